@@ -1,0 +1,65 @@
+# Build helpers shared by every folder.
+#
+# Each folder of src/ is one static library named after its path
+# (src/platform/core -> rubblex_platform_core). Each folder of tests/, bench/
+# and fuzz/ builds one executable from the .cpp files it holds, so adding a
+# source file never needs an edit here.
+
+set(RUBBLEX_SRC_DIR "${CMAKE_SOURCE_DIR}/src")
+set(RUBBLEX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# rubblex_library(<name> [SOURCES extra...] [DIRS other folders...] DEPS libs...)
+# Globs *.cpp (and *.h) of the calling folder plus DIRS.
+function(rubblex_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;DIRS;SOURCES;EXCLUDE" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB more CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND srcs ${more})
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ex}")
+  endforeach()
+  list(APPEND srcs ${ARG_SOURCES})
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${RUBBLEX_SRC_DIR}")
+  target_compile_options(${name} PRIVATE ${RUBBLEX_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# rubblex_test(<name> DEPS libs...): one GoogleTest executable of the folder's *.cpp,
+# every test registered with CTest.
+function(rubblex_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${RUBBLEX_SRC_DIR}")
+  target_compile_options(${name} PRIVATE ${RUBBLEX_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} rubblex_test_support GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    RUBBLEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    RUBBLEX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2")
+endfunction()
+
+# rubblex_bench(<name> DEPS libs...): one Google Benchmark executable of the folder's *.cpp.
+function(rubblex_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${RUBBLEX_SRC_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every subfolder of the calling folder that has a CMakeLists.txt.
+function(rubblex_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()

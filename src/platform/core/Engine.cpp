@@ -1,0 +1,337 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+
+Engine* Engine::current_ = nullptr;
+
+namespace {
+// Game-time comparisons forgive the rounding of summed frame times.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<FixedStepClock>(1.0 / 60.0)) {
+    if (current_) {
+        std::fprintf(stderr, "rubblex: two engines at once\n");
+        std::abort();
+    }
+    current_ = this;
+    persistent_.name_ = "DontDestroyOnLoad";
+    persistent_.loaded_ = true;
+    activeScene_ = std::make_unique<Scene>();
+    activeScene_->loaded_ = true;
+    clockOrigin_ = clock_->Now();
+}
+
+Engine::~Engine() {
+    for (Scene* scene : LoadedScenes()) {
+        std::vector<GameObject*> roots = scene->roots_;
+        for (GameObject* root : roots) DestroyNow(root);
+    }
+    for (auto& st : routines_) StopRoutine(st);
+    routines_.clear();
+    timers_.clear();
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current_) {
+        std::fprintf(stderr, "rubblex: the engine is used before it exists\n");
+        std::abort();
+    }
+    return *current_;
+}
+
+Engine* Engine::CurrentOrNull() { return current_; }
+
+// frame loop
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+}
+
+void Engine::Step() {
+    AdvanceTime();
+    RunHooks(FramePhase::Input);
+    RunHooks(FramePhase::BeforeUpdate);
+    RunStarts();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i].component;
+        // The token outlives the component; the vector keeps it.
+        if (!components_[i].life->alive) continue;
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->Update();
+    }
+    RunHooks(FramePhase::AfterUpdate);
+    RunRoutines(false);
+    RunTimers();
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i].component;
+        if (!components_[i].life->alive) continue;
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
+    }
+    RunHooks(FramePhase::AfterLateUpdate);
+    RunHooks(FramePhase::Render);
+    RunRoutines(true);
+    RunHooks(FramePhase::EndOfFrame);
+    ProcessDestroys();
+    LoadPendingScene();
+    CompactRegistry();
+}
+
+void Engine::AdvanceTime() {
+    double now = clock_->Now() - clockOrigin_;
+    double real = std::max(0.0, now - lastClock_);
+    lastClock_ = now;
+    time_.unscaledTime = now;
+    time_.unscaledDeltaTime = real;
+    time_.deltaTime = std::min(real, static_cast<double>(Time::maximumDeltaTime)) * time_.timeScale;
+    time_.time += time_.deltaTime;
+    ++time_.frameCount;
+}
+
+int Engine::AddFrameHook(FramePhase phase, Hook hook) {
+    hooks_[nextHookId_] = {phase, std::move(hook)};
+    return nextHookId_++;
+}
+
+void Engine::RemoveFrameHook(int id) { hooks_.erase(id); }
+
+void Engine::RunHooks(FramePhase phase) {
+    std::vector<int> ids;
+    for (auto& [id, entry] : hooks_) {
+        if (entry.first == phase) ids.push_back(id);
+    }
+    for (int id : ids) {
+        auto it = hooks_.find(id);
+        if (it != hooks_.end()) {
+            Hook hook = it->second.second;  // the hook may remove itself
+            hook();
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    std::vector<Entry> pending;
+    pending.swap(pendingStart_);
+    for (Entry& e : pending) {
+        if (!e.life->alive || e.component->started_) continue;
+        if (!e.component->awoken_ || !e.component->isActiveAndEnabled()) {
+            pendingStart_.push_back(e);
+            continue;
+        }
+        e.component->started_ = true;
+        e.component->Start();
+    }
+}
+
+// objects
+
+GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
+    auto* go = new GameObject();
+    go->name_ = name;
+    auto transform = std::make_unique<Transform>();
+    go->transform_ = transform.get();
+    transform->gameObject_ = go;
+    go->components_.push_back(std::move(transform));
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+        go->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
+    } else {
+        activeScene_->roots_.push_back(go);
+        go->scene_ = activeScene_.get();
+    }
+    go->transform_->MarkChanged();
+    return go;
+}
+
+void Engine::RegisterComponent(Component* component) {
+    components_.push_back({component, component->Life()});
+    pendingStart_.push_back({component, component->Life()});
+    component->registered_ = true;
+}
+
+const std::vector<Component*>& Engine::LiveComponents() {
+    liveScratch_.clear();
+    for (auto& e : components_) {
+        if (e.life->alive) liveScratch_.push_back(e.component);
+    }
+    return liveScratch_;
+}
+
+void Engine::QueueAwake(Component* component) { pendingAwake_.push_back({component, component->Life()}); }
+
+void Engine::SendAwakeAndEnable(Component* c) {
+    if (!c->IsAlive() || !c->gameObject_->activeInHierarchy()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->IsAlive() && c->enabled_ && !c->enableSent_ && c->gameObject_->activeInHierarchy()) {
+        c->enableSent_ = true;
+        c->OnEnable();
+    }
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<Entry> pending;
+    pending.swap(pendingAwake_);
+    for (Entry& e : pending) {
+        if (e.life->alive) SendAwakeAndEnable(e.component);
+    }
+}
+
+void Engine::DestroyLater(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay <= 0.0f)
+        destroyAtEnd_.emplace_back(object, object->Life());
+    else
+        delayedDestroys_.push_back({object, object->Life(), time_.time + delay});
+}
+
+void Engine::ProcessDestroys() {
+    for (auto& d : delayedDestroys_) {
+        if (d.life->alive && time_.time + kTimeEpsilon >= d.due) {
+            destroyAtEnd_.emplace_back(d.object, d.life);
+            d.life = nullptr;
+        }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.life || !d.life->alive; });
+    // OnDestroy hooks may destroy more; those go in the same frame.
+    for (int round = 0; round < 16 && !destroyAtEnd_.empty(); ++round) {
+        auto list = std::move(destroyAtEnd_);
+        destroyAtEnd_.clear();
+        for (auto& [object, life] : list) {
+            if (life->alive) DestroyNow(object);
+        }
+    }
+}
+
+void Engine::DestroyTree(GameObject* go) {
+    // OnDisable over the whole tree first, then OnDestroy, then the objects go away.
+    std::vector<GameObject*> tree;
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        tree.push_back(g);
+        for (auto it = g->transform_->children_.rbegin(); it != g->transform_->children_.rend(); ++it)
+            stack.push_back((*it)->gameObject());
+    }
+    std::vector<Component*> all;
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_) all.push_back(c.get());
+    }
+    for (Component* c : all) {
+        if (c->IsAlive() && c->enableSent_) {
+            c->enableSent_ = false;
+            c->OnDisable();
+        }
+    }
+    for (Component* c : all) {
+        if (c->IsAlive() && c->awoken_) c->OnDestroy();
+    }
+    for (Component* c : all) {
+        if (!c->IsAlive()) continue;
+        c->MarkDestroyed();
+        if (c->registered_) ++deadComponents_;
+        StopRoutinesOf(c);
+    }
+    for (GameObject* g : tree) g->MarkDestroyed();
+    DetachFromParentOrScene(go);
+    // Children first, so no object outlives its parent.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) delete *it;
+}
+
+void Engine::DetachFromParentOrScene(GameObject* go) {
+    Transform* t = go->transform_;
+    if (t->parent_) {
+        t->parent_->RemoveChild(t);
+        t->parent_ = nullptr;
+    } else if (go->scene_) {
+        std::erase(go->scene_->roots_, go);
+        go->scene_ = nullptr;
+    }
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyTree(go);
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(object);
+    if (!c) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("Destroy: a transform goes with its object; destroying '" + c->name() + "'");
+        DestroyTree(c->gameObject());
+        return;
+    }
+    if (c->enableSent_) {
+        c->enableSent_ = false;
+        c->OnDisable();
+    }
+    if (c->IsAlive() && c->awoken_) c->OnDestroy();
+    if (!c->IsAlive()) return;
+    c->MarkDestroyed();
+    if (c->registered_) ++deadComponents_;
+    StopRoutinesOf(c);
+    CancelTimersOf(c);
+    auto& list = c->gameObject_->components_;
+    std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void Engine::CompactRegistry() {
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done || s->stopped; });
+    std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.owner->alive; });
+    if (deadComponents_ == 0) return;
+    std::erase_if(components_, [](const Entry& e) { return !e.life->alive; });
+    deadComponents_ = 0;
+}
+
+// timers
+
+void Engine::AddTimer(Component* owner, std::function<void()> action, float delay, float interval) {
+    timers_.push_back({owner->Life(), owner, std::move(action), time_.time + std::max(0.0f, delay),
+                       static_cast<double>(interval)});
+}
+
+void Engine::CancelTimersOf(const Component* owner) {
+    for (auto& t : timers_) {
+        if (t.ownerComponent == owner) t.cancelled = true;
+    }
+}
+
+bool Engine::HasTimers(const Component* owner) const {
+    return std::any_of(timers_.begin(), timers_.end(), [owner](const Timer& t) {
+        return t.ownerComponent == owner && !t.cancelled && t.owner->alive;
+    });
+}
+
+// A timer fires at most once a frame, so an interval of 0 means every frame.
+void Engine::RunTimers() {
+    for (size_t i = 0, n = timers_.size(); i < n; ++i) {
+        if (timers_[i].cancelled || !timers_[i].owner->alive) continue;
+        if (time_.time + kTimeEpsilon < timers_[i].due) continue;
+        std::function<void()> action = timers_[i].action;
+        if (timers_[i].interval < 0.0)
+            timers_[i].cancelled = true;
+        else
+            timers_[i].due = timers_[i].interval > 0.0 ? timers_[i].due + timers_[i].interval : time_.time;
+        action();  // may add timers: timers_ can move, so nothing is held across this call
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+#pragma once
+// The engine: owns the loaded scenes and their objects, the frame loop and its clock, the
+// routine and timer schedules and the per-engine services of the other modules. One engine
+// exists at a time (the program's, or a test's); the static entry points (Time, Input,
+// GameObject::Find, Physics...) reach it through Engine::Current().
+//
+// One frame (Step):
+//   clock -> time; Input phase hooks (input devices, journals); Start of new components;
+//   Update; routines and timers; LateUpdate; Render hooks; end-of-frame routines;
+//   EndOfFrame hooks; deferred destroys; a pending scene load.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Routine.h"
+
+namespace platform {
+
+class Component;
+class GameObject;
+class Object;
+class Transform;
+
+enum class FramePhase { Input, BeforeUpdate, AfterUpdate, AfterLateUpdate, Render, EndOfFrame };
+
+// Base of the per-engine services (physics world, resource cache, UI event system...).
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
+
+class Engine {
+public:
+    // The clock defaults to a fixed step of 1/60 s.
+    explicit Engine(std::unique_ptr<Clock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // frame loop
+    void Step();
+    void RunFrames(int frames);
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    using Hook = std::function<void()>;
+    int AddFrameHook(FramePhase phase, Hook hook);
+    void RemoveFrameHook(int id);
+
+    // A service lives as long as this engine and is created on first use.
+    template <class T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it == services_.end()) {
+            it = services_.emplace(std::type_index(typeid(T)), std::make_unique<T>()).first;
+            serviceOrder_.push_back(it->first);
+        }
+        return static_cast<T&>(*it->second);
+    }
+
+    // time
+    struct TimeState {
+        double time = 0, deltaTime = 0, unscaledTime = 0, unscaledDeltaTime = 0;
+        float timeScale = 1.0f;
+        int frameCount = 0;
+    };
+    TimeState& time() { return time_; }
+
+    // objects (used by GameObject, Transform, Component and the scene code)
+    GameObject* CreateObject(const std::string& name, Transform* parent);
+    void RegisterComponent(Component* component);
+    void DestroyLater(Object* object, float delay);
+    void DestroyNow(Object* object);
+    const std::vector<Component*>& LiveComponents();  // creation order, dead ones left out
+
+    // Awake and OnEnable of components built inside a construction scope wait until the
+    // outermost scope ends, so a builder can wire fields before the hooks read them.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+    bool constructing() const { return constructionDepth_ > 0; }
+    void QueueAwake(Component* component);
+    void SendAwakeAndEnable(Component* component);
+
+    // scenes
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return persistent_; }
+    bool RequestSceneLoad(const std::string& name);
+    void MoveToPersistent(GameObject* root);
+    std::vector<Scene*> LoadedScenes();
+
+    // routines and timers
+    RoutineHandle StartRoutine(Component* owner, Routine routine);
+    RoutineHandle StartRoutineState(Component* owner, Routine::Handle handle);
+    void StopRoutine(const std::shared_ptr<RoutineState>& state);
+    void StopRoutinesOf(const Component* owner);
+    void ResumeRoutine(const std::shared_ptr<RoutineState>& state);
+    void AddTimer(Component* owner, std::function<void()> action, float delay, float interval);
+    void CancelTimersOf(const Component* owner);
+    bool HasTimers(const Component* owner) const;
+
+private:
+    struct Entry {
+        Component* component;
+        std::shared_ptr<LifeToken> life;
+    };
+    struct DelayedDestroy {
+        Object* object;
+        std::shared_ptr<LifeToken> life;
+        double due;
+    };
+    struct Timer {
+        std::shared_ptr<LifeToken> owner;
+        const Component* ownerComponent;
+        std::function<void()> action;
+        double due;
+        double interval;  // < 0: once
+        bool cancelled = false;
+    };
+
+    void AdvanceTime();
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    void RunRoutines(bool endOfFrame);
+    void RunTimers();
+    void ProcessDestroys();
+    void LoadPendingScene();
+    void DestroyTree(GameObject* object);
+    void DetachFromParentOrScene(GameObject* object);
+    void CompactRegistry();
+
+    std::unique_ptr<Clock> clock_;
+    double clockOrigin_ = 0.0;
+    double lastClock_ = 0.0;
+    TimeState time_;
+    bool quitRequested_ = false;
+
+    std::map<int, std::pair<FramePhase, Hook>> hooks_;
+    int nextHookId_ = 1;
+
+    std::vector<Entry> components_;
+    size_t deadComponents_ = 0;
+    std::vector<Entry> pendingStart_;
+    std::vector<Entry> pendingAwake_;
+    int constructionDepth_ = 0;
+    std::vector<Component*> liveScratch_;
+
+    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyAtEnd_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+
+    Scene persistent_;
+    std::unique_ptr<Scene> activeScene_;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+
+    std::vector<std::shared_ptr<RoutineState>> routines_;
+    std::vector<Timer> timers_;
+
+    std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<std::type_index> serviceOrder_;
+
+    static Engine* current_;
+};
+
+// RAII form of BeginConstruction / EndConstruction.
+class ConstructionScope {
+public:
+    ConstructionScope() { Engine::Current().BeginConstruction(); }
+    ~ConstructionScope() { Engine::Current().EndConstruction(); }
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+}  // namespace platform

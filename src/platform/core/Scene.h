@@ -1,0 +1,41 @@
+#pragma once
+// Scenes: named builders registered once; loading one replaces the current scene at the end of
+// the frame. Objects marked with DontDestroyOnLoad live in a scene of their own and survive.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class GameObject;
+
+class Scene {
+public:
+    const std::string& name() const { return name_; }
+    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
+    bool isLoaded() const { return loaded_; }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Transform;
+    std::string name_;
+    std::vector<GameObject*> roots_;
+    bool loaded_ = false;
+};
+
+struct SceneManager {
+    using Builder = std::function<void()>;
+    // The registry is program wide: content registers its scenes once at start-up.
+    static void RegisterScene(const std::string& name, Builder builder);
+    static bool HasScene(const std::string& name);
+    static std::vector<std::string> SceneNames();
+    // Replaces the active scene at the end of this frame. An unknown name is logged and ignored.
+    static bool LoadScene(const std::string& name);
+    static const Scene& GetActiveScene();
+};
+
+// Moves the object's root into the scene that survives loads.
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace platform

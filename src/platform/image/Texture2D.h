@@ -1,0 +1,55 @@
+#pragma once
+// A picture in memory with readable and writable pixels (RGBA, 8 bits a channel). Row 0 is the
+// bottom row, as texel (x, 0) of the palette strip is its bottom-left texel. The renderer
+// uploads it again when its version changes (after Apply).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace platform {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Repeat, Clamp };
+
+class Texture2D {
+public:
+    Texture2D() = default;
+    Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+    WrapMode wrapMode = WrapMode::Repeat;
+
+    // Reads outside the picture clamp to its edge; writes outside are ignored.
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return Color(GetPixel32(x, y)); }
+    // Bilinear read at texture coordinates (0..1, v up).
+    Color GetPixelBilinear(float u, float v) const;
+    void SetPixel(int x, int y, Color32 c);
+    void SetPixel(int x, int y, Color c) { SetPixel(x, y, Color32(c)); }
+    const std::vector<Color32>& GetPixels32() const { return pixels_; }
+    void SetPixels32(std::vector<Color32> pixels);  // must hold width * height colours
+    void Resize(int width, int height, Color32 fill = {0, 0, 0, 0});
+    void Apply() { ++version_; }
+    uint64_t version() const { return version_; }
+
+    // PNG in and out (top row first in the file, as every PNG is).
+    static std::shared_ptr<Texture2D> LoadPng(const std::string& path, std::string* error = nullptr);
+    static std::shared_ptr<Texture2D> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    std::vector<uint8_t> EncodeToPNG() const;
+    bool SavePng(const std::string& path) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color32> pixels_;  // row 0 at the bottom
+    uint64_t version_ = 1;
+};
+
+}  // namespace platform

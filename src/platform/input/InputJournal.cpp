@@ -1,0 +1,130 @@
+#include "platform/input/InputJournal.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/core/Log.h"
+#include "platform/input/InputState.h"
+
+namespace platform {
+namespace {
+bool ParseNumber(const std::string& word, double& out) {
+    const char* b = word.data();
+    const char* e = b + word.size();
+    auto [p, ec] = std::from_chars(b, e, out);  // locale independent
+    return ec == std::errc() && p == e && std::isfinite(out);
+}
+
+std::string Number(double v) {
+    char buf[64];
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
+    return ec == std::errc() ? std::string(buf, p) : "0";
+}
+}  // namespace
+
+JournalParseResult ParseInputJournal(const std::string& text) {
+    JournalParseResult result;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            result.error = "line " + std::to_string(lineNo) + ": " + why;
+            result.entries.clear();
+            return result;
+        };
+        if (w.size() < 4 || w.size() > 5) return fail("expected <seconds> <kind> <x> <y> [<touch index>]");
+        JournalEntry entry;
+        double x = 0, y = 0, touch = 0;
+        if (!ParseNumber(w[0], entry.time) || entry.time < 0) return fail("bad time '" + w[0] + "'");
+        if (!ParseNumber(w[2], x)) return fail("bad x '" + w[2] + "'");
+        if (!ParseNumber(w[3], y)) return fail("bad y '" + w[3] + "'");
+        if (w.size() == 5) {
+            if (!ParseNumber(w[4], touch) || touch < 0 || touch > 9 || touch != static_cast<int>(touch))
+                return fail("bad touch index '" + w[4] + "' (0 to 9)");
+        }
+        const std::string& kind = w[1];
+        if (kind == "down")
+            entry.event.kind = InputEvent::Kind::Down;
+        else if (kind == "move")
+            entry.event.kind = InputEvent::Kind::Move;
+        else if (kind == "up")
+            entry.event.kind = InputEvent::Kind::Up;
+        else if (kind == "back")
+            entry.event.kind = InputEvent::Kind::Back;
+        else if (kind == "wheel")
+            entry.event.kind = InputEvent::Kind::Wheel;
+        else
+            return fail("unknown kind '" + kind + "' (down, move, up, back or wheel)");
+        if (!result.entries.empty() && entry.time < result.entries.back().time)
+            return fail("time goes backwards");
+        entry.event.position = {static_cast<float>(x), static_cast<float>(y)};
+        entry.event.touch = static_cast<int>(touch);
+        result.entries.push_back(entry);
+    }
+    return result;
+}
+
+std::string FormatJournalEntry(const JournalEntry& entry) {
+    const InputEvent& e = entry.event;
+    const char* kind = "down";
+    switch (e.kind) {
+        case InputEvent::Kind::Down: kind = "down"; break;
+        case InputEvent::Kind::Move: kind = "move"; break;
+        case InputEvent::Kind::Up: kind = "up"; break;
+        case InputEvent::Kind::Back: kind = "back"; break;
+        case InputEvent::Kind::Wheel: kind = "wheel"; break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp: return "";  // keys other than back are not journalled
+    }
+    std::string line = Number(entry.time) + " " + kind + " " + Number(e.position.x) + " " + Number(e.position.y);
+    if (e.touch != 0) line += " " + std::to_string(e.touch);
+    return line;
+}
+
+JournalPlayer::JournalPlayer(std::vector<JournalEntry> entries) : entries_(std::move(entries)) {
+    Engine::Current().Service<InputState>().beforeFrame = [this](double now) {
+        while (next_ < entries_.size() && entries_[next_].time <= now) {
+            InputInjector::Inject(entries_[next_].event);
+            ++next_;
+        }
+    };
+}
+
+JournalPlayer::~JournalPlayer() {
+    if (Engine* e = Engine::CurrentOrNull()) e->Service<InputState>().beforeFrame = nullptr;
+}
+
+std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        Log::Error("cannot write the input journal '" + path + "'");
+        return nullptr;
+    }
+    std::fputs("# rubblex input journal: <seconds> <kind> <x> <y> [<touch index>]\n", f);
+    return std::unique_ptr<JournalRecorder>(new JournalRecorder(f));
+}
+
+JournalRecorder::JournalRecorder(std::FILE* file) : file_(file) {
+    Engine::Current().Service<InputState>().onApplied = [this](const InputEvent& e, double now) {
+        std::string line = FormatJournalEntry({now, e});
+        if (line.empty()) return;
+        std::fputs(line.c_str(), file_);
+        std::fputc('\n', file_);
+        std::fflush(file_);  // a killed session keeps what it recorded
+    };
+}
+
+JournalRecorder::~JournalRecorder() {
+    if (Engine* e = Engine::CurrentOrNull()) e->Service<InputState>().onApplied = nullptr;
+    std::fclose(file_);
+}
+
+}  // namespace platform
