@@ -63,3 +63,12 @@ function(rubblex_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# rubblex_fuzz(<name> SOURCE file.cpp DEPS libs...): one libFuzzer target.
+function(rubblex_fuzz name)
+  cmake_parse_arguments(ARG "" "SOURCE" "DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCE})
+  target_include_directories(${name} PRIVATE "${RUBBLEX_SRC_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()
