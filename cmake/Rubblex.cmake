@@ -25,6 +25,19 @@ function(rubblex_library name)
   target_include_directories(${name} PUBLIC "${RUBBLEX_SRC_DIR}")
   target_compile_options(${name} PRIVATE ${RUBBLEX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Content libraries register their scenes and templates from static objects, so the program
+  # links them whole (see src/CMakeLists.txt).
+  if(name MATCHES "^rubblex_content_")
+    set_property(GLOBAL APPEND PROPERTY RUBBLEX_CONTENT_LIBS ${name})
+  endif()
+endfunction()
+
+# rubblex_link_content(<target>): links every content library whole into <target>.
+function(rubblex_link_content target)
+  get_property(libs GLOBAL PROPERTY RUBBLEX_CONTENT_LIBS)
+  foreach(lib IN LISTS libs)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
 endfunction()
 
 # rubblex_test(<name> DEPS libs...): one GoogleTest executable of the folder's *.cpp,

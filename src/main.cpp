@@ -1,1 +1,16 @@
-int main() { return 0; }
+// rubblex: the game's program.
+#include <string>
+#include <vector>
+
+#include "platform/app/Runner.h"
+
+#ifndef RUBBLEX_VERSION
+#define RUBBLEX_VERSION "0.0.0"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    platform::GameInfo info;
+    info.version = RUBBLEX_VERSION;
+    return platform::RunProgram(args, info);
+}

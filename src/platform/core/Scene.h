@@ -35,6 +35,14 @@ struct SceneManager {
     static const Scene& GetActiveScene();
 };
 
+// Registers a scene from a static object in content code:
+//   static platform::SceneRegistration reg("Level_00", &BuildLevel);
+struct SceneRegistration {
+    SceneRegistration(const std::string& name, SceneManager::Builder builder) {
+        SceneManager::RegisterScene(name, std::move(builder));
+    }
+};
+
 // Moves the object's root into the scene that survives loads.
 void DontDestroyOnLoad(GameObject* object);
 

@@ -1,0 +1,34 @@
+#include "platform/prefs/Prefs.h"
+
+namespace platform {
+namespace {
+std::unique_ptr<PrefsStore>& Store() {
+    static std::unique_ptr<PrefsStore> store = MakeMemoryPrefsStore();
+    return store;
+}
+}  // namespace
+
+bool Prefs::Open(const std::string& path) {
+    auto store = OpenSqlitePrefsStore(path);
+    if (!store) {
+        Store() = MakeMemoryPrefsStore();
+        return false;
+    }
+    Store() = std::move(store);
+    return true;
+}
+
+void Prefs::UseMemoryStore() { Store() = MakeMemoryPrefsStore(); }
+void Prefs::Close() { Store() = MakeMemoryPrefsStore(); }
+
+bool Prefs::HasKey(const std::string& key) { return Store()->HasKey(key); }
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
+    return Store()->GetString(key, fallback);
+}
+int Prefs::GetInt(const std::string& key, int fallback) { return Store()->GetInt(key, fallback); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Store()->SetString(key, value); }
+void Prefs::SetInt(const std::string& key, int value) { Store()->SetInt(key, value); }
+void Prefs::DeleteKey(const std::string& key) { Store()->DeleteKey(key); }
+void Prefs::DeleteAll() { Store()->DeleteAll(); }
+
+}  // namespace platform

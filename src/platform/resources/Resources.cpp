@@ -1,0 +1,165 @@
+#include "platform/resources/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+struct ResourceState {
+    std::string root = "assets";
+    std::map<std::string, std::shared_ptr<Texture2D>> textures;
+    std::map<std::string, Template> templates;
+};
+
+ResourceState& S() {
+    static ResourceState s;
+    return s;
+}
+
+// Resource paths come from content files too: only plain relative paths inside the root.
+bool SafePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+        return false;
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::string Trimmed(std::string folder) {
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+}  // namespace
+
+void Resources::SetRoot(const std::string& root) {
+    S().root = root;
+    ClearCache();
+}
+
+const std::string& Resources::Root() { return S().root; }
+
+const std::vector<std::string>& Resources::TextExtensions() {
+    static const std::vector<std::string> exts{".txt", ".json", ".csv", ".md", ".journal", ".map"};
+    return exts;
+}
+
+std::optional<std::string> Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
+    if (!SafePath(path)) {
+        Log::Error("resource path '" + path + "' is not a plain path inside the resource root");
+        return std::nullopt;
+    }
+    std::error_code ec;
+    for (const std::string& ext : extensions) {
+        fs::path p = fs::path(S().root) / (path + ext);
+        if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    return std::nullopt;
+}
+
+bool Resources::Exists(const std::string& path, const std::vector<std::string>& extensions) {
+    return SafePath(path) && FindFile(path, extensions).has_value();
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path, const std::vector<std::string>& extensions) {
+    auto file = FindFile(path, extensions);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        Log::Error("cannot read resource '" + *file + "'");
+        return std::nullopt;
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto bytes = LoadBytes(path, TextExtensions());
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::shared_ptr<Texture2D> Resources::LoadTexture(const std::string& path) {
+    auto& cache = S().textures;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto file = FindFile(path, {".png"});
+    if (!file) return nullptr;
+    std::string error;
+    auto tex = Texture2D::LoadPng(*file, &error);
+    if (!tex) {
+        Log::Error("resource '" + path + "': " + error);
+        return nullptr;
+    }
+    tex->name = fs::path(path).filename().string();
+    cache[path] = tex;
+    return tex;
+}
+
+void Resources::RegisterTemplate(const std::string& path, Template t) {
+    if (t.name.empty()) t.name = fs::path(path).filename().string();
+    S().templates[path] = std::move(t);
+}
+
+const Template* Resources::LoadTemplate(const std::string& path) {
+    auto it = S().templates.find(path);
+    return it == S().templates.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Resources::List(const std::string& folder, const std::vector<std::string>& extensions) {
+    std::vector<std::string> names;
+    std::string f = Trimmed(folder);
+    if (!f.empty() && !SafePath(f)) return names;
+    fs::path dir = fs::path(S().root) / f;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return names;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::string ext = entry.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+        std::string stem = entry.path().stem().string();
+        names.push_back(f.empty() ? stem : f + "/" + stem);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> Resources::LoadAllTexts(const std::string& folder) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& name : List(folder, TextExtensions())) {
+        if (auto text = LoadText(name)) out.emplace_back(name, std::move(*text));
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<Texture2D>> Resources::LoadAllTextures(const std::string& folder) {
+    std::vector<std::shared_ptr<Texture2D>> out;
+    for (const std::string& name : List(folder, {".png"})) {
+        if (auto tex = LoadTexture(name)) out.push_back(tex);
+    }
+    return out;
+}
+
+std::vector<const Template*> Resources::LoadAllTemplates(const std::string& folder) {
+    std::vector<const Template*> out;
+    std::string prefix = Trimmed(folder);
+    prefix = prefix.empty() ? "" : prefix + "/";
+    // std::map keeps them sorted by path; only direct members of the folder count.
+    for (auto& [path, t] : S().templates) {
+        if (path.compare(0, prefix.size(), prefix) != 0) continue;
+        if (path.find('/', prefix.size()) != std::string::npos) continue;
+        out.push_back(&t);
+    }
+    return out;
+}
+
+void Resources::ClearCache() { S().textures.clear(); }
+
+}  // namespace platform

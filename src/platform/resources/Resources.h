@@ -1,0 +1,50 @@
+#pragma once
+// Content loaded by path from the resource root (`assets/`, or --assets DIR). Paths are
+// relative, use '/', and leave out the extension: "Matrices/Medieval/treasures/sword".
+// A missing or unreadable resource answers nothing (std::nullopt / nullptr) and logs why.
+//
+//   SetRoot / Root             where the resources live
+//   Exists(path, exts)         whether a file with one of the extensions is there
+//   LoadText(path)             a text (.txt, .json, .csv, .md, .journal)
+//   LoadBytes(path, exts)      raw bytes of a file
+//   LoadTexture(path)          a PNG picture with readable pixels (cached: one texture per path)
+//   RegisterTemplate / LoadTemplate   object templates registered under a path by content code
+//   LoadAll* (folder)          every asset of a folder, sorted by name
+//   FindFile(path, exts)       the file a path resolves to, for loaders in other modules
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Template.h"
+#include "platform/image/Texture2D.h"
+
+namespace platform {
+
+struct Resources {
+    static void SetRoot(const std::string& root);
+    static const std::string& Root();
+
+    static std::optional<std::string> FindFile(const std::string& path, const std::vector<std::string>& extensions);
+    static bool Exists(const std::string& path, const std::vector<std::string>& extensions);
+
+    static std::optional<std::string> LoadText(const std::string& path);
+    static std::optional<std::vector<uint8_t>> LoadBytes(const std::string& path, const std::vector<std::string>& extensions);
+    static std::shared_ptr<Texture2D> LoadTexture(const std::string& path);
+
+    static void RegisterTemplate(const std::string& path, Template t);
+    static const Template* LoadTemplate(const std::string& path);
+
+    // Names (paths without extension) of a folder's assets with these extensions, sorted.
+    static std::vector<std::string> List(const std::string& folder, const std::vector<std::string>& extensions);
+    static std::vector<std::pair<std::string, std::string>> LoadAllTexts(const std::string& folder);
+    static std::vector<std::shared_ptr<Texture2D>> LoadAllTextures(const std::string& folder);
+    static std::vector<const Template*> LoadAllTemplates(const std::string& folder);
+
+    // Drops cached textures (tests, or after the root changed).
+    static void ClearCache();
+
+    static const std::vector<std::string>& TextExtensions();
+};
+
+}  // namespace platform
