@@ -335,3 +335,15 @@ void Engine::RunTimers() {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void Destroy(Object* object, float delay) {
+    if (object) Engine::Current().DestroyLater(object, delay);
+}
+
+void DestroyImmediate(Object* object) {
+    if (object) Engine::Current().DestroyNow(object);
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything in debug mode and runs every test through CTest.
+# With --asan the same suite runs in the address + undefined-behaviour sanitizer build.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+preset=debug
+if [[ "${1:-}" == "--asan" ]]; then
+  preset=asan
+fi
+./scripts/setup.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+ctest --preset "$preset"

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputJournal.h"
+#include "platform/input/InputState.h"
+#include "platform/random/Random.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+TEST(Random, BoundsAndSeeds) {
+    Random::InitState(7);
+    std::vector<int> seen(4, 0);
+    bool realLow = false, realHigh = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = Random::Range(2, 6);  // 2 .. 5
+        ASSERT_GE(v, 2);
+        ASSERT_LT(v, 6);
+        ++seen[v - 2];
+        float f = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+        realLow |= f < -0.999f;
+        realHigh |= f > 0.999f;
+        ASSERT_LE(Random::insideUnitSphere().sqrMagnitude(), 1.0f);
+    }
+    for (int n : seen) EXPECT_GT(n, 4000);
+    EXPECT_TRUE(realLow && realHigh);
+    EXPECT_EQ(Random::Range(3, 3), 3);
+    EXPECT_EQ(Random::Range(5, 1), 5);
+
+    Random::InitState(42);
+    std::vector<int> a, b;
+    for (int i = 0; i < 10; ++i) a.push_back(Random::Range(0, 1000));
+    Random::InitState(42);
+    for (int i = 0; i < 10; ++i) b.push_back(Random::Range(0, 1000));
+    EXPECT_EQ(a, b);
+}
+
+namespace {
+class InputFrames : public testsupport::EngineTest {
+protected:
+    std::vector<TouchPhase> Phases() {
+        std::vector<TouchPhase> out;
+        for (const Touch& t : Input::touches()) out.push_back(t.phase);
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(InputFrames, TouchPhasesAcrossFrames) {
+    InputInjector::TouchDown(0, {10, 20});
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    InputInjector::TouchMove(0, {15, 30});
+    InputInjector::TouchDown(1, {100, 100});
+    Frames(1);
+    EXPECT_EQ(Phases(), (std::vector<TouchPhase>{TouchPhase::Moved, TouchPhase::Began}));
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(5, 10));
+    InputInjector::TouchUp(0, {15, 30});
+    Frames(1);
+    EXPECT_EQ(Phases(), (std::vector<TouchPhase>{TouchPhase::Ended, TouchPhase::Stationary}));
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+}
+
+TEST_F(InputFrames, ATapWithinOneFrameIsNotLost) {
+    InputInjector::TouchDown(0, {1, 1});
+    InputInjector::TouchUp(0, {1, 1});
+    InputInjector::Back();
+    InputInjector::Wheel(2.0f);
+    Frames(1);
+    EXPECT_EQ(Phases(), (std::vector<TouchPhase>{TouchPhase::Began}));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));  // waits behind the touch
+    Frames(1);
+    EXPECT_EQ(Phases(), (std::vector<TouchPhase>{TouchPhase::Ended}));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::mouseScrollDelta().y, 2.0f);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST(InputJournal, ParsesAndReportsTheBadLine) {
+    auto ok = ParseInputJournal("# taps\n0.1 down 10 20\n\n0.2 up 10 20 # end\n0.3 move 5 5 2\n0.4 back 0 0\n0.5 wheel -1 0\n");
+    ASSERT_TRUE(ok.ok()) << ok.error;
+    ASSERT_EQ(ok.entries.size(), 5u);
+    EXPECT_EQ(ok.entries[2].event.touch, 2);
+    EXPECT_EQ(ok.entries[4].event.position.x, -1.0f);
+
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (Row row : {Row{"0.1 down 1 2\n0.2 tap 1 2\n", "line 2: unknown kind 'tap'"},
+                    Row{"x down 1 2\n", "line 1: bad time 'x'"},
+                    Row{"0.1 down 1\n", "line 1: expected"},
+                    Row{"0.1 down 1 2 -1\n", "line 1: bad touch index"},
+                    Row{"0.5 down 1 2\n0.2 up 1 2\n", "line 2: time goes backwards"},
+                    Row{"0.1 down 1 nan\n", "line 1: bad y"}}) {
+        auto r = ParseInputJournal(row.text);
+        EXPECT_FALSE(r.ok()) << row.text;
+        EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
+        EXPECT_TRUE(r.entries.empty());
+    }
+}
+
+TEST_F(InputFrames, JournalTapsReachTheGameAndRecordReplaysThem) {
+    auto journal = ParseInputJournal("0.1 down 100 200\n0.15 up 100 200\n0.5 down 300 400 1\n0.6 up 300 400 1\n");
+    ASSERT_TRUE(journal.ok());
+    struct Seen {
+        int frame;
+        int id;
+        TouchPhase phase;
+        Vector2 pos;
+    };
+    auto play = [&](std::vector<JournalEntry> entries, std::vector<JournalEntry>* recorded) {
+        std::vector<Seen> seen;
+        engine.reset();
+        engine = std::make_unique<Engine>();
+        auto player = std::make_unique<JournalPlayer>(std::move(entries));
+        auto& state = engine->Service<InputState>();
+        if (recorded) state.onApplied = [&](const InputEvent& e, double t) { recorded->push_back({t, e}); };
+        for (int f = 1; f <= 60; ++f) {
+            engine->Step();
+            for (const Touch& t : Input::touches())
+                if (t.phase != TouchPhase::Stationary) seen.push_back({f, t.fingerId, t.phase, t.position});
+        }
+        player.reset();
+        return seen;
+    };
+    std::vector<JournalEntry> recorded;
+    auto first = play(journal.entries, &recorded);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0].phase, TouchPhase::Began);
+    EXPECT_EQ(first[0].pos, Vector2(100, 200));
+    EXPECT_EQ(first[1].phase, TouchPhase::Ended);
+    EXPECT_EQ(first[2].id, 1);
+    EXPECT_EQ(first[3].phase, TouchPhase::Ended);
+
+    // Through the text form and back: the same frames, touches and places.
+    std::string text;
+    for (auto& e : recorded) text += FormatJournalEntry(e) + "\n";
+    auto reread = ParseInputJournal(text);
+    ASSERT_TRUE(reread.ok());
+    auto second = play(reread.entries, nullptr);
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i].frame, first[i].frame);
+        EXPECT_EQ(second[i].phase, first[i].phase);
+        EXPECT_EQ(second[i].pos, first[i].pos);
+    }
+}

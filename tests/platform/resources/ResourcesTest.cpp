@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/resources/Resources.h"
+#include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
+
+using namespace platform;
+
+namespace {
+class ResourcesTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::filesystem::create_directories(dir.path() / "Matrices/Medieval/treasures");
+        Write("Matrices/Medieval/treasures/sword.txt", "sword");
+        Write("Matrices/Medieval/treasures/axe.txt", "axe");
+        Write("Matrices/Medieval/treasures/notes.bin", "x");
+        std::filesystem::create_directories(dir.path() / "Palettes");
+        Texture2D tex(4, 2, {10, 20, 30, 255});
+        tex.SetPixel(3, 0, Color32{200, 100, 50, 255});
+        tex.SavePng((dir.path() / "Palettes/palette.png").string());
+        Write("broken.png", "not a png");
+        Resources::SetRoot(dir.path().string());
+    }
+    void TearDown() override {
+        Resources::SetRoot("assets");
+        EngineTest::TearDown();
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::filesystem::create_directories((dir.path() / rel).parent_path());
+        std::ofstream(dir.path() / rel) << text;
+    }
+    testsupport::ScratchDir dir;
+};
+}  // namespace
+
+TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
+    EXPECT_EQ(Resources::LoadText("Matrices/Medieval/treasures/sword"), "sword");
+    auto tex = Resources::LoadTexture("Palettes/palette");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->width(), 4);
+    EXPECT_EQ(tex->GetPixel32(3, 0), (Color32{200, 100, 50, 255}));  // row 0 is the bottom row
+    EXPECT_EQ(Resources::LoadTexture("Palettes/palette"), tex);     // one texture per path
+}
+
+TEST_F(ResourcesTest, MissingOrBadResourcesAnswerNothing) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Resources::LoadText("Matrices/Medieval/treasures/nothing"), std::nullopt);
+    EXPECT_EQ(Resources::LoadTexture("broken"), nullptr);
+    EXPECT_EQ(Resources::LoadText("../outside"), std::nullopt);
+    EXPECT_EQ(Resources::LoadText("/etc/passwd"), std::nullopt);
+    EXPECT_EQ(Resources::LoadTemplate("Prefabs/none"), nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("broken"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, LoadsFoldersInSortedOrder) {
+    auto texts = Resources::LoadAllTexts("Matrices/Medieval/treasures");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].first, "Matrices/Medieval/treasures/axe");
+    EXPECT_EQ(texts[1].second, "sword");
+    EXPECT_TRUE(Resources::LoadAllTexts("Nope").empty());
+
+    Resources::RegisterTemplate("Models/Medieval/sword", Template{"", [](GameObject&) {}});
+    Resources::RegisterTemplate("Models/Medieval/axe", Template{"axe", [](GameObject&) {}});
+    Resources::RegisterTemplate("Models/Medieval/deep/cup", Template{"cup", [](GameObject&) {}});
+    auto templates = Resources::LoadAllTemplates("Models/Medieval");
+    ASSERT_EQ(templates.size(), 2u);
+    EXPECT_EQ(templates[0]->name, "axe");
+    EXPECT_EQ(templates[1]->name, "sword");  // named after its path when it had no name
+    EXPECT_NE(Resources::LoadTemplate("Models/Medieval/deep/cup"), nullptr);
+}
