@@ -35,7 +35,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 
 Engine::~Engine() {
     for (Scene* scene : LoadedScenes()) {
-        std::vector<GameObject*> roots = scene->roots_;
+        std::vector<GameObject*> roots = scene->roots();
         for (GameObject* root : roots) DestroyNow(root);
     }
     for (auto& st : routines_) StopRoutine(st);
@@ -140,6 +140,7 @@ void Engine::RunStarts() {
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     auto* go = new GameObject();
     go->name_ = name;
+    go->components_.reserve(4);
     auto transform = std::make_unique<Transform>();
     go->transform_ = transform.get();
     transform->gameObject_ = go;
@@ -205,11 +206,12 @@ void Engine::ProcessDestroys() {
     for (auto& d : delayedDestroys_) {
         if (d.life->alive && time_.time + kTimeEpsilon >= d.due) {
             destroyAtEnd_.emplace_back(d.object, d.life);
-            d.life = nullptr;
+            d.life = LifeRef();
         }
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.life || !d.life->alive; });
     // OnDestroy hooks may destroy more; those go in the same frame.
+    batchingDestroys_ = true;
     for (int round = 0; round < 16 && !destroyAtEnd_.empty(); ++round) {
         auto list = std::move(destroyAtEnd_);
         destroyAtEnd_.clear();
@@ -217,20 +219,28 @@ void Engine::ProcessDestroys() {
             if (life->alive) DestroyNow(object);
         }
     }
+    batchingDestroys_ = false;
+    FreeGraveyard();
 }
 
 void Engine::DestroyTree(GameObject* go) {
     // OnDisable over the whole tree first, then OnDestroy, then the objects go away.
-    std::vector<GameObject*> tree;
-    std::vector<GameObject*> stack{go};
+    // Scratch lists kept between calls: destroying many objects a frame allocates nothing here.
+    std::vector<GameObject*> tree = std::move(scratchTree_);
+    std::vector<GameObject*> stack = std::move(scratchStack_);
+    std::vector<Component*> all = std::move(scratchComponents_);
+    tree.clear();
+    stack.clear();
+    all.clear();
+    stack.push_back(go);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
         tree.push_back(g);
+        g->transform_->CompactChildren();
         for (auto it = g->transform_->children_.rbegin(); it != g->transform_->children_.rend(); ++it)
             stack.push_back((*it)->gameObject());
     }
-    std::vector<Component*> all;
     for (GameObject* g : tree) {
         for (auto& c : g->components_) all.push_back(c.get());
     }
@@ -250,20 +260,31 @@ void Engine::DestroyTree(GameObject* go) {
         StopRoutinesOf(c);
     }
     for (GameObject* g : tree) g->MarkDestroyed();
-    DetachFromParentOrScene(go);
-    // Children first, so no object outlives its parent.
-    for (auto it = tree.rbegin(); it != tree.rend(); ++it) delete *it;
-}
-
-void Engine::DetachFromParentOrScene(GameObject* go) {
+    // The dead tree stays in memory until its parent's (or scene's) list has dropped it.
     Transform* t = go->transform_;
     if (t->parent_) {
-        t->parent_->RemoveChild(t);
-        t->parent_ = nullptr;
+        t->parent_->MarkChildGone();
+        gapsInParents_.push_back(t->parent_);
     } else if (go->scene_) {
-        std::erase(go->scene_->roots_, go);
-        go->scene_ = nullptr;
+        go->scene_->MarkRootGone();
+        gapsInScenes_.push_back(go->scene_);
     }
+    // Children first, so no object outlives its parent.
+    graveyard_.insert(graveyard_.end(), tree.rbegin(), tree.rend());
+    scratchTree_ = std::move(tree);
+    scratchStack_ = std::move(stack);
+    scratchComponents_ = std::move(all);
+    if (!batchingDestroys_) FreeGraveyard();
+}
+
+void Engine::FreeGraveyard() {
+    for (Transform* parent : gapsInParents_) parent->CompactChildren();
+    for (Scene* scene : gapsInScenes_) scene->Compact();
+    gapsInParents_.clear();
+    gapsInScenes_.clear();
+    std::vector<GameObject*> dead;
+    dead.swap(graveyard_);
+    for (GameObject* g : dead) delete g;
 }
 
 void Engine::DestroyNow(Object* object) {

@@ -109,15 +109,15 @@ public:
 private:
     struct Entry {
         Component* component;
-        std::shared_ptr<LifeToken> life;
+        LifeRef life;
     };
     struct DelayedDestroy {
         Object* object;
-        std::shared_ptr<LifeToken> life;
+        LifeRef life;
         double due;
     };
     struct Timer {
-        std::shared_ptr<LifeToken> owner;
+        LifeRef owner;
         const Component* ownerComponent;
         std::function<void()> action;
         double due;
@@ -133,7 +133,7 @@ private:
     void ProcessDestroys();
     void LoadPendingScene();
     void DestroyTree(GameObject* object);
-    void DetachFromParentOrScene(GameObject* object);
+    void FreeGraveyard();
     void CompactRegistry();
 
     std::unique_ptr<Clock> clock_;
@@ -152,8 +152,14 @@ private:
     int constructionDepth_ = 0;
     std::vector<Component*> liveScratch_;
 
-    std::vector<std::pair<Object*, std::shared_ptr<LifeToken>>> destroyAtEnd_;
+    std::vector<std::pair<Object*, LifeRef>> destroyAtEnd_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<GameObject*> graveyard_;
+    std::vector<Transform*> gapsInParents_;
+    std::vector<Scene*> gapsInScenes_;
+    bool batchingDestroys_ = false;
+    std::vector<GameObject*> scratchTree_, scratchStack_;
+    std::vector<Component*> scratchComponents_;
 
     Scene persistent_;
     std::unique_ptr<Scene> activeScene_;

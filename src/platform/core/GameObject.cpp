@@ -72,6 +72,7 @@ void GameObject::RefreshActiveInHierarchy() {
             engine.StopRoutinesOf(c);
         }
     }
+    transform_->CompactChildren();
     std::vector<Transform*> children = transform_->children_;
     for (Transform* child : children) {
         if (child->IsAlive()) child->gameObject()->RefreshActiveInHierarchy();

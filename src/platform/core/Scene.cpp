@@ -50,7 +50,7 @@ bool Engine::RequestSceneLoad(const std::string& name) {
 void Engine::LoadPendingScene() {
     if (!hasPendingScene_) return;
     hasPendingScene_ = false;
-    std::vector<GameObject*> roots = activeScene_->roots_;
+    std::vector<GameObject*> roots = activeScene_->roots();
     for (GameObject* root : roots) DestroyNow(root);
     auto scene = std::make_unique<Scene>();
     scene->name_ = pendingScene_;
@@ -62,10 +62,21 @@ void Engine::LoadPendingScene() {
     builder();
 }
 
+void Scene::RemoveRoot(GameObject* root) {
+    Compact();
+    std::erase(roots_, root);
+}
+
+void Scene::Compact() const {
+    if (!hasGaps_) return;
+    std::erase_if(roots_, [](const GameObject* g) { return !g->IsAlive(); });
+    hasGaps_ = false;
+}
+
 void Engine::MoveToPersistent(GameObject* root) {
     Scene* from = root->scene_;
     if (from == &persistent_) return;
-    if (from) std::erase(from->roots_, root);
+    if (from) from->RemoveRoot(root);
     persistent_.roots_.push_back(root);
     root->scene_ = &persistent_;
 }

@@ -12,15 +12,27 @@ class GameObject;
 class Scene {
 public:
     const std::string& name() const { return name_; }
-    const std::vector<GameObject*>& GetRootGameObjects() const { return roots_; }
+    const std::vector<GameObject*>& GetRootGameObjects() const {
+        Compact();
+        return roots_;
+    }
     bool isLoaded() const { return loaded_; }
 
 private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
+    void RemoveRoot(GameObject* root);
+    void MarkRootGone() { hasGaps_ = true; }
+    void Compact() const;  // closes the gaps left by destroyed roots
+    std::vector<GameObject*>& roots() {
+        Compact();
+        return roots_;
+    }
+
     std::string name_;
-    std::vector<GameObject*> roots_;
+    mutable std::vector<GameObject*> roots_;
+    mutable bool hasGaps_ = false;
     bool loaded_ = false;
 };
 

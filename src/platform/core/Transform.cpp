@@ -14,6 +14,7 @@ uint64_t g_stamp = 1;
 uint64_t Transform::GlobalStamp() { return g_stamp; }
 
 void Transform::MarkChanged() {
+    CompactChildren();
     worldStamp_ = ++g_stamp;
     for (Transform* child : children_) child->MarkChanged();
 }
@@ -46,6 +47,12 @@ Transform* Transform::GetChild(int index) const {
 
 void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
 
+void Transform::CompactChildren() const {
+    if (!childrenHaveGaps_) return;
+    std::erase_if(children_, [](const Transform* t) { return !t->IsAlive(); });
+    childrenHaveGaps_ = false;
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) {
@@ -60,7 +67,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) {
         parent_->RemoveChild(this);
     } else if (go->scene_) {
-        std::erase(go->scene_->roots_, go);
+        go->scene_->RemoveRoot(go);
         go->scene_ = nullptr;
     }
     parent_ = newParent;
@@ -89,6 +96,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 int Transform::GetSiblingIndex() const {
+    if (parent_) parent_->CompactChildren();
+    CompactChildren();
     const std::vector<Transform*>* list = parent_ ? &parent_->children_ : nullptr;
     if (list) {
         auto it = std::find(list->begin(), list->end(), this);
@@ -102,6 +111,8 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (parent_) parent_->CompactChildren();
+    CompactChildren();
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;
@@ -112,7 +123,7 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_) {
         move(parent_->children_, this);
     } else if (gameObject()->scene_) {
-        move(gameObject()->scene_->roots_, gameObject());
+        move(gameObject()->scene_->roots(), gameObject());
     }
 }
 
@@ -125,12 +136,14 @@ Transform* Transform::root() {
 }
 
 Transform* Transform::Find(const std::string& path) const {
+    CompactChildren();
     const Transform* current = this;
     size_t start = 0;
     while (current && start <= path.size()) {
         size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
+        current->CompactChildren();
         for (Transform* child : current->children_) {
             if (child->gameObject()->name() == part) {
                 next = child;
@@ -152,6 +165,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 void Transform::DetachChildren() {
+    CompactChildren();
     std::vector<Transform*> children = children_;
     for (Transform* child : children) child->SetParent(nullptr, true);
 }

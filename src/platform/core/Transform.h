@@ -20,7 +20,10 @@ public:
     Transform* parent() const { return parent_; }
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     void parent(Transform* newParent) { SetParent(newParent, true); }
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const {
+        CompactChildren();
+        return static_cast<int>(children_.size());
+    }
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -86,9 +89,14 @@ private:
     void MarkChanged();  // this transform and every descendant
     void Refresh() const;
     void RemoveChild(Transform* child);
+    // A destroyed child leaves a gap that is closed on the next read (and before it is freed),
+    // so destroying many children is linear.
+    void CompactChildren() const;
+    void MarkChildGone() { childrenHaveGaps_ = true; }
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;
+    mutable bool childrenHaveGaps_ = false;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -135,6 +135,7 @@ void Engine::StopRoutine(const std::shared_ptr<RoutineState>& st) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
+    if (routines_.empty()) return;
     // Copy: destroying a frame can run destructors that start or stop routines.
     auto list = routines_;
     for (auto& st : list) {

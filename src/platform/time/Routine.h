@@ -16,9 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace platform {
 
 struct LifeToken;
+class LifeRef;
 class Component;
 struct RoutineState;
 
@@ -57,7 +60,7 @@ enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, 
 
 struct RoutineState {
     Routine::Handle handle;
-    std::shared_ptr<LifeToken> owner;
+    LifeRef owner;
     Component* ownerComponent = nullptr;
     bool done = false;
     bool stopped = false;
