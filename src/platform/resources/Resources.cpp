@@ -16,6 +16,7 @@ struct ResourceState {
     std::string root = "assets";
     std::map<std::string, std::shared_ptr<Texture2D>> textures;
     std::map<std::string, Template> templates;
+    std::vector<Resources::Loader> loaders;
 };
 
 ResourceState& S() {
@@ -43,7 +44,11 @@ std::string Trimmed(std::string folder) {
 void Resources::SetRoot(const std::string& root) {
     S().root = root;
     ClearCache();
+    auto loaders = S().loaders;  // a loader may add another
+    for (auto& loader : loaders) loader();
 }
+
+void Resources::AddLoader(Loader loader) { S().loaders.push_back(std::move(loader)); }
 
 const std::string& Resources::Root() { return S().root; }
 

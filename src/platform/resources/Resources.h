@@ -11,6 +11,9 @@
 //   RegisterTemplate / LoadTemplate   object templates registered under a path by content code
 //   LoadAll* (folder)          every asset of a folder, sorted by name
 //   FindFile(path, exts)       the file a path resolves to, for loaders in other modules
+//   AddLoader(fn)              content loaders run each time the root is set
+//   ResourceLoaderRegistration a static object that adds a loader from content code
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +47,16 @@ struct Resources {
     // Drops cached textures (tests, or after the root changed).
     static void ClearCache();
 
+    // Content that is built from files of the root (object templates made from model files)
+    // registers a loader once; loaders run whenever the root is set.
+    using Loader = std::function<void()>;
+    static void AddLoader(Loader loader);
+
     static const std::vector<std::string>& TextExtensions();
+};
+
+struct ResourceLoaderRegistration {
+    explicit ResourceLoaderRegistration(Resources::Loader loader) { Resources::AddLoader(std::move(loader)); }
 };
 
 }  // namespace platform
