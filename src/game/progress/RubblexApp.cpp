@@ -1,6 +1,9 @@
 #include "game/progress/RubblexApp.h"
 
+#include <cstdio>
+
 #include "platform/prefs/Prefs.h"
+#include "platform/tween/Tween.h"
 
 namespace game {
 namespace {
@@ -20,6 +23,23 @@ void RubblexApp::FirstTimeSpecificInitialization() {
     currentLevelIndex = 0;
     // Played time on game time: 10 s at once, then 10 s per 10 s played.
     InvokeRepeating([] { UpdateStatsPlayedTime(); }, 0.0f, static_cast<float>(PLAYED_TIME_PERIOD_CHECK_SECONDS));
+}
+
+void RubblexApp::LoadRubblexScene(const std::string& sceneName) {
+    if (RubblexApp* app = Instance()) app->isLoadingScene = true;
+    platform::Tween::Stop();
+    LoadAppScene(sceneName);
+}
+
+void RubblexApp::LoadWorldScene() {
+    RubblexApp* app = Instance();
+    LoadRubblexScene(SceneName("World_", app ? app->currentWorldIndex : 0));
+}
+
+std::string RubblexApp::SceneName(const std::string& prefix, int index) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", index);
+    return prefix + digits;
 }
 
 // progress

@@ -38,6 +38,13 @@ public:
     bool CurrentLevelGivesKey() const { return currentLevelGivesKey; }
     void CurrentLevelGivesKey(bool value) { currentLevelGivesKey = value; }
 
+    // scene loading: the game's own changes stop every tween first
+    static void LoadRubblexScene(const std::string& sceneName);
+    static void LoadWorldScene();
+    // "World_03", "Level_12": the prefix and the index with at least two digits.
+    static std::string SceneName(const std::string& prefix, int index);
+    bool IsLoadingScene() const { return isLoadingScene; }
+
     // progress
     static std::string GetLevelClearKey(int worldIndex, int levelIndex);
     static bool IsLevelClear(int worldIndex, int levelIndex);
@@ -73,6 +80,7 @@ private:
     int currentLevelIndex = 0;
     std::vector<Solution> currentLevelSolutions;
     bool currentLevelGivesKey = false;
+    bool isLoadingScene = false;
 };
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#include "game/puzzle/Coin.h"
+
+#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexApp.h"
+#include "game/shell/UiController.h"
+#include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
+
+namespace game {
+using platform::Vector3;
+
+void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter, UiController* ui) {
+    coinCounterTransform = counter;
+    uiController = ui;
+}
+
+void Coin::Collect() {
+    if (collecting_) return;  // a second tap on a flying coin counts nothing
+    collecting_ = true;
+    initialPos = transform()->position();
+    framework::RubblexAudioManager::PlayCoinCollect();
+    StartRoutine(MoveToCoinCounter());
+}
+
+platform::Routine Coin::MoveToCoinCounter() {
+    while (currentLerpTime <= lerpTime) {
+        float t = currentLerpTime / lerpTime;
+        if (platform::Transform* counter = coinCounterTransform.Get()) finalPos = counter->position();
+        transform()->position(Vector3::Lerp(initialPos, finalPos, t));
+        transform()->localScale(Vector3::Lerp(initialScale, finalScale, t));
+        currentLerpTime += platform::Time::deltaTime();
+        co_await platform::NextFrame();
+    }
+    if (RubblexApp* app = RubblexApp::Instance())
+        if (app->GetItemInventory()) app->GetItemInventory()->AddCoins(1);
+    if (UiController* ui = uiController.Get()) ui->UpdateItems();
+    platform::Destroy(gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// A reward coin: tapped, it flies to the coin counter, shrinking, and is added to the inventory.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/math/Vector3.h"
+
+namespace platform {
+class Camera;
+}
+
+namespace game {
+
+class UiController;
+
+class Coin : public platform::Component {
+public:
+    platform::Ref<platform::Transform> coinCounterTransform;
+    platform::Ref<UiController> uiController;
+    platform::Vector3 initialScale = platform::Vector3::one();
+    platform::Vector3 finalScale = {0.3f, 0.3f, 0.3f};
+    platform::Vector3 initialPos;
+    platform::Vector3 finalPos;
+    float lerpTime = 0.5f;
+    float currentLerpTime = 0.0f;
+
+    void InitializeCoin(platform::Camera* cam, platform::Transform* counter, UiController* ui);
+    void Collect();
+    bool collecting() const { return collecting_; }
+
+private:
+    platform::Routine MoveToCoinCounter();
+    bool collecting_ = false;
+};
+
+}  // namespace game

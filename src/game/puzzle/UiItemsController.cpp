@@ -1,0 +1,25 @@
+#include "game/puzzle/UiItemsController.h"
+
+#include <string>
+
+#include "game/progress/RubblexApp.h"
+#include "game/puzzle/UiLifeController.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void UiItemsController::Show(bool show) {
+    if (platform::GameObject* panel = itemsPanel.Get()) panel->SetActive(show);
+    if (show) UpdateValues();
+}
+
+void UiItemsController::UpdateValues() {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (UiLifeController* life = uiLifeController.Get()) life->FillLife();
+    RubblexApp* app = RubblexApp::Instance();
+    if (platform::Text* text = textNumCoins.Get(); text && app && app->GetItemInventory())
+        text->text = std::to_string(app->GetItemInventory()->NumberOfCoins());
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The items bar of the level: the hammer life and the coins.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+class Text;
+}
+
+namespace game {
+
+class UiController;
+class UiLifeController;
+
+class UiItemsController : public platform::Component {
+public:
+    platform::Ref<UiController> uiController;
+    platform::Ref<platform::GameObject> itemsPanel;
+    platform::Ref<UiLifeController> uiLifeController;
+    platform::Ref<platform::Text> textNumCoins;
+
+    void Show(bool show);
+    // Only while this object is active in the scene.
+    void UpdateValues();
+};
+
+}  // namespace game

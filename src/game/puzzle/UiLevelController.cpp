@@ -1,0 +1,64 @@
+#include "game/puzzle/UiLevelController.h"
+
+#include <cstdio>
+
+#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexApp.h"
+#include "game/puzzle/TreasureSolutionButton.h"
+#include "game/puzzle/UiLifeController.h"
+#include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/UiController.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void UiLevelController::ShowRewardKey() {
+    framework::RubblexAudioManager::PlayReward();
+    if (auto* key = containerRewardKey.Get()) key->SetActive(true);
+    if (auto* panel = panelReward.Get()) panel->SetActive(true);
+}
+
+void UiLevelController::ShowSolutions(bool show) {
+    if (auto* panel = solutionsPanel.Get()) panel->SetActive(show);
+}
+
+void UiLevelController::ShowLevelComplete(bool show) {
+    if (auto* panel = levelCompletePanel.Get()) panel->SetActive(show);
+}
+
+void UiLevelController::ShowLevelMenu(bool show) {
+    if (auto* panel = menuPanel.Get()) panel->SetActive(show);
+    if (platform::Text* name = textMenuLevelName.Get()) {
+        RubblexApp* app = RubblexApp::Instance();
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", (app ? app->CurrentLevelIndex() : 0) + 1);
+        name->text = std::string("Level - ") + number;
+    }
+    if (show)
+        if (UiLifeController* life = uiMenuLifeController.Get()) life->FillLife();
+}
+
+TreasureSolutionButton* UiLevelController::GetSolutionButton(int index) const {
+    VoxelDestructionController* vdc = voxelDestructionController.Get();
+    platform::Transform* container = vdc ? vdc->solutionsContainer.Get() : nullptr;
+    if (!container || index < 0 || index >= container->childCount()) return nullptr;
+    return container->GetChild(index)->gameObject()->GetComponent<TreasureSolutionButton>();
+}
+
+void UiLevelController::OnMenuResume() {
+    if (UiController* ui = uiController.Get()) ui->OnCancel();
+}
+
+void UiLevelController::OnMenuExitToWorld() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadWorldScene();
+}
+
+void UiLevelController::OnButtonNext() {
+    framework::RubblexAudioManager::PlayClick();
+    if (VoxelDestructionController* vdc = voxelDestructionController.Get())
+        if (vdc->callbackOnButtonNext) vdc->callbackOnButtonNext();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// One stone voxel of the cube: breaks with a crash sound and a burst facing the tapped surface.
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace game {
+
+class Voxel : public platform::Component {
+public:
+    // The burst shown where the voxel breaks.
+    platform::Template hitEffect;
+
+    void ExplodeVoxel(const platform::RaycastHit& hit);
+};
+
+}  // namespace game

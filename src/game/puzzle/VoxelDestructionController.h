@@ -1,0 +1,103 @@
+#pragma once
+// The heart of a puzzle: builds the 10 x 10 x 10 stone cube around the hidden treasure, turns
+// quick taps into hammer blows that break the stone around the tapped point, and offers the
+// solution pictures as buttons; a pick ends the puzzle through the scene's callbacks.
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/progress/RubblexApp.h"
+#include "game/puzzle/TreasureMatrix.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Template.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/Sprite.h"
+
+namespace platform {
+class Camera;
+class Material;
+class GameObject;
+}  // namespace platform
+
+namespace game {
+
+class CameraController;
+class CameraShake;
+class ItemInventory;
+class Treasure;
+class UiController;
+
+class VoxelDestructionController : public platform::Component {
+public:
+    static constexpr float CLICK_TIME_MS = 500.0f;
+    static constexpr int MAX_ALLOWED_TOUCHES = 3;
+    static constexpr int LEVEL_REWARD_MIN_COINS = 2;
+    static constexpr int LEVEL_REWARD_MAX_COINS = 6;
+
+    // set up with the scene
+    platform::Ref<platform::Transform> transformBoomBox;
+    platform::Ref<platform::Transform> transformBlockGroup;
+    platform::Ref<platform::Transform> transformBlockGroupContainer;
+    platform::Ref<platform::Transform> transformWorld;
+    platform::Template voxelTemplate;
+    platform::Ref<platform::Transform> coinCounterTransform;
+    platform::Template coinThrowerTemplate;
+    platform::Ref<platform::Camera> cam;
+    platform::Ref<platform::GameObject> solutionExplosion;
+    platform::Ref<CameraController> cameraController;
+    platform::Ref<UiController> uiController;
+    platform::Template treasureSolutionTemplate;
+    platform::Ref<platform::Transform> solutionsContainer;
+    std::shared_ptr<platform::Material> materialPlasterHit;
+    platform::Ref<CameraShake> cameraShake;
+    float hitRadius = 1.5f;
+
+    // run-time state
+    bool isSculptor = false;
+    ItemInventory* itemInventory = nullptr;
+    std::unique_ptr<TreasureMatrix> treasureMatrix;
+    platform::Ref<platform::GameObject> objectTreasure;
+    platform::Ref<Treasure> treasure;
+    float treasureRotation = 0.0f;
+    platform::Ref<platform::GameObject> voxelContainer;
+    platform::Ref<platform::GameObject> treasureVoxelsWrapper;
+    bool finished = false;
+    int hammersUsedInLevel = 0;
+    std::array<float, 3> lastDownTime{};
+    std::function<void()> callbackOnButtonNext;
+
+    // Builds a puzzle. `material` is the material of every stone voxel, or null to keep the voxel
+    // template's own. Answers false (and logs why) when the puzzle cannot be built: no solution,
+    // or no valid matrix for the real treasure.
+    bool InitializeVoxelDestructionController(bool sculptor, const std::vector<Solution>& solutions,
+                                              std::function<void()> onCorrectSolution,
+                                              std::function<void()> onIncorrectSolution,
+                                              std::function<void()> onButtonNext,
+                                              std::shared_ptr<platform::Material> material);
+    // Called by the scene every frame: finds taps among the first three touches.
+    void ProcessInput(bool consumeHammer);
+    // One tap at a screen position (pixels from the bottom-left corner).
+    void OnScreenClick(platform::Vector3 mousePosition, bool consumeHammer);
+    void OnClear(bool hideMenuButton);
+    void OnFailed();
+    void DestroyVoxelContainer();
+    bool HasTreasure(int x, int y, int z) const;
+    int GetTreasureColorIndex(int x, int y, int z) const;
+    void AllowFlash(bool allow);
+
+    void LoadSolutions(const std::vector<Solution>& solutions, std::function<void()> onCorrectSolution,
+                       std::function<void()> onIncorrectSolution, std::function<void()> onButtonNext);
+    void InitializeSolutions(const std::vector<platform::Sprite>& sprites, std::function<void()> onSelectCorrect,
+                             std::function<void()> onSelectIncorrect, std::function<void()> onButtonNext);
+
+    // The number of stone voxels left.
+    int NumberOfVoxels() const;
+
+private:
+    void CreateBoomBox(const std::shared_ptr<platform::Material>& material);
+    void ShowExplosion();
+};
+
+}  // namespace game
