@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/map/WorldMapFile.h"
+#include "platform/resources/Resources.h"
+
+using game::ParseWorldMap;
+using game::WorldMapNode;
+
+TEST(WorldMapFile, ReadsNodesLevelsAndEdges) {
+    auto r = ParseWorldMap(
+        "# a map\nworld | Medieval\ngate | Start | 0 0 0\nlevel | Level 0 | 35 0 10 | sword | axe shield | yes | 90\n"
+        "step | Step 0 | 50.5 0 -2 # bend\ngate | Finish | 80 0 0\nedge | Start | Level 0\nedge | Level 0 | Step 0\n"
+        "edge | Step 0 | Finish\n",
+        "test.map");
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_EQ(r.map->worldName, "Medieval");
+    ASSERT_EQ(r.map->nodes.size(), 4u);
+    const WorldMapNode* level = r.map->Level(0);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->treasure, "sword");
+    EXPECT_EQ(level->decoys, (std::vector<std::string>{"axe", "shield"}));
+    EXPECT_TRUE(level->hasKey);
+    EXPECT_EQ(level->orientation, 90);
+    EXPECT_EQ(r.map->Find("Step 0")->position, platform::Vector3(50.5f, 0, -2));
+    EXPECT_EQ(r.map->edges.size(), 3u);
+    EXPECT_EQ(r.map->NumberOfLevels(), 1);
+    EXPECT_EQ(r.map->NumberOfKeys(), 1);
+}
+
+TEST(WorldMapFile, ErrorsNameTheLine) {
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    for (Row row : {Row{"world | W\nhill | A | 0 0 0\n", "m.map:2: unknown kind 'hill'"},
+                    Row{"world | W\ngate | A | 0 0\n", "m.map:2: bad position"},
+                    Row{"world | W\nlevel | Level 0 | 0 0 0 | sword | a b | maybe | 0\n", "m.map:2: key must be"},
+                    Row{"world | W\nlevel | Level 0 | 0 0 0 | sword | a b | no | 45\n", "m.map:2: orientation"},
+                    Row{"world | W\nlevel | Level 0 | 0 0 0 |  | a b | no | 0\n", "m.map:2: level 'Level 0' has no treasure"},
+                    Row{"world | W\ngate | A | 0 0 0\ngate | A | 1 0 0\n", "m.map:3: a second node"},
+                    Row{"world | W\ngate | A | 0 0 0\nedge | A | B\n", "m.map:0: an edge joins"},
+                    Row{"gate | A | 0 0 0\n", "m.map:0: no 'world"}}) {
+        auto r = ParseWorldMap(row.text, "m.map");
+        EXPECT_FALSE(r.map) << row.text;
+        EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
+    }
+}
+
+TEST(WorldMapFile, TheFirstWorldIsComplete) {
+    platform::Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
+    auto r = game::LoadWorldMap("Medieval");
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_GE(r.map->NumberOfLevels(), 10);
+    std::vector<std::string> treasures;
+    for (int i = 0; i < r.map->NumberOfLevels(); ++i) {
+        const WorldMapNode* level = r.map->Level(i);
+        ASSERT_NE(level, nullptr) << i;
+        treasures.push_back(level->treasure);
+        ASSERT_EQ(level->decoys.size(), 2u);
+        for (const std::string& d : level->decoys) {
+            EXPECT_NE(d, level->treasure);
+            EXPECT_TRUE(std::filesystem::exists(std::string(RUBBLEX_SOURCE_DIR) + "/assets/Models/Worlds/Medieval/treasures/" + d + ".rvox")) << d;
+        }
+    }
+    std::sort(treasures.begin(), treasures.end());
+    EXPECT_EQ(std::unique(treasures.begin(), treasures.end()), treasures.end());  // every level its own treasure
+    EXPECT_GE(r.map->NumberOfKeys(), 1);
+    platform::Resources::SetRoot("assets");
+}
