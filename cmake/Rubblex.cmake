@@ -40,11 +40,13 @@ function(rubblex_library name)
   endif()
 endfunction()
 
-# rubblex_link_content(<target>): links every content library whole into <target>.
+# rubblex_link_content(<target>): links every content library whole into <target>: its object
+# files go in directly (so the static registrations are kept), the library for its dependencies.
 function(rubblex_link_content target)
   get_property(libs GLOBAL PROPERTY RUBBLEX_CONTENT_LIBS)
   foreach(lib IN LISTS libs)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    target_link_libraries(${target} PRIVATE ${lib})
   endforeach()
 endfunction()
 

@@ -38,4 +38,9 @@ private:
     std::map<std::string, std::vector<std::string>> values_;
 };
 
+// Adds an option from a static object in the module that reads it.
+struct OptionRegistration {
+    explicit OptionRegistration(OptionSpec spec) { Options::AddSpec(std::move(spec)); }
+};
+
 }  // namespace platform

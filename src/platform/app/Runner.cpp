@@ -25,6 +25,15 @@ int Fail(const std::string& message, int code = 2) {
 }
 }  // namespace
 
+namespace {
+std::vector<StartHook>& Hooks() {
+    static std::vector<StartHook> hooks;
+    return hooks;
+}
+}  // namespace
+
+void AddStartHook(StartHook hook) { Hooks().push_back(std::move(hook)); }
+
 std::string DefaultDataDir(const std::string& name) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / name).string();
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -102,6 +111,11 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     }
 
     std::string scene = options.Has("scene") ? options.Get("scene") : info.startScene;
+    for (const StartHook& hook : Hooks()) {
+        std::string asked;
+        if (auto error = hook(options, asked)) return Fail(*error);
+        if (!asked.empty()) scene = asked;
+    }
     if (SceneManager::HasScene(scene)) {
         SceneManager::LoadScene(scene);
     } else if (options.Has("scene")) {

@@ -1,6 +1,8 @@
 #pragma once
 // The program: parses the command line, prepares the data folder, the preference store, the
 // resources, the random seed and input journals, then runs the frame loop.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,15 @@ struct GameInfo {
     std::string name = "rubblex";
     std::string version;
     std::string startScene = "Start";  // opened unless --scene names another
+};
+
+// Content hooks that run once the engine, the store and the resources are ready, before the
+// first frame (developer options such as --play-level set up their state here). A hook may name
+// the scene to open; it answers an error message to stop the program.
+using StartHook = std::function<std::optional<std::string>(const Options& options, std::string& scene)>;
+void AddStartHook(StartHook hook);
+struct StartHookRegistration {
+    explicit StartHookRegistration(StartHook hook) { AddStartHook(std::move(hook)); }
 };
 
 // Returns the process exit code.
