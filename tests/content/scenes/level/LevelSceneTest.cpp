@@ -1,0 +1,121 @@
+// The first world's level scene played from the outside: taps on the screen, picks of pictures,
+// and what the store holds afterwards.
+#include <gtest/gtest.h>
+
+#include "content/app/ApplicationObject.h"
+#include "game/map/WorldMapFile.h"
+#include "game/progress/RubblexApp.h"
+#include "game/puzzle/ResourceProvider.h"
+#include "game/puzzle/TreasureSolutionButton.h"
+#include "game/puzzle/UiLevelController.h"
+#include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/UiController.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/screen/Screen.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+using namespace game;
+
+namespace {
+class LevelScene : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AudioSystem::UseSilentOutput(true);
+        Prefs::UseMemoryStore();
+        Random::InitState(11);
+        Screen::SetSize(540, 960);
+        Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Prefs::Close();
+        Resources::SetRoot("assets");
+    }
+    // What the world map hands over before it opens level `level` of the first world.
+    void Open(int level) {
+        auto map = LoadWorldMap("Medieval");
+        ASSERT_TRUE(map.map) << map.error;
+        const WorldMapNode* node = map.map->Level(level);
+        ASSERT_NE(node, nullptr);
+        content::CreateApplicationObject();
+        app = RubblexApp::Instance();
+        std::vector<Solution> solutions;
+        std::vector<std::string> names{node->treasure, node->decoys[0], node->decoys[1]};
+        for (auto& name : names) {
+            const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
+            ASSERT_NE(t, nullptr) << name;
+            solutions.emplace_back(*t, ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
+        }
+        app->CurrentLevelIndex(level);
+        app->CurrentLevelSolutions(solutions);
+        SceneManager::LoadScene("Level_00");
+        Frames(3);
+        vdc = GameObject::FindObjectOfType<VoxelDestructionController>();
+        ui = GameObject::FindObjectOfType<UiController>();
+        ASSERT_NE(vdc, nullptr);
+    }
+    TreasureSolutionButton* Button(bool correct) {
+        auto* level = GameObject::FindObjectOfType<UiLevelController>();
+        for (int i = 0; i < 3; ++i) {
+            if (TreasureSolutionButton* b = level->GetSolutionButton(i); b && b->isCorrect == correct) return b;
+        }
+        return nullptr;
+    }
+    void TapScreen(Vector2 p) {
+        InputInjector::TouchDown(0, p);
+        Frames(2);
+        InputInjector::TouchUp(0, p);
+        Frames(2);
+    }
+    RubblexApp* app = nullptr;
+    VoxelDestructionController* vdc = nullptr;
+    UiController* ui = nullptr;
+};
+}  // namespace
+
+TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
+    Open(0);
+    int full = vdc->NumberOfVoxels();
+    EXPECT_EQ(full, 1000 - vdc->treasureMatrix->GetNumberVoxels());
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);
+    // Taps in the middle of the screen land on the cube.
+    TapScreen({270, 520});
+    int afterOne = vdc->NumberOfVoxels();
+    EXPECT_LT(afterOne, full);
+    EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 19);
+    TapScreen({250, 560});
+    EXPECT_LT(vdc->NumberOfVoxels(), afterOne);
+
+    Button(true)->OnClick();
+    Frames(2);
+    EXPECT_EQ(vdc->NumberOfVoxels(), 0);
+    EXPECT_TRUE(RubblexApp::IsLevelClear(0, 0));
+    EXPECT_EQ(Prefs::GetInt("statistics/levelsclear"), 1);
+    EXPECT_TRUE(Prefs::HasKey("statistics/smallestleveltimems"));
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+}
+
+TEST_F(LevelScene, AWrongPickCostsAHammerAndKeepsTheStone) {
+    Prefs::SetInt("inventory/currenthammerusesleft", 7);
+    Prefs::SetInt("inventory/numhammers", 0);
+    Open(1);
+    int stone = vdc->NumberOfVoxels();
+    Button(false)->OnClick();
+    Frames(20);  // 0.33 s: the punishment waits half a second first
+    EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 7);
+    Frames(60);  // then 7 steps of 0.1 s
+    EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 0);
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+    EXPECT_EQ(vdc->NumberOfVoxels(), stone);
+    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
+    EXPECT_EQ(Prefs::GetInt("statistics/levelsfailed"), 1);
+    TapScreen({270, 520});
+    EXPECT_EQ(vdc->NumberOfVoxels(), stone);  // the puzzle is over
+}
