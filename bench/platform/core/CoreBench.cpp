@@ -29,7 +29,8 @@ void BM_CreateAndDestroy1000Objects(benchmark::State& state) {
             go->AddComponent<Spinner>();
             go->AddComponent<Counter>();
         }
-        for (GameObject* go : objects) Destroy(go);
+        for (GameObject* go : objects)
+            Destroy(go);
         engine.Step();
     }
 }
@@ -38,9 +39,11 @@ BENCHMARK(BM_CreateAndDestroy1000Objects)->Unit(benchmark::kMicrosecond);
 // One frame of 1000 components whose Update does nothing.
 void BM_IdleFrame1000Components(benchmark::State& state) {
     Engine engine;
-    for (int i = 0; i < 1000; ++i) GameObject::Create("idle")->AddComponent<Idle>();
+    for (int i = 0; i < 1000; ++i)
+        GameObject::Create("idle")->AddComponent<Idle>();
     engine.Step();
-    for (auto _ : state) engine.Step();
+    for (auto _ : state)
+        engine.Step();
 }
 BENCHMARK(BM_IdleFrame1000Components)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -38,6 +38,7 @@ Engine::~Engine() {
         std::vector<GameObject*> roots = scene->roots();
         for (GameObject* root : roots) DestroyNow(root);
     }
+    FreeGraveyard();
     for (auto& st : routines_) StopRoutine(st);
     routines_.clear();
     timers_.clear();
@@ -211,7 +212,6 @@ void Engine::ProcessDestroys() {
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.life || !d.life->alive; });
     // OnDestroy hooks may destroy more; those go in the same frame.
-    batchingDestroys_ = true;
     for (int round = 0; round < 16 && !destroyAtEnd_.empty(); ++round) {
         auto list = std::move(destroyAtEnd_);
         destroyAtEnd_.clear();
@@ -219,7 +219,6 @@ void Engine::ProcessDestroys() {
             if (life->alive) DestroyNow(object);
         }
     }
-    batchingDestroys_ = false;
     FreeGraveyard();
 }
 
@@ -274,7 +273,8 @@ void Engine::DestroyTree(GameObject* go) {
     scratchTree_ = std::move(tree);
     scratchStack_ = std::move(stack);
     scratchComponents_ = std::move(all);
-    if (!batchingDestroys_) FreeGraveyard();
+    // The memory goes at the end of the frame: the object already reads as absent, and many
+    // objects destroyed at once cost one pass over their parent's children instead of one each.
 }
 
 void Engine::FreeGraveyard() {

@@ -157,7 +157,6 @@ private:
     std::vector<GameObject*> graveyard_;
     std::vector<Transform*> gapsInParents_;
     std::vector<Scene*> gapsInScenes_;
-    bool batchingDestroys_ = false;
     std::vector<GameObject*> scratchTree_, scratchStack_;
     std::vector<Component*> scratchComponents_;
 

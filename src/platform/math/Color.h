@@ -24,15 +24,34 @@ struct Color {
     static constexpr Color blue() { return {0, 0, 1, 1}; }
     static constexpr Color yellow() { return {1, 0.92156863f, 0.015686275f, 1}; }
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
+    static constexpr Color grey() { return gray(); }
+    static constexpr Color cyan() { return {0, 1, 1, 1}; }
+    static constexpr Color magenta() { return {1, 0, 1, 1}; }
 
     static Color Lerp(Color x, Color y, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
                 x.a + (y.a - x.a) * t};
     }
+    static Color LerpUnclamped(Color x, Color y, float t) {
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+                x.a + (y.a - x.a) * t};
+    }
+    // Hue, saturation and value, each 0..1, to an opaque colour, and back.
+    static Color HSVToRGB(float h, float s, float v);
+    static void RGBToHSV(Color c, float& h, float& s, float& v);
+    float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
+    float maxColorComponent() const {
+        float m = r > g ? r : g;
+        return m > b ? m : b;
+    }
+
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator/(float s) const { return {r / s, g / s, b / s, a / s}; }
+    // Equal when every channel is within 1e-5.
     bool operator==(const Color& o) const;
 };
 
@@ -43,13 +62,17 @@ struct Color32 {
     uint8_t a = 255;
 
     constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     Color32(Color c);  // NOLINT(google-explicit-constructor)
+
+    static Color32 Lerp(Color32 x, Color32 y, float t) { return Color32(Color::Lerp(x, y, t)); }
 
     constexpr bool operator==(const Color32&) const = default;
 };
 
-inline Color::Color(Color32 c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+inline Color::Color(Color32 c)
+    : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
 
 inline Color32::Color32(Color c) {
     auto to8 = [](float v) {
@@ -60,6 +83,53 @@ inline Color32::Color32(Color c) {
     g = to8(c.g);
     b = to8(c.b);
     a = to8(c.a);
+}
+
+inline Color Color::HSVToRGB(float h, float s, float v) {
+    h = h - static_cast<float>(static_cast<int>(h));
+    if (h < 0)
+        h += 1.0f;
+    s = s < 0 ? 0 : (s > 1 ? 1 : s);
+    float h6 = h * 6.0f;
+    int sector = static_cast<int>(h6) % 6;
+    float f = h6 - static_cast<float>(static_cast<int>(h6));
+    float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (sector) {
+        case 0:
+            return {v, t, p, 1};
+        case 1:
+            return {q, v, p, 1};
+        case 2:
+            return {p, v, t, 1};
+        case 3:
+            return {p, q, v, 1};
+        case 4:
+            return {t, p, v, 1};
+        default:
+            return {v, p, q, 1};
+    }
+}
+
+inline void Color::RGBToHSV(Color c, float& h, float& s, float& v) {
+    float mx = c.maxColorComponent();
+    float mn = c.r < c.g ? c.r : c.g;
+    mn = mn < c.b ? mn : c.b;
+    float d = mx - mn;
+    v = mx;
+    s = mx > 0 ? d / mx : 0;
+    if (d <= 0) {
+        h = 0;
+        return;
+    }
+    if (mx == c.r)
+        h = (c.g - c.b) / d;
+    else if (mx == c.g)
+        h = 2.0f + (c.b - c.r) / d;
+    else
+        h = 4.0f + (c.r - c.g) / d;
+    h /= 6.0f;
+    if (h < 0)
+        h += 1.0f;
 }
 
 inline bool Color::operator==(const Color& o) const {

@@ -22,7 +22,9 @@ struct Rect {
     static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }
-    static constexpr Rect MinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static constexpr Rect MinMax(Vector2 min, Vector2 max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
     // The common part of two rectangles (empty, at the nearer corner, when they do not overlap).
     static Rect Intersect(const Rect& a, const Rect& b) {
         float x0 = a.xMin() > b.xMin() ? a.xMin() : b.xMin();
@@ -92,7 +94,9 @@ struct Rect {
     }
 
     // Equal within the tolerance of Vector2's comparison.
-    bool operator==(const Rect& o) const { return position() == o.position() && size() == o.size(); }
+    bool operator==(const Rect& o) const {
+        return position() == o.position() && size() == o.size();
+    }
 };
 
 }  // namespace platform

@@ -31,6 +31,7 @@ struct Vector3 {
         float m = magnitude();
         return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
     }
+    void Normalize() { *this = normalized(); }
     float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
     float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
 
@@ -57,21 +58,41 @@ struct Vector3 {
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float m = d.magnitude();
-        if (m <= maxDelta || m == 0.0f) return target;
+        if (m <= maxDelta || m == 0.0f)
+            return target;
         return current + d / m * maxDelta;
     }
     static Vector3 Project(Vector3 v, Vector3 onNormal) {
         float sq = Dot(onNormal, onNormal);
         return sq < 1e-12f ? Vector3{} : onNormal * (Dot(v, onNormal) / sq);
     }
-    static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+    static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) {
+        return v - Project(v, planeNormal);
+    }
+    static Vector3 Reflect(Vector3 direction, Vector3 normal) {
+        return direction - normal * (2.0f * Dot(normal, direction));
+    }
+    static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
+        float sq = v.sqrMagnitude();
+        if (sq <= maxLength * maxLength)
+            return v;
+        return v * (maxLength / std::sqrt(sq));
+    }
+    static Vector3 Normalize(Vector3 v) { return v.normalized(); }
     // Unsigned angle in degrees between two directions.
     static float Angle(Vector3 from, Vector3 to) {
         float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-        if (denom < 1e-15f) return 0.0f;
+        if (denom < 1e-15f)
+            return 0.0f;
         float c = Dot(from, to) / denom;
         c = c < -1 ? -1 : (c > 1 ? 1 : c);
         return std::acos(c) * 57.29577951308232f;
+    }
+    // Angle in degrees from `from` to `to`, positive when the turn goes the way
+    // Quaternion::AngleAxis(angle, axis) turns (SignedAngle(forward, right, up) = 90).
+    static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+        float a = Angle(from, to);
+        return Dot(axis, Cross(from, to)) < 0.0f ? -a : a;
     }
 
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
@@ -79,15 +100,37 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     // Equal when closer than 1e-5, so positions that went through rotations still compare equal.
     bool operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     explicit operator Vector2() const { return {x, y}; }
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace platform

@@ -1,0 +1,100 @@
+// The cube's costs: building 1000 stone voxels with their colliders, and one hammer blow on a
+// full cube (the ray, the sphere query and the broken voxels with their bursts).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/scenes/level/LevelAssets.h"
+#include "game/puzzle/Voxel.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/prefs/Prefs.h"
+
+using namespace platform;
+
+namespace {
+// The boom box of the puzzle: the stone voxel template in every cell.
+GameObject* BuildCube() {
+    static const Template voxel = content::StoneVoxelTemplate();
+    GameObject* container = GameObject::Create("voxelContainer");
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 10; ++y)
+            for (int z = 0; z < 10; ++z)
+                Instantiate(voxel, container->transform())->transform()->localPosition({x + 0.5f, float(y), z + 0.5f});
+    return container;
+}
+
+void BM_BuildCube1000Voxels(benchmark::State& state) {
+    Engine engine;
+    for (auto _ : state) {
+        GameObject* cube = BuildCube();
+        state.PauseTiming();
+        DestroyImmediate(cube);
+        engine.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildCube1000Voxels)->Unit(benchmark::kMicrosecond);
+
+// One blow on the front face of a full cube, as the controller makes it.
+void BM_HammerBlowOnFullCube(benchmark::State& state) {
+    Prefs::UseMemoryStore();
+    AudioSystem::UseSilentOutput(true);
+    Engine engine;
+    GameObject* cube = BuildCube();
+    engine.Step();
+    Physics::CheckSphere({-50, 0, 0}, 1.0f);
+    for (auto _ : state) {
+        RaycastHit hit;
+        Physics::Raycast(Ray({5.2f, 5.3f, -20.0f}, {0, 0, 1}), hit);
+        int broken = 0;
+        for (Collider* c : Physics::OverlapSphere(hit.point, 1.5f)) {
+            if (auto* v = c->gameObject()->GetComponent<game::Voxel>()) {
+                v->ExplodeVoxel(hit);
+                ++broken;
+            }
+        }
+        benchmark::DoNotOptimize(broken);
+        state.PauseTiming();
+        DestroyImmediate(cube);
+        engine.Step();
+        cube = BuildCube();
+        engine.Step();
+        Physics::CheckSphere({-50, 0, 0}, 1.0f);  // the physics sorts the new cube in before the blow
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HammerBlowOnFullCube)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// The blow's two physics queries alone, on a full cube.
+void BM_HammerBlowQueries(benchmark::State& state) {
+    Engine engine;
+    BuildCube();
+    engine.Step();
+    for (auto _ : state) {
+        RaycastHit hit;
+        Physics::Raycast(Ray({5.2f, 5.3f, -20.0f}, {0, 0, 1}), hit);
+        benchmark::DoNotOptimize(Physics::OverlapSphere(hit.point, 1.5f).size());
+    }
+}
+BENCHMARK(BM_HammerBlowQueries)->Unit(benchmark::kMicrosecond);
+
+// One stone burst made and one voxel destroyed.
+void BM_OneBurst(benchmark::State& state) {
+    Engine engine;
+    static const Template burst = content::StoneBurstTemplate();
+    for (auto _ : state) {
+        GameObject* b = Instantiate(burst, Vector3(1, 1, 1), Quaternion::identity());
+        benchmark::DoNotOptimize(b);
+        state.PauseTiming();
+        DestroyImmediate(b);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OneBurst)->Unit(benchmark::kMicrosecond);
+}  // namespace

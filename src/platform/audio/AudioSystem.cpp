@@ -1,0 +1,129 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/time/Time.h"
+
+namespace platform {
+namespace {
+bool silentOutputRequested = false;
+}  // namespace
+
+void AudioSystem::UseSilentOutput(bool silent) {
+    silentOutputRequested = silent;
+    AudioDevice::Instance().RequestSilent(silent);
+}
+
+void AudioSystem::CloseOutput() {
+    AudioDevice::Instance().Close();
+}
+
+AudioSystem& AudioSystem::Current() {
+    return Engine::Current().Service<AudioSystem>();
+}
+
+AudioSystem::AudioSystem() : mixer_(AudioDevice::RATE), slots_(AudioMixer::MAX_VOICES) {
+    AudioDevice& device = AudioDevice::Instance();
+    device.Open();
+    silent_ = silentOutputRequested || !device.live();
+    if (!silent_) {
+        device.Attach(&mixer_);
+        attached_ = true;
+    }
+    // Before the updates, so what a component reads in Update includes this frame's playback.
+    hook_ = Engine::Current().AddFrameHook(FramePhase::BeforeUpdate, [this] { OnFrame(); });
+}
+
+AudioSystem::~AudioSystem() {
+    if (attached_)
+        AudioDevice::Instance().Detach(&mixer_);
+    if (Engine* engine = Engine::CurrentOrNull())
+        engine->RemoveFrameHook(hook_);
+}
+
+void AudioSystem::masterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    mixer_.masterGain(masterVolume_);
+}
+
+void AudioSystem::paused(bool paused) {
+    paused_ = paused;
+    mixer_.paused(paused);
+}
+
+int AudioSystem::AcquireVoice(AudioSource* owner, bool oneShot) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (s.used)
+            continue;
+        s.used = true;
+        s.owner = owner;
+        s.ownerKey = owner;
+        s.oneShot = oneShot;
+        return static_cast<int>(i);
+    }
+    if (!warnedFull_) {
+        Log::Warning("audio: all " + std::to_string(AudioMixer::MAX_VOICES) +
+                     " voices are in use; new sounds stay silent");
+        warnedFull_ = true;
+    }
+    return -1;
+}
+
+void AudioSystem::ReleaseVoice(int voice) {
+    if (voice < 0 || voice >= static_cast<int>(slots_.size()))
+        return;
+    Slot& s = slots_[static_cast<size_t>(voice)];
+    if (!s.used)
+        return;
+    mixer_.Stop(voice, NextSerial(voice));
+    s.used = false;
+    s.owner = nullptr;
+    s.ownerKey = nullptr;
+    s.oneShot = false;
+}
+
+uint32_t AudioSystem::NextSerial(int voice) {
+    return ++slots_[static_cast<size_t>(voice)].serial;
+}
+
+void AudioSystem::StopOneShotsOf(const AudioSource* owner) {
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].used && slots_[i].oneShot && slots_[i].ownerKey == owner)
+            ReleaseVoice(static_cast<int>(i));
+    }
+}
+
+void AudioSystem::OnFrame() {
+    if (silent_) {
+        double frames = Time::unscaledDeltaTime() * mixer_.sampleRate() + carryFrames_;
+        double whole = std::floor(frames);
+        carryFrames_ = frames - whole;
+        mixer_.Render(nullptr, static_cast<int>(whole));
+    }
+    mixer_.Collect(status_);
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        Slot& s = slots_[i];
+        if (!s.used)
+            continue;
+        if (!s.owner) {
+            ReleaseVoice(static_cast<int>(i));
+            continue;
+        }
+        const AudioMixer::VoiceStatus& st = status_[i];
+        if (st.serial != s.serial)
+            continue;  // the mixer has not caught up with the last command
+        if (s.oneShot) {
+            if (!st.playing)
+                ReleaseVoice(static_cast<int>(i));
+        } else {
+            s.owner->OnVoiceStatus(st.playing, st.position);
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,583 @@
+#include "platform/render/GlRenderBackend.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+// Mesh vertex as uploaded: position, normal, texture coordinate, colour.
+struct GpuVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    uint8_t color[4];
+};
+
+enum MeshAttribute : GLuint {
+    POSITION = 0,
+    NORMAL = 1,
+    UV = 2,
+    VERTEX_COLOR = 3,
+    MODEL_ROW0 = 4,  // 4, 5, 6: the three rows of the model matrix
+    INSTANCE_COLOR = 7,
+    UV_TRANSFORM = 8,
+};
+
+// Lighting is worked out per vertex: on software GL the fragments are most of a frame's cost,
+// and the flat faces of voxels look the same either way. The fragment shader comes in two
+// forms, with and without a texture, so plain-coloured surfaces fetch nothing.
+const char* MESH_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iRow0;
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iUvTransform;
+uniform mat4 uViewProjection;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform vec3 uLightColor;
+uniform vec3 uLightDirection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+    vec4 c = aColor * iColor;
+    if (uLit != 0) {
+        // Normals go through the inverse transpose of the model's 3 x 3 part; its rows are the
+        // cross products of the part's rows (up to the determinant, whose sign keeps mirrored
+        // objects facing out).
+        vec3 a = iRow0.xyz, b = iRow1.xyz, r = iRow2.xyz;
+        vec3 n = vec3(dot(cross(b, r), aNormal), dot(cross(r, a), aNormal), dot(cross(a, b), aNormal));
+        n = normalize(n * sign(dot(a, cross(b, r))));
+        c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    }
+    vColor = c;
+    vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* MESH_FRAGMENT_SHADER = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+#ifdef TEXTURED
+    fragColor = texture(uTexture, vUv) * vColor;
+#else
+    fragColor = vColor;
+#endif
+}
+)";
+
+const char* UI_VERTEX_SHADER = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* UI_FRAGMENT_SHADER = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uAlphaTexture;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    fragColor = uAlphaTexture != 0 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+}
+)";
+
+void* Offset(size_t bytes) {
+    return reinterpret_cast<void*>(bytes);
+}
+
+}  // namespace
+
+GLint GlRenderBackend::Program::operator[](const char* name) const {
+    auto it = uniforms.find(name);
+    return it == uniforms.end() ? -1 : it->second;
+}
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(GlProcLoader loader, std::string* error) {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
+    if (!backend->Init(loader, error))
+        return nullptr;
+    return backend;
+}
+
+bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
+    const char* missing = nullptr;
+    if (!gl_.Load(loader, &missing)) {
+        if (error)
+            *error = std::string("OpenGL function ") + missing + " is missing";
+        return false;
+    }
+    const std::vector<const char*> meshUniforms = {
+        "uViewProjection", "uTexture", "uLit", "uAmbient", "uLightColor", "uLightDirection"};
+    if (!BuildProgram(meshPrograms_[0], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, "", meshUniforms,
+                      error) ||
+        !BuildProgram(meshPrograms_[1], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER,
+                      "#define TEXTURED\n", meshUniforms, error) ||
+        !BuildProgram(uiProgram_, UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "",
+                      {"uScreen", "uTexture", "uAlphaTexture"}, error))
+        return false;
+
+    gl_.GenBuffers(1, &instanceBuffer_);
+
+    gl_.GenVertexArrays(1, &uiVao_);
+    gl_.GenBuffers(1, &uiVbo_);
+    gl_.GenBuffers(1, &uiIbo_);
+    gl_.BindVertexArray(uiVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    gl_.EnableVertexAttribArray(0);
+    gl_.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            Offset(offsetof(UiVertex, position)));
+    gl_.EnableVertexAttribArray(1);
+    gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                            Offset(offsetof(UiVertex, uv)));
+    gl_.EnableVertexAttribArray(2);
+    gl_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                            Offset(offsetof(UiVertex, color)));
+    gl_.BindVertexArray(0);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    gl_.GenTextures(1, &whiteTexture_);
+    gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+
+    if (GLenum e = gl_.GetError(); e != GL_NO_ERROR) {
+        if (error)
+            *error = "OpenGL set-up failed with error " + std::to_string(e);
+        return false;
+    }
+    return true;
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    if (!gl_.DeleteBuffers)
+        return;  // never initialised
+    for (auto& [key, m] : meshes_) {
+        gl_.DeleteVertexArrays(1, &m.vao);
+        gl_.DeleteBuffers(1, &m.vbo);
+        gl_.DeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [key, t] : textures_)
+        gl_.DeleteTextures(1, &t.id);
+    gl_.DeleteTextures(1, &whiteTexture_);
+    gl_.DeleteBuffers(1, &instanceBuffer_);
+    gl_.DeleteVertexArrays(1, &uiVao_);
+    gl_.DeleteBuffers(1, &uiVbo_);
+    gl_.DeleteBuffers(1, &uiIbo_);
+    if (fbo_) {
+        gl_.DeleteFramebuffers(1, &fbo_);
+        gl_.DeleteRenderbuffers(1, &colorBuffer_);
+        gl_.DeleteRenderbuffers(1, &depthBuffer_);
+    }
+    for (Program& p : meshPrograms_) {
+        if (p.id)
+            gl_.DeleteProgram(p.id);
+    }
+    if (uiProgram_.id)
+        gl_.DeleteProgram(uiProgram_.id);
+}
+
+std::string GlRenderBackend::rendererName() const {
+    const GLubyte* s = gl_.GetString(GL_RENDERER);
+    return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+bool GlRenderBackend::BuildProgram(Program& program, const char* vertex, const char* fragment,
+                                   const char* defines, const std::vector<const char*>& uniforms,
+                                   std::string* error) {
+    auto compile = [&](GLenum kind, const char* source) -> GLuint {
+        GLuint shader = gl_.CreateShader(kind);
+        const char* parts[] = {"#version 330 core\n", defines, source};
+        gl_.ShaderSource(shader, 3, parts, nullptr);
+        gl_.CompileShader(shader);
+        GLint ok = 0;
+        gl_.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            char log[1024] = {};
+            gl_.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+            if (error)
+                *error = std::string("shader does not compile: ") + log;
+            gl_.DeleteShader(shader);
+            return 0;
+        }
+        return shader;
+    };
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    if (!vs)
+        return false;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+    if (!fs) {
+        gl_.DeleteShader(vs);
+        return false;
+    }
+    program.id = gl_.CreateProgram();
+    gl_.AttachShader(program.id, vs);
+    gl_.AttachShader(program.id, fs);
+    gl_.LinkProgram(program.id);
+    gl_.DeleteShader(vs);
+    gl_.DeleteShader(fs);
+    GLint ok = 0;
+    gl_.GetProgramiv(program.id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        gl_.GetProgramInfoLog(program.id, sizeof log, nullptr, log);
+        if (error)
+            *error = std::string("shader program does not link: ") + log;
+        return false;
+    }
+    for (const char* u : uniforms)
+        program.uniforms[u] = gl_.GetUniformLocation(program.id, u);
+    return true;
+}
+
+void GlRenderBackend::EnsureTarget(int width, int height) {
+    if (fbo_ && width == targetWidth_ && height == targetHeight_)
+        return;
+    if (!fbo_) {
+        gl_.GenFramebuffers(1, &fbo_);
+        gl_.GenRenderbuffers(1, &colorBuffer_);
+        gl_.GenRenderbuffers(1, &depthBuffer_);
+    }
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl_.BindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
+    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                colorBuffer_);
+    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
+    if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("renderer: the frame buffer of " + std::to_string(width) + " x " +
+                   std::to_string(height) + " is incomplete");
+    targetWidth_ = width;
+    targetHeight_ = height;
+}
+
+GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(const std::shared_ptr<Mesh>& mesh) {
+    MeshEntry& e = meshes_[mesh.get()];
+    // A dead owner at the same address is a new mesh: upload it afresh.
+    if (e.vao && e.version == mesh->version() && e.owner.lock() == mesh)
+        return &e;
+    if (!e.vao) {
+        gl_.GenVertexArrays(1, &e.vao);
+        gl_.GenBuffers(1, &e.vbo);
+        gl_.GenBuffers(1, &e.ibo);
+        gl_.BindVertexArray(e.vao);
+        gl_.BindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+        const GLsizei stride = sizeof(GpuVertex);
+        gl_.EnableVertexAttribArray(POSITION);
+        gl_.VertexAttribPointer(POSITION, 3, GL_FLOAT, GL_FALSE, stride,
+                                Offset(offsetof(GpuVertex, position)));
+        gl_.EnableVertexAttribArray(NORMAL);
+        gl_.VertexAttribPointer(NORMAL, 3, GL_FLOAT, GL_FALSE, stride,
+                                Offset(offsetof(GpuVertex, normal)));
+        gl_.EnableVertexAttribArray(UV);
+        gl_.VertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(GpuVertex, uv)));
+        gl_.EnableVertexAttribArray(VERTEX_COLOR);
+        gl_.VertexAttribPointer(VERTEX_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                Offset(offsetof(GpuVertex, color)));
+        gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        for (GLuint a = MODEL_ROW0; a <= UV_TRANSFORM; ++a) {
+            gl_.EnableVertexAttribArray(a);
+            gl_.VertexAttribDivisor(a, 1);
+        }
+        gl_.BindVertexArray(0);
+    }
+    std::vector<GpuVertex> vertices(mesh->vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        GpuVertex& v = vertices[i];
+        Vector3 p = mesh->vertices[i];
+        Vector3 n = i < mesh->normals.size() ? mesh->normals[i] : Vector3::up();
+        Vector2 uv = i < mesh->uv.size() ? mesh->uv[i] : Vector2::zero();
+        Color32 c = i < mesh->colors.size() ? mesh->colors[i] : Color32(255, 255, 255, 255);
+        v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+    }
+    // Indices past the vertices would read outside the buffer: such triangles are left out.
+    std::vector<uint32_t> indices;
+    indices.reserve(mesh->triangles.size());
+    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+        const uint32_t* t = &mesh->triangles[i];
+        if (t[0] < vertices.size() && t[1] < vertices.size() && t[2] < vertices.size())
+            indices.insert(indices.end(), t, t + 3);
+    }
+    gl_.BindVertexArray(e.vao);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    gl_.BufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(),
+                   GL_STATIC_DRAW);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+                   GL_STATIC_DRAW);
+    gl_.BindVertexArray(0);
+    e.indexCount = static_cast<GLsizei>(indices.size());
+    e.version = mesh->version();
+    e.owner = mesh;
+    return &e;
+}
+
+// Binds the texture (uploading it first when it is new or changed).
+GLuint GlRenderBackend::TextureFor(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) {
+        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+        return whiteTexture_;
+    }
+    TextureEntry& e = textures_[texture.get()];
+    if (!e.id)
+        gl_.GenTextures(1, &e.id);
+    gl_.BindTexture(GL_TEXTURE_2D, e.id);
+    if (e.version == texture->version() && e.owner.lock() == texture)
+        return e.id;
+    GLint filter = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLint wrap = texture->wrapMode == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Row 0 of a Texture2D is its bottom row, as GL's first row is.
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, texture->GetPixels32().data());
+    e.version = texture->version();
+    e.owner = texture;
+    return e.id;
+}
+
+void GlRenderBackend::ReleaseDeadResources() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            gl_.DeleteVertexArrays(1, &it->second.vao);
+            gl_.DeleteBuffers(1, &it->second.vbo);
+            gl_.DeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            gl_.DeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderBackend::Draw(const RenderFrame& frame) {
+    int width = frame.width > 0 ? frame.width : 1;
+    int height = frame.height > 0 ? frame.height : 1;
+    EnsureTarget(width, height);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    gl_.DepthMask(GL_TRUE);
+    gl_.Viewport(0, 0, width, height);
+    gl_.Disable(GL_SCISSOR_TEST);
+    // Outside a camera's viewport (or with no camera) the screen is black.
+    bool fullView = !frame.hasCamera || (frame.viewportX <= 0 && frame.viewportY <= 0 &&
+                                         frame.viewportX + frame.viewportWidth >= width &&
+                                         frame.viewportY + frame.viewportHeight >= height);
+    if (!fullView || frame.clearMode != ClearMode::Color) {
+        gl_.ClearColor(0, 0, 0, 1);
+        gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (frame.hasCamera) {
+        gl_.Viewport(frame.viewportX, frame.viewportY, frame.viewportWidth, frame.viewportHeight);
+        // The scissor keeps a part-screen camera's clear inside its viewport; it costs the
+        // software rasteriser, so a full-screen camera goes without.
+        if (!fullView) {
+            gl_.Enable(GL_SCISSOR_TEST);
+            gl_.Scissor(frame.viewportX, frame.viewportY, frame.viewportWidth, frame.viewportHeight);
+        }
+        if (frame.clearMode == ClearMode::Color) {
+            Color c = frame.clearColor;
+            gl_.ClearColor(c.r, c.g, c.b, c.a);
+            gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (frame.clearMode == ClearMode::DepthOnly) {
+            gl_.Clear(GL_DEPTH_BUFFER_BIT);
+        }
+        DrawScene(frame);
+        gl_.Disable(GL_SCISSOR_TEST);
+        gl_.Viewport(0, 0, width, height);
+    }
+    if (!frame.ui.batches.empty())
+        DrawUi(frame);
+    if (present_) {
+        gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl_.BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                            GL_NEAREST);
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    }
+    if (++frames_ % 600 == 0)
+        ReleaseDeadResources();
+    if (GLenum e = gl_.GetError(); e != GL_NO_ERROR && frames_ < 1000)
+        Log::Error("renderer: OpenGL error " + std::to_string(e) + " in frame " +
+                   std::to_string(frames_));
+}
+
+void GlRenderBackend::DrawScene(const RenderFrame& frame) {
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LESS);
+    gl_.Enable(GL_CULL_FACE);
+    gl_.CullFace(GL_BACK);
+    // Meshes wind clockwise seen from the front, and the camera keeps that on screen.
+    gl_.FrontFace(GL_CW);
+    Color amb = frame.ambientLight;
+    Color light = frame.hasLight ? frame.lightColor : Color::black();
+    Vector3 dir = frame.lightDirection;
+    for (Program& p : meshPrograms_) {
+        gl_.UseProgram(p.id);
+        // Our matrices are row-major: GL reads them transposed.
+        gl_.UniformMatrix4fv(p["uViewProjection"], 1, GL_TRUE, &frame.viewProjection.m[0][0]);
+        gl_.Uniform1i(p["uTexture"], 0);
+        gl_.Uniform3f(p["uAmbient"], amb.r, amb.g, amb.b);
+        gl_.Uniform3f(p["uLightColor"], light.r, light.g, light.b);
+        gl_.Uniform3f(p["uLightDirection"], dir.x, dir.y, dir.z);
+    }
+    const Program* program = &meshPrograms_[1];
+    gl_.ActiveTexture(GL_TEXTURE0);
+
+    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl_.BufferData(GL_ARRAY_BUFFER, frame.instances.size() * sizeof(RenderInstance),
+                   frame.instances.data(), GL_STREAM_DRAW);
+
+    bool blending = false;
+    gl_.Disable(GL_BLEND);
+    for (const RenderBatch& batch : frame.batches) {
+        if (!batch.mesh || batch.instanceCount == 0)
+            continue;
+        if (batch.transparent != blending) {
+            blending = batch.transparent;
+            if (blending) {
+                gl_.Enable(GL_BLEND);
+                gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                      GL_ONE_MINUS_SRC_ALPHA);
+                gl_.DepthMask(GL_FALSE);
+            } else {
+                gl_.Disable(GL_BLEND);
+                gl_.DepthMask(GL_TRUE);
+            }
+        }
+        MeshEntry* mesh = MeshFor(batch.mesh);
+        if (mesh->indexCount == 0)
+            continue;
+        const Program* wanted = &meshPrograms_[batch.texture ? 1 : 0];
+        if (wanted != program) {
+            program = wanted;
+            gl_.UseProgram(program->id);
+        }
+        if (batch.texture)
+            TextureFor(batch.texture);
+        gl_.Uniform1i((*program)["uLit"], batch.lit ? 1 : 0);
+        gl_.BindVertexArray(mesh->vao);
+        gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        size_t base = batch.firstInstance * sizeof(RenderInstance);
+        const GLsizei stride = sizeof(RenderInstance);
+        for (GLuint row = 0; row < 3; ++row)
+            gl_.VertexAttribPointer(
+                MODEL_ROW0 + row, 4, GL_FLOAT, GL_FALSE, stride,
+                Offset(base + offsetof(RenderInstance, model) + row * 4 * sizeof(float)));
+        gl_.VertexAttribPointer(INSTANCE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
+                                Offset(base + offsetof(RenderInstance, color)));
+        gl_.VertexAttribPointer(UV_TRANSFORM, 4, GL_FLOAT, GL_FALSE, stride,
+                                Offset(base + offsetof(RenderInstance, uvTransform)));
+        gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(batch.instanceCount));
+    }
+    gl_.BindVertexArray(0);
+    gl_.Disable(GL_BLEND);
+    gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderBackend::DrawUi(const RenderFrame& frame) {
+    // One upload for the whole list; each batch draws its range of indices.
+    uiVertices_.clear();
+    uiIndices_.clear();
+    std::vector<std::pair<size_t, size_t>> ranges;  // first index, count
+    for (const UiBatch& b : frame.ui.batches) {
+        uint32_t base = static_cast<uint32_t>(uiVertices_.size());
+        size_t first = uiIndices_.size();
+        uiVertices_.insert(uiVertices_.end(), b.vertices.begin(), b.vertices.end());
+        for (uint32_t i : b.indices) {
+            if (i < b.vertices.size())
+                uiIndices_.push_back(base + i);
+        }
+        ranges.emplace_back(first, uiIndices_.size() - first);
+    }
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.UseProgram(uiProgram_.id);
+    gl_.Uniform2f(uiProgram_["uScreen"], static_cast<float>(frame.width),
+                  static_cast<float>(frame.height));
+    gl_.Uniform1i(uiProgram_["uTexture"], 0);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindVertexArray(uiVao_);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    gl_.BufferData(GL_ARRAY_BUFFER, uiVertices_.size() * sizeof(UiVertex), uiVertices_.data(),
+                   GL_STREAM_DRAW);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, uiIndices_.size() * sizeof(uint32_t), uiIndices_.data(),
+                   GL_STREAM_DRAW);
+    for (size_t i = 0; i < frame.ui.batches.size(); ++i) {
+        const UiBatch& b = frame.ui.batches[i];
+        if (ranges[i].second == 0)
+            continue;
+        if (b.clip.width > 0) {
+            gl_.Enable(GL_SCISSOR_TEST);
+            gl_.Scissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
+                        static_cast<GLsizei>(b.clip.width), static_cast<GLsizei>(b.clip.height));
+        } else {
+            gl_.Disable(GL_SCISSOR_TEST);
+        }
+        TextureFor(b.texture);
+        gl_.Uniform1i(uiProgram_["uAlphaTexture"], b.alphaTexture && b.texture ? 1 : 0);
+        gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].second), GL_UNSIGNED_INT,
+                         Offset(ranges[i].first * sizeof(uint32_t)));
+    }
+    gl_.Disable(GL_SCISSOR_TEST);
+    gl_.Disable(GL_BLEND);
+    gl_.BindVertexArray(0);
+}
+
+std::shared_ptr<Texture2D> GlRenderBackend::ReadPixels() {
+    if (!fbo_)
+        return nullptr;
+    auto picture = std::make_shared<Texture2D>(targetWidth_, targetHeight_);
+    std::vector<Color32> pixels(static_cast<size_t>(targetWidth_) * targetHeight_);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    gl_.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl_.ReadPixels(0, 0, targetWidth_, targetHeight_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The picture is the screen: opaque even where the clear colour was not.
+    for (Color32& p : pixels)
+        p.a = 255;
+    picture->SetPixels32(std::move(pixels));
+    picture->name = "Screenshot";
+    return picture;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// The OpenGL 3.3 core backend. It draws each frame into a framebuffer of its own (so the last
+// frame can be read back at any time) and copies it to the context's default framebuffer.
+// Meshes and textures are uploaded on first use and again when their version changes.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/GlApi.h"
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+class GlRenderBackend : public RenderBackend {
+  public:
+    // Needs a current GL 3.3 core context; nullptr with a message in `error` when it cannot run.
+    static std::unique_ptr<GlRenderBackend> Create(GlProcLoader loader, std::string* error);
+    ~GlRenderBackend() override;
+
+    const char* name() const override { return "OpenGL"; }
+    void Draw(const RenderFrame& frame) override;
+    std::shared_ptr<Texture2D> ReadPixels() override;
+    void Finish() override { gl_.Finish(); }
+
+    // Whether Draw copies the frame to the default framebuffer (off for pure offscreen use).
+    void presentToDefaultFramebuffer(bool value) { present_ = value; }
+    std::string rendererName() const;
+
+  private:
+    struct MeshEntry {
+        std::weak_ptr<Mesh> owner;
+        uint64_t version = 0;
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+    };
+    struct TextureEntry {
+        std::weak_ptr<Texture2D> owner;
+        uint64_t version = 0;
+        GLuint id = 0;
+    };
+    struct Program {
+        GLuint id = 0;
+        std::unordered_map<std::string, GLint> uniforms;
+        GLint operator[](const char* name) const;
+    };
+
+    GlRenderBackend() = default;
+    bool Init(GlProcLoader loader, std::string* error);
+    bool BuildProgram(Program& program, const char* vertex, const char* fragment,
+                      const char* defines, const std::vector<const char*>& uniforms,
+                      std::string* error);
+    void EnsureTarget(int width, int height);
+    MeshEntry* MeshFor(const std::shared_ptr<Mesh>& mesh);
+    GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
+    void DrawScene(const RenderFrame& frame);
+    void DrawUi(const RenderFrame& frame);
+    void ReleaseDeadResources();
+
+    GlApi gl_;
+    bool present_ = true;
+    Program meshPrograms_[2];  // plain colour, textured
+    Program uiProgram_;
+    GLuint instanceBuffer_ = 0;
+    GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+    GLuint whiteTexture_ = 0;
+    GLuint fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    std::unordered_map<const Mesh*, MeshEntry> meshes_;
+    std::unordered_map<const Texture2D*, TextureEntry> textures_;
+    std::vector<UiVertex> uiVertices_;
+    std::vector<uint32_t> uiIndices_;
+    int frames_ = 0;
+};
+
+}  // namespace platform

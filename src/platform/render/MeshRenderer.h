@@ -1,0 +1,42 @@
+#pragma once
+// Draws a mesh with the renderer's material at its object's placement. Renderers that share a
+// mesh and a texture are drawn together in one instanced batch, whatever their colours.
+#include <cstddef>
+#include <memory>
+
+#include "platform/mesh/Mesh.h"
+#include "platform/render/Renderer.h"
+
+namespace platform {
+
+class MeshRenderer : public Renderer {
+  public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
+
+    const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    void mesh(std::shared_ptr<Mesh> value) { mesh_ = std::move(value); }
+
+    // The box around the mesh in world space, its axes the world's.
+    Bounds bounds() const;
+    // The sphere around the mesh in world space (for culling what the camera cannot see).
+    void WorldBoundingSphere(Vector3& centre, float& radius) const;
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class RenderPipeline;
+    std::shared_ptr<Mesh> mesh_;
+    size_t slot_ = 0;  // place in the pipeline's list while enabled
+    bool listed_ = false;
+    // The mesh's own bounding sphere, kept until the mesh or its version changes. The mesh
+    // lives as long as this renderer holds it, so its address stays its own.
+    mutable const Mesh* boundsOf_ = nullptr;
+    mutable uint64_t boundsVersion_ = 0;
+    mutable Vector3 boundsCentre_;
+    mutable float boundsRadius_ = 0.0f;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// The window module: the game's window and its headless stand-ins.
+//   WindowSettings   size (portrait 540 x 960 by default), mode, vsync, full screen, title
+//   Window           opens the window and its GL context (or an offscreen one, or none), puts the
+//                    GL or null renderer in place, turns SDL events into input, keeps Screen
+//                    current, shows each frame and ends the loop when the window is closed
+//   ParseWindowSize  reads "WxH"
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Engine;
+class SdlEventTranslator;
+
+enum class WindowMode {
+    Windowed,    // a real window with an OpenGL context
+    Offscreen,   // no window: SDL's offscreen video driver (EGL), for pictures without a display
+    NoPictures,  // no window and no GL at all: the null renderer
+};
+
+struct WindowSettings {
+    int width = 540;
+    int height = 960;
+    WindowMode mode = WindowMode::Windowed;
+    bool fullScreen = false;
+    bool vsync = true;
+    std::string title = "Rubblex";
+};
+
+// "540x960" -> {540, 960}; nullopt unless both are whole numbers from 1 to 16384.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+
+class Window {
+  public:
+    // Opens in the current engine; nullptr with a message in `error` when it cannot.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    WindowMode mode() const { return settings_.mode; }
+    bool closed() const { return closed_; }
+    bool fullScreen() const { return fullScreen_; }
+    void fullScreen(bool value);
+
+    // Shows the drawn frame, then reads the devices for the next one (the window's end-of-frame
+    // hook does both).
+    void Present();
+    void PumpEvents();
+
+  private:
+    explicit Window(const WindowSettings& settings);
+    bool OpenSdl(std::string* error);
+    void RefreshScreen();
+
+    WindowSettings settings_;
+    struct SdlState;
+    std::unique_ptr<SdlState> sdl_;
+    std::unique_ptr<SdlEventTranslator> translator_;
+    Engine* engine_ = nullptr;
+    int hook_ = 0;
+    bool closed_ = false;
+    bool fullScreen_ = false;
+};
+
+}  // namespace platform

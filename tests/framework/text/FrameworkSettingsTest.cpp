@@ -1,0 +1,65 @@
+#include "framework/text/FrameworkSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "support/ScratchDir.h"
+
+using framework::FrameworkSettings;
+
+namespace {
+
+// Collects the log lines written while it lives.
+class LogLines {
+  public:
+    LogLines() {
+        id_ = platform::Log::AddSink(
+            [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    ~LogLines() { platform::Log::RemoveSink(id_); }
+    std::vector<std::string> lines;
+
+  private:
+    int id_;
+};
+
+class FrameworkSettingsTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        platform::Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
+        FrameworkSettings::Load();
+    }
+    testsupport::ScratchDir dir;
+};
+
+TEST_F(FrameworkSettingsTest, BadLinesAreReportedAndTheRestKept) {
+    std::filesystem::create_directories(dir.path() / "Settings");
+    std::ofstream(dir.path() / "Settings" / "Framework.txt")
+        << "CompanyName = \"Test Co\"\nContactEmail = nobody\nAdProviderName = \"Ads\"\n";
+    platform::Resources::SetRoot(dir.path().string());
+    LogLines log;
+    EXPECT_FALSE(FrameworkSettings::Load());
+    EXPECT_EQ(FrameworkSettings::Get(FrameworkSettings::COMPANY_NAME), "Test Co");
+    EXPECT_EQ(FrameworkSettings::Get(FrameworkSettings::AD_PROVIDER_NAME), "Ads");
+    EXPECT_EQ(FrameworkSettings::Get(FrameworkSettings::CONTACT_EMAIL), "");
+    EXPECT_EQ(FrameworkSettings::Get(FrameworkSettings::CONTACT_EMAIL), "");
+    ASSERT_EQ(log.lines.size(), 2u);  // the bad line, then the missing key once
+    EXPECT_NE(log.lines[0].find("Settings/Framework.txt:2: "), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[1].find("'ContactEmail' is not set"), std::string::npos) << log.lines[1];
+}
+
+TEST_F(FrameworkSettingsTest, AMissingFileReadsEmpty) {
+    platform::Resources::SetRoot(dir.path().string());
+    LogLines log;
+    EXPECT_FALSE(FrameworkSettings::Load());
+    EXPECT_EQ(FrameworkSettings::Get(FrameworkSettings::COMPANY_NAME), "");
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("'Settings/Framework.txt' are missing"), std::string::npos)
+        << log.lines[0];
+}
+
+}  // namespace

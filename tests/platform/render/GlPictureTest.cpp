@@ -1,0 +1,213 @@
+// Pictures drawn by the OpenGL backend in SDL's offscreen context, checked pixel by pixel
+// against what the scene must look like.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Render.h"
+#include "platform/window/Window.h"
+#include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
+
+namespace {
+using namespace platform;
+
+constexpr int WIDTH = 120;
+constexpr int HEIGHT = 160;
+const Color CLEAR{0.2f, 0.4f, 0.6f};
+
+class GlPictureTest : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::string error;
+        window = Window::Open({WIDTH, HEIGHT, WindowMode::Offscreen}, &error);
+        if (!window)
+            GTEST_SKIP() << "no offscreen OpenGL (EGL) display could be created: " << error;
+
+        GameObject* cam = GameObject::Create("Camera");
+        cam->tag("MainCamera");
+        cam->AddComponent<Camera>()->backgroundColor(CLEAR);
+        GameObject::Create("Light")->AddComponent<Light>()->intensity(
+            0.5f);  // along +Z, into the quads
+        RenderSettings::ambientLight(Color(0.2f, 0.2f, 0.2f));
+    }
+    void TearDown() override {
+        window.reset();
+        EngineTest::TearDown();
+    }
+
+    // A unit quad at `centre` facing the camera.
+    MeshRenderer* Quad(Vector3 centre, std::shared_ptr<Material> material) {
+        GameObject* go = GameObject::Create("Quad");
+        go->transform()->position(centre);
+        go->transform()->localScale({1.2f, 1.2f, 1});
+        return go->AddComponent<MeshRenderer>(Mesh::Quad(), std::move(material));
+    }
+    static std::shared_ptr<Material> Unlit(Color c) {
+        auto m = std::make_shared<Material>(c);
+        m->lit(false);
+        return m;
+    }
+    // Where a world point lands in the picture (row 0 at the bottom).
+    static std::pair<int, int> PixelOf(Vector3 world) {
+        const Matrix4x4& vp = RenderPipeline::Current().lastFrame().viewProjection;
+        float clip[4];
+        for (int r = 0; r < 4; ++r)
+            clip[r] =
+                vp.m[r][0] * world.x + vp.m[r][1] * world.y + vp.m[r][2] * world.z + vp.m[r][3];
+        float x = (clip[0] / clip[3] + 1) * 0.5f * WIDTH,
+              y = (clip[1] / clip[3] + 1) * 0.5f * HEIGHT;
+        return {static_cast<int>(x), static_cast<int>(y)};
+    }
+    static testing::AssertionResult Near(Color32 got, Color want, int tolerance) {
+        Color32 w(want);
+        int d = std::max({std::abs(got.r - w.r), std::abs(got.g - w.g), std::abs(got.b - w.b)});
+        if (d <= tolerance)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << "), want ("
+               << int(w.r) << ", " << int(w.g) << ", " << int(w.b) << ")";
+    }
+
+    std::unique_ptr<Window> window;
+};
+
+TEST_F(GlPictureTest, KnownSceneLooksAsItShould) {
+    Quad({0.8f, 0.8f, 5}, Unlit(Color::red()));
+    Quad({-0.8f, 0.8f, 5}, std::make_shared<Material>(Color::white()));  // lit head on
+
+    // 2 x 2 texture, point sampled: row 0 is the bottom of the picture.
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixel(0, 0, Color::blue());
+    texture->SetPixel(1, 0, Color::yellow());
+    texture->SetPixel(0, 1, Color::white());
+    texture->SetPixel(1, 1, Color(1, 0, 1));
+    texture->Apply();
+    auto textured = Unlit(Color::white());
+    textured->mainTexture(texture);
+    Quad({-0.8f, -0.8f, 5}, textured);
+
+    auto glass = Unlit(Color(0, 1, 0, 0.5f));
+    glass->transparent(true);
+    Quad({0.8f, -0.8f, 5}, glass);
+
+    RenderPipeline::Current().AddOverlay([](DrawList2D& list) {
+        UiBatch b;
+        Color32 orange(255, 128, 0, 255);
+        b.vertices = {{{0, 0}, {0, 0}, orange},
+                      {{0, 10}, {0, 1}, orange},
+                      {{10, 10}, {1, 1}, orange},
+                      {{10, 0}, {1, 0}, orange}};
+        b.indices = {0, 1, 2, 0, 2, 3};
+        list.batches.push_back(std::move(b));
+    });
+
+    testsupport::ScratchDir dir;
+    ScreenCapture::CaptureScreenshot(dir.File("shot.png"));
+    Frames(3);
+    std::shared_ptr<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), WIDTH);
+    ASSERT_EQ(shot->height(), HEIGHT);
+
+    struct Probe {
+        const char* what;
+        Vector3 world;  // or a pixel when `pixel` is set
+        bool pixel;
+        Color want;
+        int tolerance;
+    };
+    const Probe probes[] = {
+        {"clear colour in the top corner", {2, HEIGHT - 3, 0}, true, CLEAR, 2},
+        {"unlit colour", {0.8f, 0.8f, 5}, false, Color::red(), 2},
+        {"lit: ambient plus light head on", {-0.8f, 0.8f, 5}, false, Color(0.7f, 0.7f, 0.7f), 4},
+        {"texel (0, 0) at the bottom left", {-0.95f, -0.95f, 5}, false, Color::blue(), 2},
+        {"texel (1, 0) at the bottom right", {-0.65f, -0.95f, 5}, false, Color::yellow(), 2},
+        {"texel (0, 1) at the top left", {-0.95f, -0.65f, 5}, false, Color::white(), 2},
+        {"texel (1, 1) at the top right", {-0.65f, -0.65f, 5}, false, Color(1, 0, 1), 2},
+        {"half-transparent green over the clear colour",
+         {0.6f, -0.95f, 5},
+         false,
+         Color(0.1f, 0.7f, 0.3f),
+         3},
+        {"UI drawn on top, from the bottom-left corner",
+         {3, 3, 0},
+         true,
+         Color32(255, 128, 0, 255),
+         2},
+    };
+    for (const Probe& p : probes) {
+        auto [x, y] =
+            p.pixel ? std::pair<int, int>(int(p.world.x), int(p.world.y)) : PixelOf(p.world);
+        EXPECT_TRUE(Near(shot->GetPixel32(x, y), p.want, p.tolerance))
+            << p.what << " at " << x << ", " << y;
+    }
+
+    // The file written after the first frame shows the same still scene.
+    auto saved = Texture2D::LoadPng(dir.File("shot.png"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->GetPixels32(), shot->GetPixels32());
+}
+
+TEST_F(GlPictureTest, TexturesUploadAgainWhenTheirVersionMoves) {
+    auto texture = std::make_shared<Texture2D>(1, 1, Color32(255, 0, 0, 255));
+    auto material = Unlit(Color::white());
+    material->mainTexture(texture);
+    Quad({0, 0, 5}, material);
+    auto centre = [] {
+        auto [x, y] = PixelOf({0, 0, 5});
+        return ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(x, y);
+    };
+    Frames(1);
+    EXPECT_TRUE(Near(centre(), Color::red(), 2));
+
+    texture->SetPixel(0, 0, Color::green());
+    Frames(1);
+    EXPECT_TRUE(Near(centre(), Color::red(), 2)) << "changed pixels show only after Apply";
+
+    texture->Apply();
+    Frames(1);
+    EXPECT_TRUE(Near(centre(), Color::green(), 2));
+
+    // A mesh changed in place is uploaded again too.
+    GameObject* quad = GameObject::Find("Quad");
+    std::shared_ptr<Mesh> mesh = quad->GetComponent<MeshRenderer>()->mesh();
+    for (Vector3& v : mesh->vertices)
+        v = v * 0.1f;
+    mesh->MarkChanged();
+    Frames(1);
+    EXPECT_TRUE(Near(centre(), Color::green(), 2));
+    auto [x, y] = PixelOf({0.5f, 0.5f, 5});
+    EXPECT_TRUE(Near(ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(x, y), CLEAR, 2));
+}
+
+TEST_F(GlPictureTest, CameraViewportAndClearFlagsShapeThePicture) {
+    Camera* camera = Camera::main();
+    camera->rect({0.5f, 0, 0.5f, 1});  // the right half only
+    camera->clearFlags(CameraClearFlags::SolidColor);
+    Quad({0, 0, 5}, Unlit(Color::red()));
+    Frames(1);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(Near(shot->GetPixel32(WIDTH / 4, HEIGHT / 2), Color::black(), 0))
+        << "outside the viewport";
+    EXPECT_TRUE(Near(shot->GetPixel32(WIDTH * 3 / 4, HEIGHT / 2), Color::red(), 2))
+        << "centre of the viewport";
+    EXPECT_TRUE(Near(shot->GetPixel32(WIDTH - 2, HEIGHT - 2), CLEAR, 2))
+        << "corner of the viewport";
+
+    // A camera that clears only depth still starts from a defined (black) picture.
+    camera->rect({0, 0, 1, 1});
+    camera->clearFlags(CameraClearFlags::Depth);
+    Frames(1);
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_TRUE(Near(shot->GetPixel32(2, 2), Color::black(), 0));
+    EXPECT_TRUE(Near(shot->GetPixel32(WIDTH / 2, HEIGHT / 2), Color::red(), 2));
+}
+
+}  // namespace
