@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -66,6 +67,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     if (!options.Has("headless"))
         return Fail("this build has no window yet; start it with --headless");
     Log::SetVerbose(options.Has("verbose"));
+    // Headless runs make no sound: voices still advance with the frame loop.
+    if (options.Has("headless")) AudioSystem::UseSilentOutput(true);
 
     int64_t frames = -1;
     if (options.Has("frames")) {
@@ -125,6 +128,7 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     }
 
     for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) engine.Step();
+    AudioSystem::CloseOutput();
     Prefs::Close();
     return 0;
 }
