@@ -9,7 +9,7 @@
 namespace testsupport {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine = std::make_unique<platform::Engine>(); }
     void TearDown() override { engine.reset(); }
     void Frames(int n) { engine->RunFrames(n); }

@@ -1,4 +1,6 @@
 // Keeps the support library non-empty when every fixture is header-only.
 namespace testsupport {
-int SupportLibraryAnchor() { return 0; }
+int SupportLibraryAnchor() {
+    return 0;
+}
 }  // namespace testsupport

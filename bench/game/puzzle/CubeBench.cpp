@@ -23,7 +23,9 @@ GameObject* BuildCube() {
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y)
             for (int z = 0; z < 10; ++z)
-                Instantiate(voxel, container->transform())->transform()->localPosition({x + 0.5f, float(y), z + 0.5f});
+                Instantiate(voxel, container->transform())
+                    ->transform()
+                    ->localPosition({x + 0.5f, float(y), z + 0.5f});
     return container;
 }
 
@@ -63,7 +65,8 @@ void BM_HammerBlowOnFullCube(benchmark::State& state) {
         engine.Step();
         cube = BuildCube();
         engine.Step();
-        Physics::CheckSphere({-50, 0, 0}, 1.0f);  // the physics sorts the new cube in before the blow
+        Physics::CheckSphere({-50, 0, 0},
+                             1.0f);  // the physics sorts the new cube in before the blow
         state.ResumeTiming();
     }
 }

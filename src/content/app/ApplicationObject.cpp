@@ -8,7 +8,8 @@
 namespace content {
 
 platform::GameObject* CreateApplicationObject() {
-    if (game::RubblexApp* app = game::RubblexApp::Instance()) return app->gameObject();
+    if (game::RubblexApp* app = game::RubblexApp::Instance())
+        return app->gameObject();
     platform::GameObject* go = platform::GameObject::Create("RubblexApp");
     go->AddComponent<game::RubblexApp>();
     go->AddComponent<game::ResourceProvider>();

@@ -13,18 +13,25 @@ std::vector<std::string>& DebugLog() {
 constexpr size_t MAX_LOG_LINES = 500;
 }  // namespace
 
-MireloApp* MireloApp::Instance() { return g_instance.Get(); }
+MireloApp* MireloApp::Instance() {
+    return g_instance.Get();
+}
 
 void MireloApp::AddLineToLog(const std::string& line) {
     auto& log = DebugLog();
     log.push_back(line);
-    if (log.size() > MAX_LOG_LINES) log.erase(log.begin());
+    if (log.size() > MAX_LOG_LINES)
+        log.erase(log.begin());
     platform::Log::Info(line);
 }
 
-const std::vector<std::string>& MireloApp::GetLog() { return DebugLog(); }
+const std::vector<std::string>& MireloApp::GetLog() {
+    return DebugLog();
+}
 
-void MireloApp::LoadAppScene(const std::string& sceneName) { platform::SceneManager::LoadScene(sceneName); }
+void MireloApp::LoadAppScene(const std::string& sceneName) {
+    platform::SceneManager::LoadScene(sceneName);
+}
 
 void MireloApp::Awake() {
     if (g_instance && g_instance.Get() != this) {
@@ -37,13 +44,15 @@ void MireloApp::Awake() {
 }
 
 void MireloApp::Start() {
-    if (g_instance.Get() != this || initialized) return;
+    if (g_instance.Get() != this || initialized)
+        return;
     initialized = true;
     FirstTimeSpecificInitialization();
 }
 
 void MireloApp::OnDestroy() {
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_instance.Get() == this)
+        g_instance = nullptr;
 }
 
 }  // namespace framework

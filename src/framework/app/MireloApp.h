@@ -9,7 +9,7 @@
 namespace framework {
 
 class MireloApp : public platform::Component {
-public:
+  public:
     // The surviving instance, or nullptr.
     static MireloApp* Instance();
 
@@ -22,7 +22,7 @@ public:
     // Loads a scene by name (with the fades when the scene flow has them).
     static void LoadAppScene(const std::string& sceneName);
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -33,7 +33,7 @@ protected:
     bool fadingOut = false;
     bool fadingIn = false;
 
-private:
+  private:
     bool initialized = false;
 };
 

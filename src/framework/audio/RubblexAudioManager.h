@@ -15,7 +15,7 @@ class AudioSource;
 namespace framework {
 
 class RubblexAudioManager : public platform::Component {
-public:
+  public:
     static RubblexAudioManager* Instance();
 
     // effects
@@ -40,11 +40,11 @@ public:
     // How many effects were started since the manager was made (tests listen to the sound set).
     int EffectsPlayed(const std::string& id) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Sound {
         std::shared_ptr<platform::AudioClip> clip;
         float pitch = 1.0f;

@@ -16,16 +16,21 @@ void CameraController::Start() {
 }
 
 float CameraController::ClampAngle(float angle, float min, float max) {
-    if (angle < -360.0f) angle += 360.0f;
-    if (angle > 360.0f) angle -= 360.0f;
+    if (angle < -360.0f)
+        angle += 360.0f;
+    if (angle > 360.0f)
+        angle -= 360.0f;
     return platform::Mathf::Clamp(angle, min, max);
 }
 
 void CameraController::LateUpdate() {
-    if (autorotate) velocityX = autorotateSpeed;
+    if (autorotate)
+        velocityX = autorotateSpeed;
     platform::Transform* t = target.Get();
-    if (!t) return;
-    if (platform::Input::touchCount() == 1 && platform::Input::GetTouch(0).phase == platform::TouchPhase::Moved) {
+    if (!t)
+        return;
+    if (platform::Input::touchCount() == 1 &&
+        platform::Input::GetTouch(0).phase == platform::TouchPhase::Moved) {
         touchDeltaPosition = platform::Input::GetTouch(0).deltaPosition;
         velocityX += xSpeed * touchDeltaPosition.x * distance * 0.0002f;
         velocityY += ySpeed * touchDeltaPosition.y * 0.001f;
@@ -33,11 +38,13 @@ void CameraController::LateUpdate() {
     rotationYAxis += velocityX;
     rotationXAxis = ClampAngle(rotationXAxis - velocityY, yMinLimit, yMaxLimit);
     platform::Quaternion rotation = platform::Quaternion::Euler(rotationXAxis, rotationYAxis, 0.0f);
-    distance = platform::Mathf::Clamp(distance - 5.0f * platform::Input::mouseScrollDelta().y, distanceMin, distanceMax);
+    distance = platform::Mathf::Clamp(distance - 5.0f * platform::Input::mouseScrollDelta().y,
+                                      distanceMin, distanceMax);
 
     // Keep the camera in front of whatever stands between it and the target.
     platform::RaycastHit hit;
-    if (platform::Physics::Linecast(t->position(), transform()->position(), hit)) distance -= hit.distance;
+    if (platform::Physics::Linecast(t->position(), transform()->position(), hit))
+        distance -= hit.distance;
 
     transform()->rotation(rotation);
     transform()->position(t->position() + rotation * Vector3(0.0f, 0.0f, -distance));

@@ -8,7 +8,7 @@
 namespace game {
 
 class CameraController : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Transform> target;
     float distance = 5.0f;
     float xSpeed = 1.0f;
@@ -31,7 +31,7 @@ public:
     void AutorotateSpeed(float value) { autorotateSpeed = value; }
     static float ClampAngle(float angle, float min, float max);
 
-protected:
+  protected:
     void Start() override;
     void LateUpdate() override;
 };

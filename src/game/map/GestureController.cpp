@@ -21,7 +21,8 @@ void GestureController::Start() {
 void GestureController::Update() {
     switch (state) {
         case GestureState::DoingZoom:
-            if (!CheckZoom()) state = GestureState::CleaningZoom;
+            if (!CheckZoom())
+                state = GestureState::CleaningZoom;
             break;
         case GestureState::CleaningZoom:
             if (Input::touchCount() == 0) {
@@ -46,25 +47,31 @@ void GestureController::Reset() {
 }
 
 bool GestureController::CheckZoom() {
-    if (!onZoom || Input::touchCount() != 2) return false;
+    if (!onZoom || Input::touchCount() != 2)
+        return false;
     platform::Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
     float previous = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).magnitude();
     float current = (a.position - b.position).magnitude();
-    if (std::fabs(previous - current) >= zoomMinThreshold) onZoom(previous - current);
+    if (std::fabs(previous - current) >= zoomMinThreshold)
+        onZoom(previous - current);
     return true;
 }
 
 Vector2 GestureController::GetCurrentPointerPosition() const {
     Vector2 own{transform()->position().x, transform()->position().y};
-    if (Input::touchCount() == 0) return Vector2{} - own;
+    if (Input::touchCount() == 0)
+        return Vector2{} - own;
     platform::Camera* cam = platform::Camera::main();
-    if (!cam) return Vector2{} - own;
-    platform::Vector3 world = cam->ScreenToWorldPoint(platform::Vector3(Input::GetTouch(0).position));
+    if (!cam)
+        return Vector2{} - own;
+    platform::Vector3 world =
+        cam->ScreenToWorldPoint(platform::Vector3(Input::GetTouch(0).position));
     return Vector2{world.x, world.y} - own;
 }
 
 bool GestureController::HasFingerTouchBegan(Vector2& point) const {
-    if (Input::touchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began) return false;
+    if (Input::touchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began)
+        return false;
     point = GetCurrentPointerPosition();
     return true;
 }
@@ -76,12 +83,14 @@ bool GestureController::HasFingerTouchEnded() const {
 void GestureController::CheckDragAndSwipe() {
     Vector2 began;
     if (HasFingerTouchBegan(began)) {
-        if (onTouchBegin) onTouchBegin();
+        if (onTouchBegin)
+            onTouchBegin();
         isPressed = true;
         lastPosition = currentPosition = began;
     } else if (HasFingerTouchEnded()) {
         isPressed = false;
-        if (onTouchEnd) onTouchEnd();
+        if (onTouchEnd)
+            onTouchEnd();
         float proportion = 0.0f;
         if (CheckFastSwipe(proportion)) {
             Reset();
@@ -94,7 +103,8 @@ void GestureController::CheckDragAndSwipe() {
             AddDragPoint(currentPosition);
             float angle = framework::MireloTools::SignedAngle(lastPosition, currentPosition);
             Vector2 step = currentPosition - lastPosition;
-            if (onSlowDrag && step.magnitude() > DragMinThreshold) onSlowDrag(angle, step);
+            if (onSlowDrag && step.magnitude() > DragMinThreshold)
+                onSlowDrag(angle, step);
         } else {
             Reset();
         }
@@ -114,18 +124,23 @@ bool GestureController::IsCurrentPositionInDragZone() const {
 void GestureController::AddDragPoint(Vector2 point) {
     float now = platform::Time::realtimeSinceStartup();
     gesturePoints.emplace_back(now, point);
-    while (!gesturePoints.empty() && now - gesturePoints.front().first > 0.2f) gesturePoints.pop_front();
+    while (!gesturePoints.empty() && now - gesturePoints.front().first > 0.2f)
+        gesturePoints.pop_front();
 }
 
 bool GestureController::CheckFastSwipe(float& proportion) {
-    if (gesturePoints.size() < 3 || !onFastSwipe) return false;
+    if (gesturePoints.size() < 3 || !onFastSwipe)
+        return false;
     auto [t0, p0] = gesturePoints.front();
     gesturePoints.pop_front();
     float elapsed = platform::Time::realtimeSinceStartup() - t0;
-    if (elapsed <= 0.0f) return false;
+    if (elapsed <= 0.0f)
+        return false;
     float speed = framework::MireloTools::SignedAngle(p0, currentPosition) / elapsed;
-    if (std::fabs(speed) < MinSpeedToSpin) return false;
-    float magnitude = (std::fmin(std::fabs(speed), MaxSpeedToSpin) - MinSpeedToSpin) / (MaxSpeedToSpin - MinSpeedToSpin);
+    if (std::fabs(speed) < MinSpeedToSpin)
+        return false;
+    float magnitude = (std::fmin(std::fabs(speed), MaxSpeedToSpin) - MinSpeedToSpin) /
+                      (MaxSpeedToSpin - MinSpeedToSpin);
     proportion = speed < 0 ? -magnitude : magnitude;
     return true;
 }

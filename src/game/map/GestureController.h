@@ -15,7 +15,7 @@ enum class GestureState { DoingZoom = 0, CleaningZoom = 1, Other = 2 };
 enum class WorkingZoneType { Square = 0, Round = 1 };
 
 class GestureController : public platform::Component {
-public:
+  public:
     static constexpr float MinSpeedToSpin = 180.0f;
     static constexpr float MaxSpeedToSpin = 720.0f;
 
@@ -33,7 +33,9 @@ public:
     void OnZoom(std::function<void(float)> f) { onZoom = std::move(f); }
     float ZoomMinThreshold() const { return zoomMinThreshold; }
     void ZoomMinThreshold(float v) { zoomMinThreshold = v; }
-    const std::deque<std::pair<float, platform::Vector2>>& GesturePoints() const { return gesturePoints; }
+    const std::deque<std::pair<float, platform::Vector2>>& GesturePoints() const {
+        return gesturePoints;
+    }
 
     void Reset();
     bool CheckZoom();
@@ -48,11 +50,11 @@ public:
     platform::Vector2 lastPosition;
     platform::Vector2 currentPosition;
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     bool isPressed = false;
     std::function<void()> onTouchBegin, onTouchEnd;
     std::function<void(float)> onFastSwipe, onZoom;

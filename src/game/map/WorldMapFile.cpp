@@ -10,7 +10,8 @@ namespace game {
 namespace {
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
+    if (b == std::string::npos)
+        return "";
     size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
@@ -18,8 +19,10 @@ std::string Trim(const std::string& s) {
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> out;
     std::stringstream in(line);
-    for (std::string f; std::getline(in, f, '|');) out.push_back(Trim(f));
-    if (!line.empty() && line.back() == '|') out.push_back("");
+    for (std::string f; std::getline(in, f, '|');)
+        out.push_back(Trim(f));
+    if (!line.empty() && line.back() == '|')
+        out.push_back("");
     return out;
 }
 
@@ -31,29 +34,36 @@ bool ParseFloat(const std::string& s, float& out) {
 bool ParseVector(const std::string& s, platform::Vector3& out) {
     std::stringstream in(s);
     std::vector<std::string> parts;
-    for (std::string w; in >> w;) parts.push_back(w);
-    return parts.size() == 3 && ParseFloat(parts[0], out.x) && ParseFloat(parts[1], out.y) && ParseFloat(parts[2], out.z);
+    for (std::string w; in >> w;)
+        parts.push_back(w);
+    return parts.size() == 3 && ParseFloat(parts[0], out.x) && ParseFloat(parts[1], out.y) &&
+           ParseFloat(parts[2], out.z);
 }
 }  // namespace
 
 const WorldMapNode* WorldMapData::Find(const std::string& name) const {
     for (const WorldMapNode& n : nodes) {
-        if (n.name == name) return &n;
+        if (n.name == name)
+            return &n;
     }
     return nullptr;
 }
 
-const WorldMapNode* WorldMapData::Level(int levelIndex) const { return Find("Level " + std::to_string(levelIndex)); }
+const WorldMapNode* WorldMapData::Level(int levelIndex) const {
+    return Find("Level " + std::to_string(levelIndex));
+}
 
 int WorldMapData::NumberOfLevels() const {
     int n = 0;
-    for (const WorldMapNode& node : nodes) n += node.kind == WorldMapNode::Kind::Level;
+    for (const WorldMapNode& node : nodes)
+        n += node.kind == WorldMapNode::Kind::Level;
     return n;
 }
 
 int WorldMapData::NumberOfKeys() const {
     int n = 0;
-    for (const WorldMapNode& node : nodes) n += node.kind == WorldMapNode::Kind::Level && node.hasKey;
+    for (const WorldMapNode& node : nodes)
+        n += node.kind == WorldMapNode::Kind::Level && node.hasKey;
     return n;
 }
 
@@ -70,17 +80,21 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
     };
     while (std::getline(in, line)) {
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        if (Trim(line).empty()) continue;
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        if (Trim(line).empty())
+            continue;
         std::vector<std::string> f = Fields(line);
         const std::string& kind = f[0];
         if (kind == "world") {
-            if (f.size() != 2 || f[1].empty()) return fail("expected: world | <name>");
+            if (f.size() != 2 || f[1].empty())
+                return fail("expected: world | <name>");
             map.worldName = f[1];
             continue;
         }
         if (kind == "edge") {
-            if (f.size() != 3) return fail("expected: edge | <node> | <node>");
+            if (f.size() != 3)
+                return fail("expected: edge | <node> | <node>");
             map.edges.emplace_back(f[1], f[2]);
             continue;
         }
@@ -96,18 +110,25 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
         size_t expected = node.kind == WorldMapNode::Kind::Level ? 7 : 3;
         if (f.size() != expected)
             return fail(node.kind == WorldMapNode::Kind::Level
-                            ? "expected: level | <name> | x y z | <treasure> | <decoys> | <key yes/no> | <orientation>"
+                            ? "expected: level | <name> | x y z | <treasure> | <decoys> | <key "
+                              "yes/no> | <orientation>"
                             : "expected: " + kind + " | <name> | x y z");
         node.name = f[1];
-        if (node.name.empty()) return fail("a node needs a name");
-        if (!names.insert(node.name).second) return fail("a second node named '" + node.name + "'");
-        if (!ParseVector(f[2], node.position)) return fail("bad position '" + f[2] + "' (three numbers)");
+        if (node.name.empty())
+            return fail("a node needs a name");
+        if (!names.insert(node.name).second)
+            return fail("a second node named '" + node.name + "'");
+        if (!ParseVector(f[2], node.position))
+            return fail("bad position '" + f[2] + "' (three numbers)");
         if (node.kind == WorldMapNode::Kind::Level) {
             node.treasure = f[3];
-            if (node.treasure.empty()) return fail("level '" + node.name + "' has no treasure");
+            if (node.treasure.empty())
+                return fail("level '" + node.name + "' has no treasure");
             std::stringstream decoys(f[4]);
-            for (std::string d; decoys >> d;) node.decoys.push_back(d);
-            if (f[5] != "yes" && f[5] != "no") return fail("key must be yes or no, not '" + f[5] + "'");
+            for (std::string d; decoys >> d;)
+                node.decoys.push_back(d);
+            if (f[5] != "yes" && f[5] != "no")
+                return fail("key must be yes or no, not '" + f[5] + "'");
             node.hasKey = f[5] == "yes";
             float o = 0;
             if (!ParseFloat(f[6], o) || (o != 0 && o != 90 && o != 180 && o != 270))

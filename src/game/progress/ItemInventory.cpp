@@ -6,8 +6,10 @@
 namespace game {
 
 ItemInventory::ItemInventory() {
-    NumberOfStockHammers(platform::Prefs::GetInt(ROUTE_INVENTORY_NUMHAMMERS, INITIAL_NUMBER_OF_HAMMERS));
-    CurrentHammerUsesLeft(platform::Prefs::GetInt(ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT, HAMMER_NUMBER_OF_USES));
+    NumberOfStockHammers(
+        platform::Prefs::GetInt(ROUTE_INVENTORY_NUMHAMMERS, INITIAL_NUMBER_OF_HAMMERS));
+    CurrentHammerUsesLeft(
+        platform::Prefs::GetInt(ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT, HAMMER_NUMBER_OF_USES));
     NumberOfCoins(platform::Prefs::GetInt(ROUTE_INVENTORY_NUMCOINS, INITIAL_NUMBER_OF_COINS));
     CheckHammers();
 }
@@ -27,7 +29,9 @@ void ItemInventory::NumberOfCoins(int value) {
     platform::Prefs::SetInt(ROUTE_INVENTORY_NUMCOINS, value);
 }
 
-void ItemInventory::SetNumberOfStockHammers(int numHammers) { platform::Prefs::SetInt(ROUTE_INVENTORY_NUMHAMMERS, numHammers); }
+void ItemInventory::SetNumberOfStockHammers(int numHammers) {
+    platform::Prefs::SetInt(ROUTE_INVENTORY_NUMHAMMERS, numHammers);
+}
 
 void ItemInventory::SetCurrentHammerUsesLeft(int numUses) {
     platform::Prefs::SetInt(ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT, numUses);
@@ -37,7 +41,8 @@ void ItemInventory::OnHammerUsed() {
     int stockBefore = numberOfStockHammers;
     CurrentHammerUsesLeft(currentHammerUsesLeft - 1);
     CheckHammers();
-    if (numberOfStockHammers < stockBefore) RubblexApp::StatsIncHammersSpent();
+    if (numberOfStockHammers < stockBefore)
+        RubblexApp::StatsIncHammersSpent();
 }
 
 void ItemInventory::CheckHammers() {

@@ -6,12 +6,13 @@
 namespace game {
 
 class ItemInventory {
-public:
+  public:
     static constexpr int HAMMER_NUMBER_OF_USES = 20;
     static constexpr int INITIAL_NUMBER_OF_HAMMERS = 3;
     static constexpr int INITIAL_NUMBER_OF_COINS = 10;
     static constexpr const char* ROUTE_INVENTORY_NUMHAMMERS = "inventory/numhammers";
-    static constexpr const char* ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT = "inventory/currenthammerusesleft";
+    static constexpr const char* ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT =
+        "inventory/currenthammerusesleft";
     static constexpr const char* ROUTE_INVENTORY_NUMCOINS = "inventory/numcoins";
 
     // Reads the three numbers (writing the defaults back when missing), then CheckHammers().
@@ -30,8 +31,12 @@ public:
     void SetCurrentHammerUsesLeft(int numUses);
 
     bool HasHammers() const { return currentHammerUsesLeft > 0; }
-    int GetTotalNumberOfHammerUses() const { return currentHammerUsesLeft + HAMMER_NUMBER_OF_USES * numberOfStockHammers; }
-    float GetCurrentHammerLife() const { return currentHammerUsesLeft / static_cast<float>(HAMMER_NUMBER_OF_USES); }
+    int GetTotalNumberOfHammerUses() const {
+        return currentHammerUsesLeft + HAMMER_NUMBER_OF_USES * numberOfStockHammers;
+    }
+    float GetCurrentHammerLife() const {
+        return currentHammerUsesLeft / static_cast<float>(HAMMER_NUMBER_OF_USES);
+    }
 
     void OnHammerUsed();
     // Puts a new hammer in hand when the one in hand is worn out and the stock has one.
@@ -39,7 +44,7 @@ public:
     void AddCoins(int numberOfCoinsToAdd);
     void IncStockHammers(int number);
 
-private:
+  private:
     int numberOfStockHammers = 0;
     int currentHammerUsesLeft = 0;
     int numberOfCoins = 0;

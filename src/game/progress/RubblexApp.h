@@ -19,7 +19,7 @@ namespace game {
 using Solution = Pair<platform::Template, platform::Sprite>;
 
 class RubblexApp : public framework::MireloApp {
-public:
+  public:
     static constexpr int PLAYED_TIME_PERIOD_CHECK_SECONDS = 10;
 
     // The running application object when it is a RubblexApp, else nullptr.
@@ -34,7 +34,9 @@ public:
     int CurrentLevelIndex() const { return currentLevelIndex; }
     void CurrentLevelIndex(int value) { currentLevelIndex = value; }
     const std::vector<Solution>& CurrentLevelSolutions() const { return currentLevelSolutions; }
-    void CurrentLevelSolutions(std::vector<Solution> value) { currentLevelSolutions = std::move(value); }
+    void CurrentLevelSolutions(std::vector<Solution> value) {
+        currentLevelSolutions = std::move(value);
+    }
     bool CurrentLevelGivesKey() const { return currentLevelGivesKey; }
     void CurrentLevelGivesKey(bool value) { currentLevelGivesKey = value; }
 
@@ -73,7 +75,7 @@ public:
     // The start-up initialisation of the game's own services; runs once per run.
     void FirstTimeSpecificInitialization() override;
 
-private:
+  private:
     std::unique_ptr<TimeManager> timeManager;
     std::unique_ptr<ItemInventory> itemInventory;
     int currentWorldIndex = 0;

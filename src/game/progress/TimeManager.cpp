@@ -5,21 +5,24 @@
 namespace game {
 
 void TimeManager::Pause() {
-    if (!running) return;
+    if (!running)
+        return;
     lastScale = platform::Time::timeScale();
     platform::Time::timeScale(0.0f);
     running = false;
 }
 
 void TimeManager::Resume() {
-    if (running) return;
+    if (running)
+        return;
     platform::Time::timeScale(lastScale);
     running = true;
 }
 
 void TimeManager::SetBaseScale(float baseScale) {
     lastScale = baseScale;
-    if (running) platform::Time::timeScale(baseScale);
+    if (running)
+        platform::Time::timeScale(baseScale);
 }
 
 }  // namespace game

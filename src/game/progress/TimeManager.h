@@ -3,7 +3,7 @@
 namespace game {
 
 class TimeManager {
-public:
+  public:
     static constexpr float INITIAL_BASE_SCALE = 1.0f;
 
     void Pause();
@@ -11,7 +11,7 @@ public:
     bool IsPaused() const { return !running; }
     void SetBaseScale(float baseScale);
 
-private:
+  private:
     float lastScale = INITIAL_BASE_SCALE;
     bool running = true;
 };

@@ -10,7 +10,9 @@ inline constexpr std::array<const char*, 6> WORLD_INTERNAL_NAMES = {"Medieval", 
 
 // The internal name of world `index`; "" outside the catalogue.
 inline std::string WorldInternalName(int index) {
-    return index >= 0 && index < static_cast<int>(WORLD_INTERNAL_NAMES.size()) ? WORLD_INTERNAL_NAMES[index] : "";
+    return index >= 0 && index < static_cast<int>(WORLD_INTERNAL_NAMES.size())
+               ? WORLD_INTERNAL_NAMES[index]
+               : "";
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 namespace game {
 
 void CameraShake::Start() {
-    if (platform::Transform* t = transformCamera.Get()) startPosition = t->localPosition();
+    if (platform::Transform* t = transformCamera.Get())
+        startPosition = t->localPosition();
     shaking = false;
 }
 
@@ -18,15 +19,18 @@ void CameraShake::Shake(float shakeDuration, float shakeAmount) {
 }
 
 void CameraShake::Update() {
-    if (!shaking) return;
+    if (!shaking)
+        return;
     platform::Transform* t = transformCamera.Get();
     if (duration > 0.0f) {
-        if (t) t->localPosition(startPosition + platform::Random::insideUnitSphere() * amount);
+        if (t)
+            t->localPosition(startPosition + platform::Random::insideUnitSphere() * amount);
         duration -= platform::Time::deltaTime();
     } else {
         duration = 0.0f;
         shaking = false;
-        if (t) t->localPosition(startPosition);
+        if (t)
+            t->localPosition(startPosition);
     }
 }
 

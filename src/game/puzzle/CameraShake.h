@@ -7,7 +7,7 @@
 namespace game {
 
 class CameraShake : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Transform> transformCamera;
     float duration = 0.0f;
     float amount = 0.0f;
@@ -16,7 +16,7 @@ public:
 
     void Shake(float shakeDuration, float shakeAmount);
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 };

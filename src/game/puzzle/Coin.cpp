@@ -15,7 +15,8 @@ void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter, UiCon
 }
 
 void Coin::Collect() {
-    if (collecting_) return;  // a second tap on a flying coin counts nothing
+    if (collecting_)
+        return;  // a second tap on a flying coin counts nothing
     collecting_ = true;
     initialPos = transform()->position();
     framework::RubblexAudioManager::PlayCoinCollect();
@@ -25,15 +26,18 @@ void Coin::Collect() {
 platform::Routine Coin::MoveToCoinCounter() {
     while (currentLerpTime <= lerpTime) {
         float t = currentLerpTime / lerpTime;
-        if (platform::Transform* counter = coinCounterTransform.Get()) finalPos = counter->position();
+        if (platform::Transform* counter = coinCounterTransform.Get())
+            finalPos = counter->position();
         transform()->position(Vector3::Lerp(initialPos, finalPos, t));
         transform()->localScale(Vector3::Lerp(initialScale, finalScale, t));
         currentLerpTime += platform::Time::deltaTime();
         co_await platform::NextFrame();
     }
     if (RubblexApp* app = RubblexApp::Instance())
-        if (app->GetItemInventory()) app->GetItemInventory()->AddCoins(1);
-    if (UiController* ui = uiController.Get()) ui->UpdateItems();
+        if (app->GetItemInventory())
+            app->GetItemInventory()->AddCoins(1);
+    if (UiController* ui = uiController.Get())
+        ui->UpdateItems();
     platform::Destroy(gameObject());
 }
 

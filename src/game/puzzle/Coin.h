@@ -13,7 +13,7 @@ namespace game {
 class UiController;
 
 class Coin : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Transform> coinCounterTransform;
     platform::Ref<UiController> uiController;
     platform::Vector3 initialScale = platform::Vector3::one();
@@ -27,7 +27,7 @@ public:
     void Collect();
     bool collecting() const { return collecting_; }
 
-private:
+  private:
     platform::Routine MoveToCoinCounter();
     bool collecting_ = false;
 };

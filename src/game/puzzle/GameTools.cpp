@@ -13,8 +13,10 @@ int GameTools::WorldToIndex(float value) {
     return value < 0.0f ? truncated - 1 : truncated;
 }
 
-void GameTools::SetMaterial(platform::MeshRenderer* meshRenderer, std::shared_ptr<platform::Material> material) {
-    if (meshRenderer) meshRenderer->sharedMaterial(std::move(material));
+void GameTools::SetMaterial(platform::MeshRenderer* meshRenderer,
+                            std::shared_ptr<platform::Material> material) {
+    if (meshRenderer)
+        meshRenderer->sharedMaterial(std::move(material));
 }
 
 }  // namespace game

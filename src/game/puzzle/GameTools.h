@@ -12,7 +12,7 @@ class MeshRenderer;
 namespace game {
 
 class GameTools {
-public:
+  public:
     static constexpr int CUBE_COUNT = 10;
     static constexpr float CUBE_SIZE = 1.0f;
     static constexpr float RAY_LENGTH = 11.0f;
@@ -24,7 +24,8 @@ public:
     // The cell index of one coordinate: truncated toward zero, minus one when negative.
     static int WorldToIndex(float value);
     // Gives the renderer exactly one material.
-    static void SetMaterial(platform::MeshRenderer* meshRenderer, std::shared_ptr<platform::Material> material);
+    static void SetMaterial(platform::MeshRenderer* meshRenderer,
+                            std::shared_ptr<platform::Material> material);
 };
 
 }  // namespace game

@@ -15,11 +15,12 @@ void InterfaceLevel::Start() {
     TutorialManager::SetUiController(ui);
     RubblexApp* app = RubblexApp::Instance();
     std::vector<Solution> solutions = app ? app->CurrentLevelSolutions() : std::vector<Solution>{};
-    if (ui) ui->SetUiState(UiState::LevelDefault);
+    if (ui)
+        ui->SetUiState(UiState::LevelDefault);
     if (VoxelDestructionController* vdc = voxelDestructionController.Get()) {
         vdc->InitializeVoxelDestructionController(
-            false, solutions, [this] { OnStageClear(); }, [this] { OnLevelFailed(); }, [] { RubblexApp::LoadWorldScene(); },
-            nullptr);
+            false, solutions, [this] { OnStageClear(); }, [this] { OnLevelFailed(); },
+            [] { RubblexApp::LoadWorldScene(); }, nullptr);
     }
     framework::RubblexAudioManager::PlayBackgroundLevel();
     TutorialManager::ShowTutorialIfNotMade("Break", 1.0f);
@@ -29,8 +30,10 @@ void InterfaceLevel::Start() {
 void InterfaceLevel::Update() {
     // The back key closes the top pop-up (the level menu).
     if (platform::Input::GetKeyDown(platform::KeyCode::Escape))
-        if (UiController* ui = uiController.Get(); ui && ui->IsShowingPopUp()) ui->OnCancel();
-    if (VoxelDestructionController* vdc = voxelDestructionController.Get()) vdc->ProcessInput(true);
+        if (UiController* ui = uiController.Get(); ui && ui->IsShowingPopUp())
+            ui->OnCancel();
+    if (VoxelDestructionController* vdc = voxelDestructionController.Get())
+        vdc->ProcessInput(true);
 }
 
 void InterfaceLevel::OnStageClear() {
@@ -38,15 +41,19 @@ void InterfaceLevel::OnStageClear() {
     RubblexApp* app = RubblexApp::Instance();
     int world = app ? app->CurrentWorldIndex() : 0;
     int level = app ? app->CurrentLevelIndex() : 0;
-    if (app && app->CurrentLevelGivesKey()) RubblexApp::SetNumberOfKeys(world, RubblexApp::GetNumberOfKeys(world) + 1);
+    if (app && app->CurrentLevelGivesKey())
+        RubblexApp::SetNumberOfKeys(world, RubblexApp::GetNumberOfKeys(world) + 1);
     RubblexApp::SetLevelClear(world, level, true);
     RubblexApp::StatsIncLevelsClear();
-    if (VoxelDestructionController* vdc = voxelDestructionController.Get()) vdc->OnClear(true);
-    if (UiController* ui = uiController.Get()) ui->SetUiState(UiState::LevelNext);
+    if (VoxelDestructionController* vdc = voxelDestructionController.Get())
+        vdc->OnClear(true);
+    if (UiController* ui = uiController.Get())
+        ui->SetUiState(UiState::LevelNext);
 }
 
 void InterfaceLevel::OnLevelFailed() {
-    if (VoxelDestructionController* vdc = voxelDestructionController.Get()) vdc->OnFailed();
+    if (VoxelDestructionController* vdc = voxelDestructionController.Get())
+        vdc->OnFailed();
     RubblexApp::StatsIncLevelsFailed();
     StartRoutine(Punishment());
 }
@@ -56,12 +63,15 @@ platform::Routine InterfaceLevel::Punishment() {
     RubblexApp* app = RubblexApp::Instance();
     ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
     for (int i = 0; inventory && i < ItemInventory::HAMMER_NUMBER_OF_USES; ++i) {
-        if (inventory->GetTotalNumberOfHammerUses() <= 0) break;
+        if (inventory->GetTotalNumberOfHammerUses() <= 0)
+            break;
         inventory->OnHammerUsed();
-        if (UiController* ui = uiController.Get()) ui->UpdateItems();
+        if (UiController* ui = uiController.Get())
+            ui->UpdateItems();
         co_await platform::WaitForSeconds(0.1f);
     }
-    if (UiController* ui = uiController.Get()) ui->SetUiState(UiState::LevelNext);
+    if (UiController* ui = uiController.Get())
+        ui->SetUiState(UiState::LevelNext);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@ class UiController;
 class VoxelDestructionController;
 
 class InterfaceLevel : public platform::Component {
-public:
+  public:
     platform::Ref<UiController> uiController;
     platform::Ref<VoxelDestructionController> voxelDestructionController;
     float startTime = 0.0f;
@@ -19,11 +19,11 @@ public:
     void OnStageClear();
     void OnLevelFailed();
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     platform::Routine Punishment();
 };
 

@@ -6,10 +6,13 @@
 
 namespace game {
 
-Palette::Palette(const platform::Material* material) { Load(material); }
+Palette::Palette(const platform::Material* material) {
+    Load(material);
+}
 
 Palette::Palette(const std::shared_ptr<platform::Texture2D>& texture) {
-    if (!texture) throw std::invalid_argument("the palette needs its texture \"Palettes/palette\"");
+    if (!texture)
+        throw std::invalid_argument("the palette needs its texture \"Palettes/palette\"");
     Load(*texture);
 }
 
@@ -28,7 +31,8 @@ void Palette::Load(const platform::Texture2D& texture) {
 }
 
 platform::Color Palette::GetColor(int index) const {
-    if (index < 0 || index >= static_cast<int>(colors_.size())) return {0, 0, 0, 1};
+    if (index < 0 || index >= static_cast<int>(colors_.size()))
+        return {0, 0, 0, 1};
     return colors_[index];
 }
 
@@ -36,7 +40,8 @@ int Palette::GetColorIndex(platform::Color color) const {
     for (size_t i = 0; i < colors_.size(); ++i) {
         const platform::Color& c = colors_[i];
         float dr = c.r - color.r, dg = c.g - color.g, db = c.b - color.b, da = c.a - color.a;
-        if (dr * dr + dg * dg + db * db + da * da < 1e-10f) return static_cast<int>(i);
+        if (dr * dr + dg * dg + db * db + da * da < 1e-10f)
+            return static_cast<int>(i);
     }
     return 0;
 }

@@ -14,7 +14,7 @@ class Material;
 namespace game {
 
 class Palette {
-public:
+  public:
     static constexpr int NUMBER_OF_COLORS = 256;
 
     // Throws std::invalid_argument when there is no material or it has no main texture: the game
@@ -30,7 +30,7 @@ public:
     int GetColorIndex(platform::Color color) const;
     const std::vector<platform::Color>& colors() const { return colors_; }
 
-private:
+  private:
     std::vector<platform::Color> colors_;
 };
 

@@ -13,13 +13,19 @@ namespace {
 platform::Ref<ResourceProvider> g_instance;
 }
 
-ResourceProvider* ResourceProvider::Instance() { return g_instance.Get(); }
-void ResourceProvider::Instance(ResourceProvider* provider) { g_instance = provider; }
+ResourceProvider* ResourceProvider::Instance() {
+    return g_instance.Get();
+}
+void ResourceProvider::Instance(ResourceProvider* provider) {
+    g_instance = provider;
+}
 
-std::string ResourceProvider::Format(const std::string& pattern, const std::string& a, const std::string& b) {
+std::string ResourceProvider::Format(const std::string& pattern, const std::string& a,
+                                     const std::string& b) {
     std::string out = pattern;
     for (auto [key, value] : {std::pair<std::string, const std::string*>{"{0}", &a}, {"{1}", &b}}) {
-        for (size_t at; (at = out.find(key)) != std::string::npos;) out.replace(at, key.size(), *value);
+        for (size_t at; (at = out.find(key)) != std::string::npos;)
+            out.replace(at, key.size(), *value);
     }
     return out;
 }
@@ -38,18 +44,23 @@ void ResourceProvider::Awake() {
     // The game cannot run without its palette; a missing one still leaves a usable (black) one.
     if (!texture) {
         platform::Log::Error("the palette \"Palettes/palette\" is missing from the resources");
-        texture = std::make_shared<platform::Texture2D>(Palette::NUMBER_OF_COLORS, 1, platform::Color32{0, 0, 0, 255});
+        texture = std::make_shared<platform::Texture2D>(Palette::NUMBER_OF_COLORS, 1,
+                                                        platform::Color32{0, 0, 0, 255});
     }
     palette = std::make_unique<Palette>(texture);
 }
 
 void ResourceProvider::OnDestroy() {
-    if (g_instance.Get() == this) g_instance = nullptr;
+    if (g_instance.Get() == this)
+        g_instance = nullptr;
 }
 
-platform::Sprite ResourceProvider::LoadWorldThumbnail(const std::string& worldName, const std::string& treasureName) const {
-    auto texture = platform::Resources::LoadTexture(Format(DIR_TEMPLATE_THUMBNAIL_TREASURE_FOR_LOADING, worldName, treasureName));
-    if (!texture) return {};
+platform::Sprite ResourceProvider::LoadWorldThumbnail(const std::string& worldName,
+                                                      const std::string& treasureName) const {
+    auto texture = platform::Resources::LoadTexture(
+        Format(DIR_TEMPLATE_THUMBNAIL_TREASURE_FOR_LOADING, worldName, treasureName));
+    if (!texture)
+        return {};
     return framework::MireloTextureTools::TextureToSprite(texture, {0.0f, 0.0f});
 }
 
@@ -57,8 +68,8 @@ platform::Sprite ResourceProvider::LoadSculptorThumbnail(const std::string& trea
     return LoadWorldThumbnail(SCULPTOR, treasureName);
 }
 
-std::unique_ptr<TreasureMatrix> ResourceProvider::LoadWorldTreasureMatrix(const std::string& worldName,
-                                                                          const std::string& treasureName) const {
+std::unique_ptr<TreasureMatrix> ResourceProvider::LoadWorldTreasureMatrix(
+    const std::string& worldName, const std::string& treasureName) const {
     std::string path = Format(DIR_TEMPLATE_MATRIX_FOR_LOADING, worldName, treasureName);
     auto text = platform::Resources::LoadText(path);
     if (!text) {
@@ -66,11 +77,13 @@ std::unique_ptr<TreasureMatrix> ResourceProvider::LoadWorldTreasureMatrix(const 
         return nullptr;
     }
     auto matrix = TreasureMatrix::Load(*text);
-    if (!matrix) platform::Log::Error("the treasure matrix \"" + path + "\" is not a matrix text");
+    if (!matrix)
+        platform::Log::Error("the treasure matrix \"" + path + "\" is not a matrix text");
     return matrix;
 }
 
-std::unique_ptr<TreasureMatrix> ResourceProvider::LoadSculptorTreasureMatrix(const std::string& treasureName) const {
+std::unique_ptr<TreasureMatrix> ResourceProvider::LoadSculptorTreasureMatrix(
+    const std::string& treasureName) const {
     return LoadWorldTreasureMatrix(SCULPTOR, treasureName);
 }
 
@@ -90,7 +103,8 @@ TemplateInfo ResourceProvider::LoadSculptorFloorTemplate() {
 }
 
 std::vector<Solution> ResourceProvider::GetRandomSculptorSolutions(int maxTemplates) {
-    std::vector<const platform::Template*> candidates = platform::Resources::LoadAllTemplates(SCULPTOR_TREASURES_FOLDER);
+    std::vector<const platform::Template*> candidates =
+        platform::Resources::LoadAllTemplates(SCULPTOR_TREASURES_FOLDER);
     std::vector<Solution> result;
     while (static_cast<int>(result.size()) < maxTemplates && !candidates.empty()) {
         int i = GetRandomSculptorTreasureIndex(candidates);
@@ -101,24 +115,29 @@ std::vector<Solution> ResourceProvider::GetRandomSculptorSolutions(int maxTempla
     return result;
 }
 
-int ResourceProvider::GetRandomSculptorTreasureIndex(const std::vector<const platform::Template*>& objects) {
-    if (objects.empty()) return -1;
+int ResourceProvider::GetRandomSculptorTreasureIndex(
+    const std::vector<const platform::Template*>& objects) {
+    if (objects.empty())
+        return -1;
     auto remembered = [this](const std::string& name) {
-        return std::find(lastSculptorTreasureIndexes.begin(), lastSculptorTreasureIndexes.end(), name) !=
-               lastSculptorTreasureIndexes.end();
+        return std::find(lastSculptorTreasureIndexes.begin(), lastSculptorTreasureIndexes.end(),
+                         name) != lastSculptorTreasureIndexes.end();
     };
     // With too few treasures every candidate can be among the remembered names: then the oldest
     // names are forgotten until one candidate is free again, so a draw always ends.
     auto anyFree = [&] {
-        return std::any_of(objects.begin(), objects.end(), [&](const platform::Template* t) { return !remembered(t->name); });
+        return std::any_of(objects.begin(), objects.end(),
+                           [&](const platform::Template* t) { return !remembered(t->name); });
     };
-    while (!anyFree()) lastSculptorTreasureIndexes.pop_front();
+    while (!anyFree())
+        lastSculptorTreasureIndexes.pop_front();
     int i;
     do {
         i = platform::Random::Range(0, static_cast<int>(objects.size()));
     } while (remembered(objects[i]->name));
     lastSculptorTreasureIndexes.push_back(objects[i]->name);
-    if (static_cast<int>(lastSculptorTreasureIndexes.size()) > LAST_SCULPTOR_TREASURES_MAX_QUEUE_SIZE)
+    if (static_cast<int>(lastSculptorTreasureIndexes.size()) >
+        LAST_SCULPTOR_TREASURES_MAX_QUEUE_SIZE)
         lastSculptorTreasureIndexes.pop_front();
     return i;
 }

@@ -8,12 +8,12 @@
 namespace game {
 
 class TemplateInfo {
-public:
+  public:
     TemplateInfo(std::string path, const platform::Template* t) : path(std::move(path)), templ(t) {}
     const std::string& GetPath() const { return path; }
     const platform::Template* GetTemplate() const { return templ; }
 
-private:
+  private:
     std::string path;
     const platform::Template* templ;
 };

@@ -14,7 +14,8 @@ void Treasure::InitializeSculptorTreasure(std::shared_ptr<platform::Material> pl
 }
 
 void Treasure::OnSculptorHit() {
-    if (enableFlash) StartRoutine(Flash());
+    if (enableFlash)
+        StartRoutine(Flash());
 }
 
 platform::Routine Treasure::Flash() {

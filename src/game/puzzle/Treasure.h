@@ -13,7 +13,7 @@ class MeshRenderer;
 namespace game {
 
 class Treasure : public platform::Component {
-public:
+  public:
     std::shared_ptr<platform::Material> materialPlaster;
     std::shared_ptr<platform::Material> materialPlasterHit;
     platform::Ref<platform::MeshRenderer> meshRenderer;
@@ -22,10 +22,11 @@ public:
     void EnableFlash(bool value) { enableFlash = value; }
 
     void InitializeSculptorTreasure(std::shared_ptr<platform::Material> plaster,
-                                    std::shared_ptr<platform::Material> plasterHit, platform::MeshRenderer* renderer);
+                                    std::shared_ptr<platform::Material> plasterHit,
+                                    platform::MeshRenderer* renderer);
     void OnSculptorHit();
 
-private:
+  private:
     platform::Routine Flash();
     bool enableFlash = false;
 };

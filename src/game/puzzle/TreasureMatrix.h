@@ -11,12 +11,12 @@ namespace game {
 
 // Thrown by the cell operations for a coordinate outside 0 ... 9; Load turns it into "no matrix".
 class MatrixRangeError : public std::out_of_range {
-public:
+  public:
     using std::out_of_range::out_of_range;
 };
 
 class TreasureMatrix {
-public:
+  public:
     static constexpr int NO_BLOCK = -2;
     static constexpr int UNKNOWN_COLOR_BLOCK = -1;
     static constexpr const char* FILE_HEADER = "*rbxm";
@@ -40,7 +40,7 @@ public:
     int GetBlockColorIndex(int x, int y, int z) const;
     int GetNumberVoxels() const;
 
-private:
+  private:
     static int Index(int x, int y, int z);
     std::array<int, SIZE * SIZE * SIZE> treasureMatrix;
 };

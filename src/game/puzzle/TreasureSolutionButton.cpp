@@ -8,16 +8,19 @@
 namespace game {
 
 void TreasureSolutionButton::InitializeButton(VoxelDestructionController* controller, bool correct,
-                                              const platform::Sprite& sprite, std::function<void(bool)> clickAction) {
+                                              const platform::Sprite& sprite,
+                                              std::function<void(bool)> clickAction) {
     voxelDestructionController = controller;
     isCorrect = correct;
     onClick = std::move(clickAction);
-    if (platform::Image* img = image.Get()) img->sprite = sprite;
+    if (platform::Image* img = image.Get())
+        img->sprite = sprite;
 }
 
 void TreasureSolutionButton::OnClick() {
     framework::RubblexAudioManager::PlayClick();
-    if (onClick) onClick(isCorrect);
+    if (onClick)
+        onClick(isCorrect);
 }
 
 }  // namespace game

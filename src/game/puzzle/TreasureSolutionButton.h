@@ -15,14 +15,14 @@ namespace game {
 class VoxelDestructionController;
 
 class TreasureSolutionButton : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Image> image;
     std::function<void(bool)> onClick;
     bool isCorrect = false;
     platform::Ref<VoxelDestructionController> voxelDestructionController;
 
-    void InitializeButton(VoxelDestructionController* controller, bool correct, const platform::Sprite& sprite,
-                          std::function<void(bool)> clickAction);
+    void InitializeButton(VoxelDestructionController* controller, bool correct,
+                          const platform::Sprite& sprite, std::function<void(bool)> clickAction);
     // Bound to the button's press.
     void OnClick();
 };

@@ -19,20 +19,20 @@ class Transform;
 namespace game {
 
 class TreasureVoxelCalculator {
-public:
+  public:
     // A copy of the model under `container` (keeping the template's local placement), scaled by
     // `zoomFactor`, tagged "Treasure", with a mesh collider on its mesh.
-    platform::GameObject* CreateTreasure(const platform::Template& treasureTemplate, platform::Transform* container,
-                                         float zoomFactor);
+    platform::GameObject* CreateTreasure(const platform::Template& treasureTemplate,
+                                         platform::Transform* container, float zoomFactor);
     // The model must stand at (5, 0, 5) in world space, unturned, scale 1; nothing else with a
-    // collider may lie in the cube. Throws (std::runtime_error or MatrixRangeError) when a hit has no
-    // readable texture or the model reaches outside the cube.
+    // collider may lie in the cube. Throws (std::runtime_error or MatrixRangeError) when a hit has
+    // no readable texture or the model reaches outside the cube.
     std::unique_ptr<TreasureMatrix> CalculateTreasureMatrix(const Palette& palette);
-    void RayAll(TreasureMatrix& treasureMatrix, const Palette& palette, GameTools::Axis axis, int x, int y, int z,
-                bool forward);
+    void RayAll(TreasureMatrix& treasureMatrix, const Palette& palette, GameTools::Axis axis, int x,
+                int y, int z, bool forward);
     static platform::Ray GetRay(GameTools::Axis axis, int x, int y, int z, bool forward);
-    void GetHitInformation(const platform::RaycastHit& raycastHit, const Palette& palette, int& colorIndex,
-                           platform::Vector3& coords);
+    void GetHitInformation(const platform::RaycastHit& raycastHit, const Palette& palette,
+                           int& colorIndex, platform::Vector3& coords);
     // Drawing aids of an editor view; this engine has none, so they draw nothing.
     void DebugRay(const platform::Ray&, GameTools::Axis, bool) {}
     void DebugDrawCube(platform::Vector3, float, platform::Color, float) {}

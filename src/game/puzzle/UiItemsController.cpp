@@ -10,13 +10,17 @@
 namespace game {
 
 void UiItemsController::Show(bool show) {
-    if (platform::GameObject* panel = itemsPanel.Get()) panel->SetActive(show);
-    if (show) UpdateValues();
+    if (platform::GameObject* panel = itemsPanel.Get())
+        panel->SetActive(show);
+    if (show)
+        UpdateValues();
 }
 
 void UiItemsController::UpdateValues() {
-    if (!gameObject()->activeInHierarchy()) return;
-    if (UiLifeController* life = uiLifeController.Get()) life->FillLife();
+    if (!gameObject()->activeInHierarchy())
+        return;
+    if (UiLifeController* life = uiLifeController.Get())
+        life->FillLife();
     RubblexApp* app = RubblexApp::Instance();
     if (platform::Text* text = textNumCoins.Get(); text && app && app->GetItemInventory())
         text->text = std::to_string(app->GetItemInventory()->NumberOfCoins());

@@ -13,7 +13,7 @@ class UiController;
 class UiLifeController;
 
 class UiItemsController : public platform::Component {
-public:
+  public:
     platform::Ref<UiController> uiController;
     platform::Ref<platform::GameObject> itemsPanel;
     platform::Ref<UiLifeController> uiLifeController;

@@ -15,20 +15,25 @@ namespace game {
 
 void UiLevelController::ShowRewardKey() {
     framework::RubblexAudioManager::PlayReward();
-    if (auto* key = containerRewardKey.Get()) key->SetActive(true);
-    if (auto* panel = panelReward.Get()) panel->SetActive(true);
+    if (auto* key = containerRewardKey.Get())
+        key->SetActive(true);
+    if (auto* panel = panelReward.Get())
+        panel->SetActive(true);
 }
 
 void UiLevelController::ShowSolutions(bool show) {
-    if (auto* panel = solutionsPanel.Get()) panel->SetActive(show);
+    if (auto* panel = solutionsPanel.Get())
+        panel->SetActive(show);
 }
 
 void UiLevelController::ShowLevelComplete(bool show) {
-    if (auto* panel = levelCompletePanel.Get()) panel->SetActive(show);
+    if (auto* panel = levelCompletePanel.Get())
+        panel->SetActive(show);
 }
 
 void UiLevelController::ShowLevelMenu(bool show) {
-    if (auto* panel = menuPanel.Get()) panel->SetActive(show);
+    if (auto* panel = menuPanel.Get())
+        panel->SetActive(show);
     if (platform::Text* name = textMenuLevelName.Get()) {
         RubblexApp* app = RubblexApp::Instance();
         char number[16];
@@ -36,18 +41,21 @@ void UiLevelController::ShowLevelMenu(bool show) {
         name->text = std::string("Level - ") + number;
     }
     if (show)
-        if (UiLifeController* life = uiMenuLifeController.Get()) life->FillLife();
+        if (UiLifeController* life = uiMenuLifeController.Get())
+            life->FillLife();
 }
 
 TreasureSolutionButton* UiLevelController::GetSolutionButton(int index) const {
     VoxelDestructionController* vdc = voxelDestructionController.Get();
     platform::Transform* container = vdc ? vdc->solutionsContainer.Get() : nullptr;
-    if (!container || index < 0 || index >= container->childCount()) return nullptr;
+    if (!container || index < 0 || index >= container->childCount())
+        return nullptr;
     return container->GetChild(index)->gameObject()->GetComponent<TreasureSolutionButton>();
 }
 
 void UiLevelController::OnMenuResume() {
-    if (UiController* ui = uiController.Get()) ui->OnCancel();
+    if (UiController* ui = uiController.Get())
+        ui->OnCancel();
 }
 
 void UiLevelController::OnMenuExitToWorld() {
@@ -58,7 +66,8 @@ void UiLevelController::OnMenuExitToWorld() {
 void UiLevelController::OnButtonNext() {
     framework::RubblexAudioManager::PlayClick();
     if (VoxelDestructionController* vdc = voxelDestructionController.Get())
-        if (vdc->callbackOnButtonNext) vdc->callbackOnButtonNext();
+        if (vdc->callbackOnButtonNext)
+            vdc->callbackOnButtonNext();
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class UiLifeController;
 class VoxelDestructionController;
 
 class UiLevelController : public platform::Component {
-public:
+  public:
     platform::Ref<UiController> uiController;
     platform::Ref<platform::GameObject> menuPanel;
     platform::Ref<platform::GameObject> solutionsPanel;

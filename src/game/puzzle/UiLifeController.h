@@ -15,7 +15,7 @@ class Text;
 namespace game {
 
 class UiLifeController : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Image> imageLife;
     platform::Ref<platform::Text> textNumHammers;
     platform::Ref<platform::GameObject> plus;

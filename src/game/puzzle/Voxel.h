@@ -7,7 +7,7 @@
 namespace game {
 
 class Voxel : public platform::Component {
-public:
+  public:
     // The burst shown where the voxel breaks.
     platform::Template hitEffect;
 

@@ -39,7 +39,8 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
     RubblexApp* app = RubblexApp::Instance();
     itemInventory = app ? app->GetItemInventory() : nullptr;
 
-    LoadSolutions(solutions, std::move(onCorrectSolution), std::move(onIncorrectSolution), std::move(onButtonNext));
+    LoadSolutions(solutions, std::move(onCorrectSolution), std::move(onIncorrectSolution),
+                  std::move(onButtonNext));
 
     treasureMatrix.reset();
     if (solutions.empty()) {
@@ -53,7 +54,8 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
     if (platform::GameObject* model = objectTreasure.Get()) {
         if (isSculptor) {
             treasure = model->AddComponent<Treasure>();
-            treasure->InitializeSculptorTreasure(material, materialPlasterHit, model->GetComponent<platform::MeshRenderer>());
+            treasure->InitializeSculptorTreasure(material, materialPlasterHit,
+                                                 model->GetComponent<platform::MeshRenderer>());
         }
         model->transform()->localPosition({5, 0, 5});
     }
@@ -62,16 +64,19 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
             treasureMatrix = provider->LoadSculptorTreasureMatrix(real.name);
         } else {
             // The matrices of a level live in the folder of its world.
-            treasureMatrix = provider->LoadWorldTreasureMatrix(WorldInternalName(app ? app->CurrentWorldIndex() : 0), real.name);
+            treasureMatrix = provider->LoadWorldTreasureMatrix(
+                WorldInternalName(app ? app->CurrentWorldIndex() : 0), real.name);
         }
     }
     if (!treasureMatrix) {
-        platform::Log::Error("the treasure '" + real.name + "' has no valid matrix; the cube is not built");
+        platform::Log::Error("the treasure '" + real.name +
+                             "' has no valid matrix; the cube is not built");
         finished = true;
         return false;
     }
     CreateBoomBox(material);
-    if (platform::Transform* group = transformBlockGroup.Get()) group->localPosition({-5, 0, -5});
+    if (platform::Transform* group = transformBlockGroup.Get())
+        group->localPosition({-5, 0, -5});
     int r = platform::Random::Range(0, 4);
     treasureRotation = 90.0f * r;
     if (platform::Transform* container = transformBlockGroupContainer.Get())
@@ -80,19 +85,26 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
     return true;
 }
 
-void VoxelDestructionController::CreateBoomBox(const std::shared_ptr<platform::Material>& material) {
-    platform::GameObject* container = platform::GameObject::Create("voxelContainer", transformBoomBox.Get());
+void VoxelDestructionController::CreateBoomBox(
+    const std::shared_ptr<platform::Material>& material) {
+    platform::GameObject* container =
+        platform::GameObject::Create("voxelContainer", transformBoomBox.Get());
     container->transform()->localPosition({0, 0, 0});
     container->transform()->localRotation(platform::Quaternion::identity());
     voxelContainer = container;
     for (int x = 0; x < GameTools::CUBE_COUNT; ++x) {
         for (int y = 0; y < GameTools::CUBE_COUNT; ++y) {
             for (int z = 0; z < GameTools::CUBE_COUNT; ++z) {
-                if (treasureMatrix->HasBlock(x, y, z)) continue;
-                platform::GameObject* voxel = platform::Instantiate(voxelTemplate, container->transform());
-                if (!voxel) continue;
-                voxel->transform()->localPosition(GameTools::IndexToWorld(x, y, z) + Vector3(0, -0.5f, 0));
-                if (material) GameTools::SetMaterial(voxel->GetComponent<platform::MeshRenderer>(), material);
+                if (treasureMatrix->HasBlock(x, y, z))
+                    continue;
+                platform::GameObject* voxel =
+                    platform::Instantiate(voxelTemplate, container->transform());
+                if (!voxel)
+                    continue;
+                voxel->transform()->localPosition(GameTools::IndexToWorld(x, y, z) +
+                                                  Vector3(0, -0.5f, 0));
+                if (material)
+                    GameTools::SetMaterial(voxel->GetComponent<platform::MeshRenderer>(), material);
             }
         }
     }
@@ -103,14 +115,16 @@ void VoxelDestructionController::LoadSolutions(const std::vector<Solution>& solu
                                                std::function<void()> onIncorrectSolution,
                                                std::function<void()> onButtonNext) {
     std::vector<platform::Sprite> sprites;
-    for (const Solution& s : solutions) sprites.push_back(s.Second());
+    for (const Solution& s : solutions)
+        sprites.push_back(s.Second());
     if (UiController* ui = uiController.Get()) {
         if (isSculptor)
             ui->ShowSculptorSolutions();
         else
             ui->ShowLevelSolutions();
     }
-    InitializeSolutions(sprites, std::move(onCorrectSolution), std::move(onIncorrectSolution), std::move(onButtonNext));
+    InitializeSolutions(sprites, std::move(onCorrectSolution), std::move(onIncorrectSolution),
+                        std::move(onButtonNext));
 }
 
 void VoxelDestructionController::InitializeSolutions(const std::vector<platform::Sprite>& sprites,
@@ -119,23 +133,30 @@ void VoxelDestructionController::InitializeSolutions(const std::vector<platform:
                                                      std::function<void()> onButtonNext) {
     callbackOnButtonNext = std::move(onButtonNext);
     platform::Transform* container = solutionsContainer.Get();
-    if (!container) return;
+    if (!container)
+        return;
     // The old buttons go at the end of the frame; they leave the container now, so the shuffle
     // below reorders only this puzzle's buttons (a new puzzle may be built in the same frame).
     std::vector<platform::Transform*> old;
-    for (int i = 0; i < container->childCount(); ++i) old.push_back(container->GetChild(i));
-    for (platform::Transform* child : old) child->SetParent(nullptr, false);
-    for (platform::Transform* child : old) platform::Destroy(child->gameObject());
-    auto handler = [onSelectCorrect = std::move(onSelectCorrect), onSelectIncorrect = std::move(onSelectIncorrect)](bool correct) {
+    for (int i = 0; i < container->childCount(); ++i)
+        old.push_back(container->GetChild(i));
+    for (platform::Transform* child : old)
+        child->SetParent(nullptr, false);
+    for (platform::Transform* child : old)
+        platform::Destroy(child->gameObject());
+    auto handler = [onSelectCorrect = std::move(onSelectCorrect),
+                    onSelectIncorrect = std::move(onSelectIncorrect)](bool correct) {
         if (correct) {
-            if (onSelectCorrect) onSelectCorrect();
+            if (onSelectCorrect)
+                onSelectCorrect();
         } else if (onSelectIncorrect) {
             onSelectIncorrect();
         }
     };
     for (size_t i = 0; i < sprites.size(); ++i) {
         platform::GameObject* button = platform::Instantiate(treasureSolutionTemplate, container);
-        if (!button) continue;
+        if (!button)
+            continue;
         if (auto* solution = button->GetComponent<TreasureSolutionButton>())
             solution->InitializeButton(this, i == 0, sprites[i], handler);
     }
@@ -150,57 +171,70 @@ void VoxelDestructionController::ProcessInput(bool consumeHammer) {
         platform::Touch touch = platform::Input::GetTouch(i);
         if (touch.phase == platform::TouchPhase::Began) {
             lastDownTime[i] = now;
-        } else if (touch.phase == platform::TouchPhase::Ended && (now - lastDownTime[i]) * 1000.0f < CLICK_TIME_MS) {
+        } else if (touch.phase == platform::TouchPhase::Ended &&
+                   (now - lastDownTime[i]) * 1000.0f < CLICK_TIME_MS) {
             taps.push_back(touch.position);
         }
     }
-    for (platform::Vector2 tap : taps) OnScreenClick(Vector3(tap), consumeHammer);
+    for (platform::Vector2 tap : taps)
+        OnScreenClick(Vector3(tap), consumeHammer);
 }
 
 void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consumeHammer) {
     UiController* ui = uiController.Get();
     framework::MireloApp* app = framework::MireloApp::Instance();
-    if ((ui && (ui->IsShowingPopUp() || ui->IsShowingTutorial())) || (app && app->IsFading())) return;
+    if ((ui && (ui->IsShowingPopUp() || ui->IsShowingTutorial())) || (app && app->IsFading()))
+        return;
     platform::Camera* camera = platform::Camera::main();
-    if (!camera) return;
+    if (!camera)
+        return;
     platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->ScreenPointToRay(mousePosition), hit, platform::Physics::Infinity,
+    if (!platform::Physics::Raycast(camera->ScreenPointToRay(mousePosition), hit,
+                                    platform::Physics::Infinity,
                                     platform::Physics::DefaultRaycastLayers))
         return;
     platform::Collider* collider = hit.collider.Get();
-    if (!collider) return;
+    if (!collider)
+        return;
     platform::GameObject* hitObject = collider->gameObject();
     bool allowed = !consumeHammer || (itemInventory && itemInventory->HasHammers());
 
     if (hitObject->CompareTag(Tags::VOXEL) && allowed && !finished) {
         int broken = 0;
-        for (platform::Collider* c :
-             platform::Physics::OverlapSphere(hit.point, hitRadius, platform::Physics::DefaultRaycastLayers)) {
-            if (!c->IsAlive() || !c->gameObject()->CompareTag(Tags::VOXEL)) continue;
+        for (platform::Collider* c : platform::Physics::OverlapSphere(
+                 hit.point, hitRadius, platform::Physics::DefaultRaycastLayers)) {
+            if (!c->IsAlive() || !c->gameObject()->CompareTag(Tags::VOXEL))
+                continue;
             if (Voxel* voxel = c->gameObject()->GetComponent<Voxel>()) {
                 voxel->ExplodeVoxel(hit);
                 ++broken;
             }
         }
         if (broken > 0) {
-            if (CameraShake* shake = cameraShake.Get()) shake->Shake(0.01f, 0.4f);
+            if (CameraShake* shake = cameraShake.Get())
+                shake->Shake(0.01f, 0.4f);
             if (consumeHammer && itemInventory) {
                 itemInventory->OnHammerUsed();
                 RubblexApp::StatsIncHammerHits();
                 ++hammersUsedInLevel;
-                if (hammersUsedInLevel >= 4 && !isSculptor) TutorialManager::ShowTutorialIfNotMade("SelectSolution", 1.0f);
+                if (hammersUsedInLevel >= 4 && !isSculptor)
+                    TutorialManager::ShowTutorialIfNotMade("SelectSolution", 1.0f);
             }
-            if (ui && ui->uiItemsController) ui->uiItemsController->UpdateValues();
+            if (ui && ui->uiItemsController)
+                ui->uiItemsController->UpdateValues();
         }
     } else if (hitObject->CompareTag(Tags::COIN)) {
-        if (Coin* coin = hitObject->GetComponentInParent<Coin>()) coin->Collect();
+        if (Coin* coin = hitObject->GetComponentInParent<Coin>())
+            coin->Collect();
     } else if (hitObject->CompareTag(Tags::TREASURE) && isSculptor) {
-        if (Treasure* t = treasure.Get()) t->OnSculptorHit();
+        if (Treasure* t = treasure.Get())
+            t->OnSculptorHit();
     }
 }
 
 void VoxelDestructionController::ShowExplosion() {
-    if (platform::GameObject* effect = solutionExplosion.Get()) effect->SetActive(true);
+    if (platform::GameObject* effect = solutionExplosion.Get())
+        effect->SetActive(true);
 }
 
 void VoxelDestructionController::OnClear(bool hideMenuButton) {
@@ -213,7 +247,8 @@ void VoxelDestructionController::OnClear(bool hideMenuButton) {
             ui->HideSculptorSolutions();
         else
             ui->HideLevelSolutions();
-        if (hideMenuButton) ui->HideMenuButton();
+        if (hideMenuButton)
+            ui->HideMenuButton();
     }
 }
 
@@ -231,7 +266,8 @@ void VoxelDestructionController::OnFailed() {
 }
 
 void VoxelDestructionController::DestroyVoxelContainer() {
-    if (platform::GameObject* container = voxelContainer.Get()) platform::DestroyImmediate(container);
+    if (platform::GameObject* container = voxelContainer.Get())
+        platform::DestroyImmediate(container);
     voxelContainer = nullptr;
 }
 
@@ -240,13 +276,15 @@ bool VoxelDestructionController::HasTreasure(int x, int y, int z) const {
 }
 
 int VoxelDestructionController::GetTreasureColorIndex(int x, int y, int z) const {
-    if (!treasureMatrix) return 0;
+    if (!treasureMatrix)
+        return 0;
     int v = treasureMatrix->GetBlockColorIndex(x, y, z);
     return v < 0 ? 0 : v;
 }
 
 void VoxelDestructionController::AllowFlash(bool allow) {
-    if (Treasure* t = treasure.Get()) t->EnableFlash(allow);
+    if (Treasure* t = treasure.Get())
+        t->EnableFlash(allow);
 }
 
 int VoxelDestructionController::NumberOfVoxels() const {

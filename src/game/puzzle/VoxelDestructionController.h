@@ -30,7 +30,7 @@ class Treasure;
 class UiController;
 
 class VoxelDestructionController : public platform::Component {
-public:
+  public:
     static constexpr float CLICK_TIME_MS = 500.0f;
     static constexpr int MAX_ALLOWED_TOUCHES = 3;
     static constexpr int LEVEL_REWARD_MIN_COINS = 2;
@@ -87,15 +87,19 @@ public:
     int GetTreasureColorIndex(int x, int y, int z) const;
     void AllowFlash(bool allow);
 
-    void LoadSolutions(const std::vector<Solution>& solutions, std::function<void()> onCorrectSolution,
-                       std::function<void()> onIncorrectSolution, std::function<void()> onButtonNext);
-    void InitializeSolutions(const std::vector<platform::Sprite>& sprites, std::function<void()> onSelectCorrect,
-                             std::function<void()> onSelectIncorrect, std::function<void()> onButtonNext);
+    void LoadSolutions(const std::vector<Solution>& solutions,
+                       std::function<void()> onCorrectSolution,
+                       std::function<void()> onIncorrectSolution,
+                       std::function<void()> onButtonNext);
+    void InitializeSolutions(const std::vector<platform::Sprite>& sprites,
+                             std::function<void()> onSelectCorrect,
+                             std::function<void()> onSelectIncorrect,
+                             std::function<void()> onButtonNext);
 
     // The number of stone voxels left.
     int NumberOfVoxels() const;
 
-private:
+  private:
     void CreateBoomBox(const std::shared_ptr<platform::Material>& material);
     void ShowExplosion();
 };

@@ -12,14 +12,20 @@ std::vector<std::string>& RequestList() {
 }
 }  // namespace
 
-void TutorialManager::SetUiController(UiController* controller) { g_ui = controller; }
+void TutorialManager::SetUiController(UiController* controller) {
+    g_ui = controller;
+}
 
-void TutorialManager::ShowTutorialIfNotMade(const std::string& tutorialId, float waitBeforeSeconds) {
+void TutorialManager::ShowTutorialIfNotMade(const std::string& tutorialId,
+                                            float waitBeforeSeconds) {
     (void)waitBeforeSeconds;  // the tutorial layer waits before it shows the first step
-    if (RubblexApp::HasMadeTutorial(tutorialId) || !g_ui) return;
+    if (RubblexApp::HasMadeTutorial(tutorialId) || !g_ui)
+        return;
     RequestList().push_back(tutorialId);
 }
 
-const std::vector<std::string>& TutorialManager::Requested() { return RequestList(); }
+const std::vector<std::string>& TutorialManager::Requested() {
+    return RequestList();
+}
 
 }  // namespace game

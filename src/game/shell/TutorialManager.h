@@ -11,7 +11,7 @@ namespace game {
 class UiController;
 
 class TutorialManager {
-public:
+  public:
     static void SetUiController(UiController* controller);
     // Nothing when the tutorial was made or no UI is set; otherwise shows it after the wait.
     static void ShowTutorialIfNotMade(const std::string& tutorialId, float waitBeforeSeconds);

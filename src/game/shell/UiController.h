@@ -18,7 +18,7 @@ class UiItemsController;
 class UiLevelController;
 
 class UiController : public platform::Component {
-public:
+  public:
     // set with the scene
     platform::Ref<UiLevelController> uiLevelController;
     platform::Ref<UiItemsController> uiItemsController;
@@ -45,7 +45,7 @@ public:
     // Back to the state before the menu (not during a fade).
     void OnCancel();
 
-private:
+  private:
     void UpdateUi();
     UiState previousState = UiState::Start;
     UiState currentState = UiState::Start;

@@ -37,8 +37,10 @@ inline bool IsMenuState(UiState s) {
         case UiState::WorldPlayLevel:
         case UiState::LevelMenu:
         case UiState::SculptorMenu:
-        case UiState::ShopMenu: return true;
-        default: return false;
+        case UiState::ShopMenu:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -9,7 +9,10 @@ std::vector<OptionSpec>& Options::Specs() {
         {"help", {}, "show this help and exit"},
         {"version", {}, "show the version and exit"},
         {"headless", {}, "run without a window or sound (tests, scripted play)"},
-        {"data-dir", {"DIR"}, "where the game keeps prefs.db (default $XDG_DATA_HOME/rubblex or ~/.local/share/rubblex)"},
+        {"data-dir",
+         {"DIR"},
+         "where the game keeps prefs.db (default $XDG_DATA_HOME/rubblex or "
+         "~/.local/share/rubblex)"},
         {"assets", {"DIR"}, "the resource root (default: the assets folder of the game)"},
         {"seed", {"N"}, "seed of the random generator (default: a random seed)"},
         {"frames", {"N"}, "run N frames, then exit"},
@@ -34,7 +37,8 @@ void Options::AddSpec(OptionSpec spec) {
 std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) return "unexpected argument '" + arg + "'";
+        if (arg.rfind("--", 0) != 0)
+            return "unexpected argument '" + arg + "'";
         std::string name = arg.substr(2);
         std::optional<std::string> inlineValue;
         if (auto eq = name.find('='); eq != std::string::npos) {
@@ -43,16 +47,20 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
         }
         const OptionSpec* spec = nullptr;
         for (const OptionSpec& s : Specs()) {
-            if (s.name == name) spec = &s;
+            if (s.name == name)
+                spec = &s;
         }
-        if (!spec) return "unknown option '--" + name + "'";
+        if (!spec)
+            return "unknown option '--" + name + "'";
         std::vector<std::string> values;
         if (inlineValue) {
-            if (spec->argNames.size() != 1) return "option '--" + name + "' does not take '='";
+            if (spec->argNames.size() != 1)
+                return "option '--" + name + "' does not take '='";
             values.push_back(*inlineValue);
         } else {
             for (size_t k = 0; k < spec->argNames.size(); ++k) {
-                if (i + 1 >= args.size()) return "option '--" + name + "' needs " + spec->argNames[k];
+                if (i + 1 >= args.size())
+                    return "option '--" + name + "' needs " + spec->argNames[k];
                 values.push_back(args[++i]);
             }
         }
@@ -62,12 +70,17 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
 }
 
 std::string Options::Usage() {
-    std::string text = "usage: rubblex [options]\n\nA 3D puzzle game: break the stone cube, find the hidden treasure.\n\noptions:\n";
+    std::string text =
+        "usage: rubblex [options]\n\nA 3D puzzle game: break the stone cube, find the hidden "
+        "treasure.\n\noptions:\n";
     for (const OptionSpec& s : Specs()) {
         std::string left = "  --" + s.name;
-        for (const std::string& a : s.argNames) left += " " + a;
-        if (left.size() < 24) left.resize(24, ' ');
-        else left += "  ";
+        for (const std::string& a : s.argNames)
+            left += " " + a;
+        if (left.size() < 24)
+            left.resize(24, ' ');
+        else
+            left += "  ";
         text += left + s.help + "\n";
     }
     return text;

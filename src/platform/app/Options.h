@@ -16,7 +16,7 @@ struct OptionSpec {
 };
 
 class Options {
-public:
+  public:
     // The options the engine knows, in the order --help lists them.
     static std::vector<OptionSpec>& Specs();
     static void AddSpec(OptionSpec spec);
@@ -32,9 +32,11 @@ public:
     // Parses an integer argument; an error message when it is not one.
     std::optional<std::string> GetInt(const std::string& name, int64_t& out) const;
 
-    void Set(const std::string& name, std::vector<std::string> args) { values_[name] = std::move(args); }
+    void Set(const std::string& name, std::vector<std::string> args) {
+        values_[name] = std::move(args);
+    }
 
-private:
+  private:
     std::map<std::string, std::vector<std::string>> values_;
 };
 

@@ -33,29 +33,37 @@ std::vector<StartHook>& Hooks() {
 }
 }  // namespace
 
-void AddStartHook(StartHook hook) { Hooks().push_back(std::move(hook)); }
+void AddStartHook(StartHook hook) {
+    Hooks().push_back(std::move(hook));
+}
 
 std::string DefaultDataDir(const std::string& name) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / name).string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / name).string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / name).string();
     return (fs::path(".") / name).string();
 }
 
 std::string FindAssetsDir(const Options& options) {
-    if (options.Has("assets")) return options.Get("assets");
-    if (const char* env = std::getenv("RUBBLEX_ASSETS"); env && *env) return env;
+    if (options.Has("assets"))
+        return options.Get("assets");
+    if (const char* env = std::getenv("RUBBLEX_ASSETS"); env && *env)
+        return env;
     std::error_code ec;
-    if (fs::is_directory("assets", ec)) return "assets";
+    if (fs::is_directory("assets", ec))
+        return "assets";
 #ifdef RUBBLEX_SOURCE_ASSETS
-    if (fs::is_directory(RUBBLEX_SOURCE_ASSETS, ec)) return RUBBLEX_SOURCE_ASSETS;
+    if (fs::is_directory(RUBBLEX_SOURCE_ASSETS, ec))
+        return RUBBLEX_SOURCE_ASSETS;
 #endif
     return "assets";
 }
 
 int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     Options options;
-    if (auto error = Options::Parse(args, options)) return Fail(*error + "\nTry 'rubblex --help'.");
+    if (auto error = Options::Parse(args, options))
+        return Fail(*error + "\nTry 'rubblex --help'.");
     if (options.Has("help")) {
         std::fputs(Options::Usage().c_str(), stdout);
         return 0;
@@ -68,16 +76,20 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         return Fail("this build has no window yet; start it with --headless");
     Log::SetVerbose(options.Has("verbose"));
     // Headless runs make no sound: voices still advance with the frame loop.
-    if (options.Has("headless")) AudioSystem::UseSilentOutput(true);
+    if (options.Has("headless"))
+        AudioSystem::UseSilentOutput(true);
 
     int64_t frames = -1;
     if (options.Has("frames")) {
-        if (auto error = options.GetInt("frames", frames)) return Fail(*error);
-        if (frames < 0) return Fail("option '--frames' needs a number of 0 or more");
+        if (auto error = options.GetInt("frames", frames))
+            return Fail(*error);
+        if (frames < 0)
+            return Fail("option '--frames' needs a number of 0 or more");
     }
     int64_t seed = 0;
     if (options.Has("seed")) {
-        if (auto error = options.GetInt("seed", seed)) return Fail(*error);
+        if (auto error = options.GetInt("seed", seed))
+            return Fail(*error);
         Random::InitState(static_cast<uint64_t>(seed));
     } else {
         Random::InitState(Random::FreshSeed());
@@ -88,17 +100,21 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     if (options.Has("input")) {
         std::string path = options.Get("input");
         std::ifstream in(path, std::ios::binary);
-        if (!in) return Fail("cannot read the input journal '" + path + "'");
+        if (!in)
+            return Fail("cannot read the input journal '" + path + "'");
         std::stringstream text;
         text << in.rdbuf();
         journal = std::make_unique<JournalParseResult>(ParseInputJournal(text.str()));
-        if (!journal->ok()) return Fail(path + ": " + journal->error);
+        if (!journal->ok())
+            return Fail(path + ": " + journal->error);
     }
 
-    std::string dataDir = options.Has("data-dir") ? options.Get("data-dir") : DefaultDataDir(info.name);
+    std::string dataDir =
+        options.Has("data-dir") ? options.Get("data-dir") : DefaultDataDir(info.name);
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (!fs::is_directory(dataDir, ec)) return Fail("cannot create the data folder '" + dataDir + "'", 1);
+    if (!fs::is_directory(dataDir, ec))
+        return Fail("cannot create the data folder '" + dataDir + "'", 1);
     if (!Prefs::Open((fs::path(dataDir) / "prefs.db").string()))
         Log::Error("the game goes on without saving: the preference store could not be opened");
     Resources::SetRoot(FindAssetsDir(options));
@@ -106,18 +122,22 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     // Headless runs take a fixed frame time, so a journal replays the same session.
     Engine engine(std::make_unique<FixedStepClock>(1.0 / 60.0));
     std::unique_ptr<JournalPlayer> player;
-    if (journal) player = std::make_unique<JournalPlayer>(std::move(journal->entries));
+    if (journal)
+        player = std::make_unique<JournalPlayer>(std::move(journal->entries));
     std::unique_ptr<JournalRecorder> recorder;
     if (options.Has("record")) {
         recorder = JournalRecorder::Open(options.Get("record"));
-        if (!recorder) return Fail("cannot write the input journal '" + options.Get("record") + "'", 1);
+        if (!recorder)
+            return Fail("cannot write the input journal '" + options.Get("record") + "'", 1);
     }
 
     std::string scene = options.Has("scene") ? options.Get("scene") : info.startScene;
     for (const StartHook& hook : Hooks()) {
         std::string asked;
-        if (auto error = hook(options, asked)) return Fail(*error);
-        if (!asked.empty()) scene = asked;
+        if (auto error = hook(options, asked))
+            return Fail(*error);
+        if (!asked.empty())
+            scene = asked;
     }
     if (SceneManager::HasScene(scene)) {
         SceneManager::LoadScene(scene);
@@ -127,7 +147,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         Log::Info("no start scene '" + scene + "' in this build: running an empty scene");
     }
 
-    for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) engine.Step();
+    for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame)
+        engine.Step();
     AudioSystem::CloseOutput();
     Prefs::Close();
     return 0;

@@ -19,7 +19,8 @@ struct GameInfo {
 // Content hooks that run once the engine, the store and the resources are ready, before the
 // first frame (developer options such as --play-level set up their state here). A hook may name
 // the scene to open; it answers an error message to stop the program.
-using StartHook = std::function<std::optional<std::string>(const Options& options, std::string& scene)>;
+using StartHook =
+    std::function<std::optional<std::string>(const Options& options, std::string& scene)>;
 void AddStartHook(StartHook hook);
 struct StartHookRegistration {
     explicit StartHookRegistration(StartHook hook) { AddStartHook(std::move(hook)); }

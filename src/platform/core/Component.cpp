@@ -5,17 +5,23 @@
 
 namespace platform {
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
 bool Component::isActiveAndEnabled() const {
     return IsAlive() && enabled_ && gameObject_->activeInHierarchy();
 }
 
 void Component::enabled(bool value) {
-    if (enabled_ == value) return;
+    if (enabled_ == value)
+        return;
     enabled_ = value;
-    if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_)
+        return;
     if (value && !enableSent_) {
         enableSent_ = true;
         OnEnable();
@@ -30,10 +36,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-    if (handle.state()) Engine::Current().StopRoutine(handle.state());
+    if (handle.state())
+        Engine::Current().StopRoutine(handle.state());
 }
 
-void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().StopRoutinesOf(this);
+}
 
 void Component::Invoke(std::function<void()> action, float delay) {
     Engine::Current().AddTimer(this, std::move(action), delay, -1.0f);
@@ -43,7 +52,11 @@ void Component::InvokeRepeating(std::function<void()> action, float delay, float
     Engine::Current().AddTimer(this, std::move(action), delay, interval < 0.0f ? 0.0f : interval);
 }
 
-void Component::CancelInvoke() { Engine::Current().CancelTimersOf(this); }
-bool Component::IsInvoking() const { return Engine::Current().HasTimers(this); }
+void Component::CancelInvoke() {
+    Engine::Current().CancelTimersOf(this);
+}
+bool Component::IsInvoking() const {
+    return Engine::Current().HasTimers(this);
+}
 
 }  // namespace platform

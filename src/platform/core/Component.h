@@ -20,7 +20,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -51,7 +51,7 @@ public:
     void CancelInvoke();
     bool IsInvoking() const;
 
-protected:
+  protected:
     friend class Engine;
     friend class GameObject;
 
@@ -63,7 +63,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -36,13 +36,16 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 Engine::~Engine() {
     for (Scene* scene : LoadedScenes()) {
         std::vector<GameObject*> roots = scene->roots();
-        for (GameObject* root : roots) DestroyNow(root);
+        for (GameObject* root : roots)
+            DestroyNow(root);
     }
     FreeGraveyard();
-    for (auto& st : routines_) StopRoutine(st);
+    for (auto& st : routines_)
+        StopRoutine(st);
     routines_.clear();
     timers_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+        services_.erase(*it);
     current_ = nullptr;
 }
 
@@ -54,12 +57,15 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-Engine* Engine::CurrentOrNull() { return current_; }
+Engine* Engine::CurrentOrNull() {
+    return current_;
+}
 
 // frame loop
 
 void Engine::RunFrames(int frames) {
-    for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+    for (int i = 0; i < frames && !quitRequested_; ++i)
+        Step();
 }
 
 void Engine::Step() {
@@ -70,16 +76,20 @@ void Engine::Step() {
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i].component;
         // The token outlives the component; the vector keeps it.
-        if (!components_[i].life->alive) continue;
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->Update();
+        if (!components_[i].life->alive)
+            continue;
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+            c->Update();
     }
     RunHooks(FramePhase::AfterUpdate);
     RunRoutines(false);
     RunTimers();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i].component;
-        if (!components_[i].life->alive) continue;
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) c->LateUpdate();
+        if (!components_[i].life->alive)
+            continue;
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+            c->LateUpdate();
     }
     RunHooks(FramePhase::AfterLateUpdate);
     RunHooks(FramePhase::Render);
@@ -106,12 +116,15 @@ int Engine::AddFrameHook(FramePhase phase, Hook hook) {
     return nextHookId_++;
 }
 
-void Engine::RemoveFrameHook(int id) { hooks_.erase(id); }
+void Engine::RemoveFrameHook(int id) {
+    hooks_.erase(id);
+}
 
 void Engine::RunHooks(FramePhase phase) {
     std::vector<int> ids;
     for (auto& [id, entry] : hooks_) {
-        if (entry.first == phase) ids.push_back(id);
+        if (entry.first == phase)
+            ids.push_back(id);
     }
     for (int id : ids) {
         auto it = hooks_.find(id);
@@ -126,7 +139,8 @@ void Engine::RunStarts() {
     std::vector<Entry> pending;
     pending.swap(pendingStart_);
     for (Entry& e : pending) {
-        if (!e.life->alive || e.component->started_) continue;
+        if (!e.life->alive || e.component->started_)
+            continue;
         if (!e.component->awoken_ || !e.component->isActiveAndEnabled()) {
             pendingStart_.push_back(e);
             continue;
@@ -167,15 +181,19 @@ void Engine::RegisterComponent(Component* component) {
 const std::vector<Component*>& Engine::LiveComponents() {
     liveScratch_.clear();
     for (auto& e : components_) {
-        if (e.life->alive) liveScratch_.push_back(e.component);
+        if (e.life->alive)
+            liveScratch_.push_back(e.component);
     }
     return liveScratch_;
 }
 
-void Engine::QueueAwake(Component* component) { pendingAwake_.push_back({component, component->Life()}); }
+void Engine::QueueAwake(Component* component) {
+    pendingAwake_.push_back({component, component->Life()});
+}
 
 void Engine::SendAwakeAndEnable(Component* c) {
-    if (!c->IsAlive() || !c->gameObject_->activeInHierarchy()) return;
+    if (!c->IsAlive() || !c->gameObject_->activeInHierarchy())
+        return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
@@ -187,16 +205,19 @@ void Engine::SendAwakeAndEnable(Component* c) {
 }
 
 void Engine::EndConstruction() {
-    if (--constructionDepth_ > 0) return;
+    if (--constructionDepth_ > 0)
+        return;
     std::vector<Entry> pending;
     pending.swap(pendingAwake_);
     for (Entry& e : pending) {
-        if (e.life->alive) SendAwakeAndEnable(e.component);
+        if (e.life->alive)
+            SendAwakeAndEnable(e.component);
     }
 }
 
 void Engine::DestroyLater(Object* object, float delay) {
-    if (!object || !object->IsAlive()) return;
+    if (!object || !object->IsAlive())
+        return;
     if (delay <= 0.0f)
         destroyAtEnd_.emplace_back(object, object->Life());
     else
@@ -210,13 +231,15 @@ void Engine::ProcessDestroys() {
             d.life = LifeRef();
         }
     }
-    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.life || !d.life->alive; });
+    std::erase_if(delayedDestroys_,
+                  [](const DelayedDestroy& d) { return !d.life || !d.life->alive; });
     // OnDestroy hooks may destroy more; those go in the same frame.
     for (int round = 0; round < 16 && !destroyAtEnd_.empty(); ++round) {
         auto list = std::move(destroyAtEnd_);
         destroyAtEnd_.clear();
         for (auto& [object, life] : list) {
-            if (life->alive) DestroyNow(object);
+            if (life->alive)
+                DestroyNow(object);
         }
     }
     FreeGraveyard();
@@ -237,11 +260,13 @@ void Engine::DestroyTree(GameObject* go) {
         stack.pop_back();
         tree.push_back(g);
         g->transform_->CompactChildren();
-        for (auto it = g->transform_->children_.rbegin(); it != g->transform_->children_.rend(); ++it)
+        for (auto it = g->transform_->children_.rbegin(); it != g->transform_->children_.rend();
+             ++it)
             stack.push_back((*it)->gameObject());
     }
     for (GameObject* g : tree) {
-        for (auto& c : g->components_) all.push_back(c.get());
+        for (auto& c : g->components_)
+            all.push_back(c.get());
     }
     for (Component* c : all) {
         if (c->IsAlive() && c->enableSent_) {
@@ -250,15 +275,19 @@ void Engine::DestroyTree(GameObject* go) {
         }
     }
     for (Component* c : all) {
-        if (c->IsAlive() && c->awoken_) c->OnDestroy();
+        if (c->IsAlive() && c->awoken_)
+            c->OnDestroy();
     }
     for (Component* c : all) {
-        if (!c->IsAlive()) continue;
+        if (!c->IsAlive())
+            continue;
         c->MarkDestroyed();
-        if (c->registered_) ++deadComponents_;
+        if (c->registered_)
+            ++deadComponents_;
         StopRoutinesOf(c);
     }
-    for (GameObject* g : tree) g->MarkDestroyed();
+    for (GameObject* g : tree)
+        g->MarkDestroyed();
     // The dead tree stays in memory until its parent's (or scene's) list has dropped it.
     Transform* t = go->transform_;
     if (t->parent_) {
@@ -278,23 +307,28 @@ void Engine::DestroyTree(GameObject* go) {
 }
 
 void Engine::FreeGraveyard() {
-    for (Transform* parent : gapsInParents_) parent->CompactChildren();
-    for (Scene* scene : gapsInScenes_) scene->Compact();
+    for (Transform* parent : gapsInParents_)
+        parent->CompactChildren();
+    for (Scene* scene : gapsInScenes_)
+        scene->Compact();
     gapsInParents_.clear();
     gapsInScenes_.clear();
     std::vector<GameObject*> dead;
     dead.swap(graveyard_);
-    for (GameObject* g : dead) delete g;
+    for (GameObject* g : dead)
+        delete g;
 }
 
 void Engine::DestroyNow(Object* object) {
-    if (!object || !object->IsAlive()) return;
+    if (!object || !object->IsAlive())
+        return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyTree(go);
         return;
     }
     auto* c = dynamic_cast<Component*>(object);
-    if (!c) return;
+    if (!c)
+        return;
     if (dynamic_cast<Transform*>(c)) {
         Log::Error("Destroy: a transform goes with its object; destroying '" + c->name() + "'");
         DestroyTree(c->gameObject());
@@ -304,10 +338,13 @@ void Engine::DestroyNow(Object* object) {
         c->enableSent_ = false;
         c->OnDisable();
     }
-    if (c->IsAlive() && c->awoken_) c->OnDestroy();
-    if (!c->IsAlive()) return;
+    if (c->IsAlive() && c->awoken_)
+        c->OnDestroy();
+    if (!c->IsAlive())
+        return;
     c->MarkDestroyed();
-    if (c->registered_) ++deadComponents_;
+    if (c->registered_)
+        ++deadComponents_;
     StopRoutinesOf(c);
     CancelTimersOf(c);
     auto& list = c->gameObject_->components_;
@@ -315,9 +352,11 @@ void Engine::DestroyNow(Object* object) {
 }
 
 void Engine::CompactRegistry() {
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done || s->stopped; });
+    std::erase_if(routines_,
+                  [](const std::shared_ptr<RoutineState>& s) { return s->done || s->stopped; });
     std::erase_if(timers_, [](const Timer& t) { return t.cancelled || !t.owner->alive; });
-    if (deadComponents_ == 0) return;
+    if (deadComponents_ == 0)
+        return;
     std::erase_if(components_, [](const Entry& e) { return !e.life->alive; });
     deadComponents_ = 0;
 }
@@ -331,7 +370,8 @@ void Engine::AddTimer(Component* owner, std::function<void()> action, float dela
 
 void Engine::CancelTimersOf(const Component* owner) {
     for (auto& t : timers_) {
-        if (t.ownerComponent == owner) t.cancelled = true;
+        if (t.ownerComponent == owner)
+            t.cancelled = true;
     }
 }
 
@@ -344,13 +384,16 @@ bool Engine::HasTimers(const Component* owner) const {
 // A timer fires at most once a frame, so an interval of 0 means every frame.
 void Engine::RunTimers() {
     for (size_t i = 0, n = timers_.size(); i < n; ++i) {
-        if (timers_[i].cancelled || !timers_[i].owner->alive) continue;
-        if (time_.time + kTimeEpsilon < timers_[i].due) continue;
+        if (timers_[i].cancelled || !timers_[i].owner->alive)
+            continue;
+        if (time_.time + kTimeEpsilon < timers_[i].due)
+            continue;
         std::function<void()> action = timers_[i].action;
         if (timers_[i].interval < 0.0)
             timers_[i].cancelled = true;
         else
-            timers_[i].due = timers_[i].interval > 0.0 ? timers_[i].due + timers_[i].interval : time_.time;
+            timers_[i].due =
+                timers_[i].interval > 0.0 ? timers_[i].due + timers_[i].interval : time_.time;
         action();  // may add timers: timers_ can move, so nothing is held across this call
     }
 }
@@ -360,11 +403,13 @@ void Engine::RunTimers() {
 namespace platform {
 
 void Destroy(Object* object, float delay) {
-    if (object) Engine::Current().DestroyLater(object, delay);
+    if (object)
+        Engine::Current().DestroyLater(object, delay);
 }
 
 void DestroyImmediate(Object* object) {
-    if (object) Engine::Current().DestroyNow(object);
+    if (object)
+        Engine::Current().DestroyNow(object);
 }
 
 }  // namespace platform

@@ -30,12 +30,12 @@ enum class FramePhase { Input, BeforeUpdate, AfterUpdate, AfterLateUpdate, Rende
 
 // Base of the per-engine services (physics world, resource cache, UI event system...).
 class EngineService {
-public:
+  public:
     virtual ~EngineService() = default;
 };
 
 class Engine {
-public:
+  public:
     // The clock defaults to a fixed step of 1/60 s.
     explicit Engine(std::unique_ptr<Clock> clock = nullptr);
     ~Engine();
@@ -106,7 +106,7 @@ public:
     void CancelTimersOf(const Component* owner);
     bool HasTimers(const Component* owner) const;
 
-private:
+  private:
     struct Entry {
         Component* component;
         LifeRef life;
@@ -176,7 +176,7 @@ private:
 
 // RAII form of BeginConstruction / EndConstruction.
 class ConstructionScope {
-public:
+  public:
     ConstructionScope() { Engine::Current().BeginConstruction(); }
     ~ConstructionScope() { Engine::Current().EndConstruction(); }
     ConstructionScope(const ConstructionScope&) = delete;

@@ -17,18 +17,24 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 
 Scene* GameObject::scene() const {
     const Transform* t = transform_;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return t->gameObject()->scene_;
 }
 
-int GameObject::ChildCount() const { return transform_->childCount(); }
-GameObject* GameObject::ChildObject(int index) const { return transform_->GetChild(index)->gameObject(); }
+int GameObject::ChildCount() const {
+    return transform_->childCount();
+}
+GameObject* GameObject::ChildObject(int index) const {
+    return transform_->GetChild(index)->gameObject();
+}
 GameObject* GameObject::ParentObject() const {
     return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
+    if (activeSelf_ == value)
+        return;
     activeSelf_ = value;
     RefreshActiveInHierarchy();
 }
@@ -37,10 +43,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (dynamic_cast<Transform*>(c)) return;  // transforms have no hooks
+    if (dynamic_cast<Transform*>(c))
+        return;  // transforms have no hooks
     Engine& engine = Engine::Current();
     engine.RegisterComponent(c);
-    if (!activeInHierarchy_) return;  // wakes when first activated
+    if (!activeInHierarchy_)
+        return;  // wakes when first activated
     if (engine.constructing())
         engine.QueueAwake(c);
     else
@@ -50,15 +58,18 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::RefreshActiveInHierarchy() {
     Transform* p = transform_->parent();
     bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_)
+        return;
     activeInHierarchy_ = now;
     Engine& engine = Engine::Current();
     // Copy: a hook may add components.
     std::vector<Component*> list;
     list.reserve(components_.size());
-    for (auto& c : components_) list.push_back(c.get());
+    for (auto& c : components_)
+        list.push_back(c.get());
     for (Component* c : list) {
-        if (!c->IsAlive() || dynamic_cast<Transform*>(c)) continue;
+        if (!c->IsAlive() || dynamic_cast<Transform*>(c))
+            continue;
         if (now) {
             if (engine.constructing())
                 engine.QueueAwake(c);
@@ -75,14 +86,16 @@ void GameObject::RefreshActiveInHierarchy() {
     transform_->CompactChildren();
     std::vector<Transform*> children = transform_->children_;
     for (Transform* child : children) {
-        if (child->IsAlive()) child->gameObject()->RefreshActiveInHierarchy();
+        if (child->IsAlive())
+            child->gameObject()->RefreshActiveInHierarchy();
     }
 }
 
 std::vector<Component*> GameObject::AllLiveComponents(bool includeInactive) {
     std::vector<Component*> out;
     for (Component* c : Engine::Current().LiveComponents()) {
-        if (includeInactive || c->gameObject()->activeInHierarchy()) out.push_back(c);
+        if (includeInactive || c->gameObject()->activeInHierarchy())
+            out.push_back(c);
     }
     return out;
 }
@@ -90,21 +103,27 @@ std::vector<Component*> GameObject::AllLiveComponents(bool includeInactive) {
 namespace {
 template <class Pred>
 GameObject* FindDepthFirst(GameObject* go, const Pred& pred) {
-    if (!go->activeInHierarchy()) return nullptr;
-    if (pred(go)) return go;
+    if (!go->activeInHierarchy())
+        return nullptr;
+    if (pred(go))
+        return go;
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) {
-        if (GameObject* hit = FindDepthFirst(t->GetChild(i)->gameObject(), pred)) return hit;
+        if (GameObject* hit = FindDepthFirst(t->GetChild(i)->gameObject(), pred))
+            return hit;
     }
     return nullptr;
 }
 
 template <class Pred>
 void CollectDepthFirst(GameObject* go, const Pred& pred, std::vector<GameObject*>& out) {
-    if (!go->activeInHierarchy()) return;
-    if (pred(go)) out.push_back(go);
+    if (!go->activeInHierarchy())
+        return;
+    if (pred(go))
+        out.push_back(go);
     Transform* t = go->transform();
-    for (int i = 0; i < t->childCount(); ++i) CollectDepthFirst(t->GetChild(i)->gameObject(), pred, out);
+    for (int i = 0; i < t->childCount(); ++i)
+        CollectDepthFirst(t->GetChild(i)->gameObject(), pred, out);
 }
 }  // namespace
 
@@ -113,7 +132,8 @@ GameObject* GameObject::Find(const std::string& name) {
     if (name.find('/') == std::string::npos) {
         for (Scene* s : engine.LoadedScenes()) {
             for (GameObject* root : s->GetRootGameObjects()) {
-                if (GameObject* hit = FindDepthFirst(root, [&](GameObject* g) { return g->name() == name; }))
+                if (GameObject* hit =
+                        FindDepthFirst(root, [&](GameObject* g) { return g->name() == name; }))
                     return hit;
             }
         }
@@ -122,20 +142,24 @@ GameObject* GameObject::Find(const std::string& name) {
     // A path: "/Root/Child" starts at a root, "Parent/Child" at any object named Parent.
     std::string path = name;
     bool fromRoot = !path.empty() && path[0] == '/';
-    if (fromRoot) path.erase(0, 1);
+    if (fromRoot)
+        path.erase(0, 1);
     std::string first = path.substr(0, path.find('/'));
     std::string rest = path.substr(first.size() + 1 > path.size() ? path.size() : first.size() + 1);
     for (Scene* s : engine.LoadedScenes()) {
         for (GameObject* root : s->GetRootGameObjects()) {
             std::vector<GameObject*> starts;
             if (fromRoot) {
-                if (root->name() == first && root->activeInHierarchy()) starts.push_back(root);
+                if (root->name() == first && root->activeInHierarchy())
+                    starts.push_back(root);
             } else {
-                CollectDepthFirst(root, [&](GameObject* g) { return g->name() == first; }, starts);
+                CollectDepthFirst(
+                    root, [&](GameObject* g) { return g->name() == first; }, starts);
             }
             for (GameObject* start : starts) {
                 Transform* hit = rest.empty() ? start->transform() : start->transform()->Find(rest);
-                if (hit && hit->gameObject()->activeInHierarchy()) return hit->gameObject();
+                if (hit && hit->gameObject()->activeInHierarchy())
+                    return hit->gameObject();
             }
         }
     }
@@ -145,7 +169,8 @@ GameObject* GameObject::Find(const std::string& name) {
 GameObject* GameObject::FindWithTag(const std::string& tag) {
     for (Scene* s : Engine::Current().LoadedScenes()) {
         for (GameObject* root : s->GetRootGameObjects()) {
-            if (GameObject* hit = FindDepthFirst(root, [&](GameObject* g) { return g->tag() == tag; }))
+            if (GameObject* hit =
+                    FindDepthFirst(root, [&](GameObject* g) { return g->tag() == tag; }))
                 return hit;
         }
     }
@@ -156,7 +181,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     std::vector<GameObject*> out;
     for (Scene* s : Engine::Current().LoadedScenes()) {
         for (GameObject* root : s->GetRootGameObjects()) {
-            CollectDepthFirst(root, [&](GameObject* g) { return g->tag() == tag; }, out);
+            CollectDepthFirst(
+                root, [&](GameObject* g) { return g->tag() == tag; }, out);
         }
     }
     return out;

@@ -15,7 +15,7 @@ class Transform;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // Creates an active object under `parent` (or at the root of the active scene).
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
 
@@ -45,7 +45,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+                return t;
         }
         return nullptr;
     }
@@ -53,7 +54,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+                out.push_back(t);
         }
         return out;
     }
@@ -76,7 +78,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     GameObject();
@@ -105,10 +107,13 @@ namespace platform {
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy_)
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (int i = 0, n = ChildCount(); i < n; ++i) {
-        if (T* t = ChildObject(i)->template GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = ChildObject(i)->template GetComponentInChildren<T>(includeInactive))
+            return t;
     }
     return nullptr;
 }
@@ -116,8 +121,10 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    if (!includeInactive && !activeInHierarchy_)
+        return out;
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
     for (int i = 0, n = ChildCount(); i < n; ++i) {
         auto more = ChildObject(i)->template GetComponentsInChildren<T>(includeInactive);
         out.insert(out.end(), more.begin(), more.end());
@@ -128,7 +135,8 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const GameObject* g = this; g; g = g->ParentObject()) {
-        if (T* c = g->template GetComponent<T>()) return c;
+        if (T* c = g->template GetComponent<T>())
+            return c;
     }
     return nullptr;
 }
@@ -136,7 +144,8 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (Component* c : AllLiveComponents(includeInactive)) {
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = dynamic_cast<T*>(c))
+            return t;
     }
     return nullptr;
 }
@@ -145,7 +154,8 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : AllLiveComponents(includeInactive)) {
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c))
+            out.push_back(t);
     }
     return out;
 }

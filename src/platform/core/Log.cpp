@@ -16,18 +16,26 @@ LogState& State() {
 }
 }  // namespace
 
-void Log::Info(const std::string& line) { Write(LogLevel::Info, line); }
-void Log::Warning(const std::string& line) { Write(LogLevel::Warning, line); }
-void Log::Error(const std::string& line) { Write(LogLevel::Error, line); }
+void Log::Info(const std::string& line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Warning(const std::string& line) {
+    Write(LogLevel::Warning, line);
+}
+void Log::Error(const std::string& line) {
+    Write(LogLevel::Error, line);
+}
 
 void Log::Write(LogLevel level, const std::string& line) {
     LogState& s = State();
     if (level != LogLevel::Info || s.verbose) {
-        const char* prefix = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
+        const char* prefix =
+            level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
         std::fprintf(stderr, "rubblex: %s%s\n", prefix, line.c_str());
     }
     auto sinks = s.sinks;  // a sink may remove itself
-    for (auto& [id, sink] : sinks) sink(level, line);
+    for (auto& [id, sink] : sinks)
+        sink(level, line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -36,7 +44,11 @@ int Log::AddSink(Sink sink) {
     return s.nextId++;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
-void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
+void Log::SetVerbose(bool verbose) {
+    State().verbose = verbose;
+}
 
 }  // namespace platform

@@ -34,7 +34,8 @@ LifeToken* LifeToken::Make() {
 }
 
 void LifeToken::Drop(LifeToken* token) {
-    if (--token->holders != 0) return;
+    if (--token->holders != 0)
+        return;
     TokenPool& pool = Pool();
     token->nextFree = pool.free;
     pool.free = token;

@@ -22,11 +22,12 @@ struct LifeToken {
 
 // A counted hold on a LifeToken.
 class LifeRef {
-public:
+  public:
     LifeRef() = default;
     explicit LifeRef(LifeToken* adopted) : token_(adopted) {}
     LifeRef(const LifeRef& o) : token_(o.token_) {
-        if (token_) ++token_->holders;
+        if (token_)
+            ++token_->holders;
     }
     LifeRef(LifeRef&& o) noexcept : token_(o.token_) { o.token_ = nullptr; }
     LifeRef& operator=(LifeRef o) noexcept {
@@ -38,7 +39,8 @@ public:
         return *this;
     }
     ~LifeRef() {
-        if (token_) LifeToken::Drop(token_);
+        if (token_)
+            LifeToken::Drop(token_);
     }
     void swap(LifeRef& o) noexcept { std::swap(token_, o.token_); }
     LifeToken* operator->() const { return token_; }
@@ -47,16 +49,17 @@ public:
     bool operator!() const { return token_ == nullptr; }
     // For holders that keep a std::shared_ptr: the pointer keeps this hold alive.
     operator std::shared_ptr<LifeToken>() const {  // NOLINT(google-explicit-constructor)
-        if (!token_) return nullptr;
+        if (!token_)
+            return nullptr;
         return std::shared_ptr<LifeToken>(token_, [hold = *this](LifeToken*) {});
     }
 
-private:
+  private:
     LifeToken* token_ = nullptr;
 };
 
 class Object {
-public:
+  public:
     Object() : life_(LifeToken::Make()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
@@ -65,11 +68,11 @@ public:
     bool IsAlive() const { return life_->alive; }
     const LifeRef& Life() const { return life_; }
 
-protected:
+  protected:
     friend class Engine;
     void MarkDestroyed() { life_->alive = false; }
 
-private:
+  private:
     LifeRef life_;
 };
 
@@ -77,9 +80,9 @@ private:
 // so "is it still there?" is a plain null check.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+    Ref(std::nullptr_t) {}                                    // NOLINT(google-explicit-constructor)
     Ref(T* p) : ptr_(p), life_(p ? p->Life() : LifeRef()) {}  // NOLINT(google-explicit-constructor)
     template <class U>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.Get())) {}  // NOLINT(google-explicit-constructor)
@@ -93,7 +96,7 @@ public:
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     LifeRef life_;
 };

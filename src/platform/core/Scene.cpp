@@ -19,20 +19,28 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
     Registry()[name] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& name) { return Registry().count(name) != 0; }
+bool SceneManager::HasScene(const std::string& name) {
+    return Registry().count(name) != 0;
+}
 
 std::vector<std::string> SceneManager::SceneNames() {
     std::vector<std::string> names;
-    for (auto& [name, builder] : Registry()) names.push_back(name);
+    for (auto& [name, builder] : Registry())
+        names.push_back(name);
     return names;
 }
 
-bool SceneManager::LoadScene(const std::string& name) { return Engine::Current().RequestSceneLoad(name); }
+bool SceneManager::LoadScene(const std::string& name) {
+    return Engine::Current().RequestSceneLoad(name);
+}
 
-const Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
+const Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().activeScene();
+}
 
 void DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     Engine::Current().MoveToPersistent(object->transform()->root()->gameObject());
 }
 
@@ -48,10 +56,12 @@ bool Engine::RequestSceneLoad(const std::string& name) {
 }
 
 void Engine::LoadPendingScene() {
-    if (!hasPendingScene_) return;
+    if (!hasPendingScene_)
+        return;
     hasPendingScene_ = false;
     std::vector<GameObject*> roots = activeScene_->roots();
-    for (GameObject* root : roots) DestroyNow(root);
+    for (GameObject* root : roots)
+        DestroyNow(root);
     auto scene = std::make_unique<Scene>();
     scene->name_ = pendingScene_;
     scene->loaded_ = true;
@@ -68,19 +78,24 @@ void Scene::RemoveRoot(GameObject* root) {
 }
 
 void Scene::Compact() const {
-    if (!hasGaps_) return;
+    if (!hasGaps_)
+        return;
     std::erase_if(roots_, [](const GameObject* g) { return !g->IsAlive(); });
     hasGaps_ = false;
 }
 
 void Engine::MoveToPersistent(GameObject* root) {
     Scene* from = root->scene_;
-    if (from == &persistent_) return;
-    if (from) from->RemoveRoot(root);
+    if (from == &persistent_)
+        return;
+    if (from)
+        from->RemoveRoot(root);
     persistent_.roots_.push_back(root);
     root->scene_ = &persistent_;
 }
 
-std::vector<Scene*> Engine::LoadedScenes() { return {activeScene_.get(), &persistent_}; }
+std::vector<Scene*> Engine::LoadedScenes() {
+    return {activeScene_.get(), &persistent_};
+}
 
 }  // namespace platform

@@ -10,7 +10,7 @@ namespace platform {
 class GameObject;
 
 class Scene {
-public:
+  public:
     const std::string& name() const { return name_; }
     const std::vector<GameObject*>& GetRootGameObjects() const {
         Compact();
@@ -18,7 +18,7 @@ public:
     }
     bool isLoaded() const { return loaded_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;

@@ -18,7 +18,8 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
     return go;
 }
 
-GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     if (!original) {
         Log::Error("Instantiate: the template '" + original.name + "' has no builder");
         return nullptr;

@@ -11,16 +11,20 @@ namespace {
 uint64_t g_stamp = 1;
 }
 
-uint64_t Transform::GlobalStamp() { return g_stamp; }
+uint64_t Transform::GlobalStamp() {
+    return g_stamp;
+}
 
 void Transform::MarkChanged() {
     CompactChildren();
     worldStamp_ = ++g_stamp;
-    for (Transform* child : children_) child->MarkChanged();
+    for (Transform* child : children_)
+        child->MarkChanged();
 }
 
 void Transform::Refresh() const {
-    if (cachedStamp_ == worldStamp_) return;
+    if (cachedStamp_ == worldStamp_)
+        return;
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (parent_) {
         parent_->Refresh();
@@ -45,18 +49,23 @@ Transform* Transform::GetChild(int index) const {
     return children_[index];
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 void Transform::CompactChildren() const {
-    if (!childrenHaveGaps_) return;
+    if (!childrenHaveGaps_)
+        return;
     std::erase_if(children_, [](const Transform* t) { return !t->IsAlive(); });
     childrenHaveGaps_ = false;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     if (newParent && newParent->IsChildOf(this)) {
-        Log::Error("Transform::SetParent: '" + gameObject()->name() + "' cannot become a child of its own descendant");
+        Log::Error("Transform::SetParent: '" + gameObject()->name() +
+                   "' cannot become a child of its own descendant");
         return;
     }
     Vector3 wp = position();
@@ -74,7 +83,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         newParent->children_.push_back(this);
     } else {
-        if (!scene) scene = &Engine::Current().activeScene();
+        if (!scene)
+            scene = &Engine::Current().activeScene();
         scene->roots_.push_back(go);
         go->scene_ = scene;
     }
@@ -96,7 +106,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 int Transform::GetSiblingIndex() const {
-    if (parent_) parent_->CompactChildren();
+    if (parent_)
+        parent_->CompactChildren();
     CompactChildren();
     const std::vector<Transform*>* list = parent_ ? &parent_->children_ : nullptr;
     if (list) {
@@ -104,18 +115,21 @@ int Transform::GetSiblingIndex() const {
         return static_cast<int>(it - list->begin());
     }
     const GameObject* go = gameObject();
-    if (!go->scene_) return 0;
+    if (!go->scene_)
+        return 0;
     auto& roots = go->scene_->roots_;
     auto it = std::find(roots.begin(), roots.end(), go);
     return static_cast<int>(it - roots.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (parent_) parent_->CompactChildren();
+    if (parent_)
+        parent_->CompactChildren();
     CompactChildren();
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
-        if (it == list.end()) return;
+        if (it == list.end())
+            return;
         list.erase(it);
         int i = std::clamp(index, 0, static_cast<int>(list.size()));
         list.insert(list.begin() + i, item);
@@ -127,11 +141,14 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return t;
 }
 
@@ -141,7 +158,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (current && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         current->CompactChildren();
         for (Transform* child : current->children_) {
@@ -151,7 +169,8 @@ Transform* Transform::Find(const std::string& path) const {
             }
         }
         current = next;
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
     return const_cast<Transform*>(current);
@@ -159,7 +178,8 @@ Transform* Transform::Find(const std::string& path) const {
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_) {
-        if (t == other) return true;
+        if (t == other)
+            return true;
     }
     return false;
 }
@@ -167,7 +187,8 @@ bool Transform::IsChildOf(const Transform* other) const {
 void Transform::DetachChildren() {
     CompactChildren();
     std::vector<Transform*> children = children_;
-    for (Transform* child : children) child->SetParent(nullptr, true);
+    for (Transform* child : children)
+        child->SetParent(nullptr, true);
 }
 
 // placement
@@ -222,14 +243,18 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
     return localToWorld_.MultiplyPoint3x4(p);
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
+}
 
 Vector3 Transform::TransformVector(Vector3 v) const {
     Refresh();
     return localToWorld_.MultiplyVector(v);
 }
 
-Vector3 Transform::InverseTransformVector(Vector3 v) const { return worldToLocalMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(Vector3 v) const {
+    return worldToLocalMatrix().MultiplyVector(v);
+}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     Refresh();
@@ -265,7 +290,8 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float angleDeg) {
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
     Vector3 dir = worldPoint - position();
-    if (dir.sqrMagnitude() < 1e-12f) return;
+    if (dir.sqrMagnitude() < 1e-12f)
+        return;
     rotation(Quaternion::LookRotation(dir, worldUp));
 }
 

@@ -13,7 +13,7 @@
 namespace platform {
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
 
     // hierarchy
@@ -63,7 +63,9 @@ public:
     Vector3 TransformPoint(Vector3 p) const;
     Vector3 InverseTransformPoint(Vector3 p) const;
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
-    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const {
+        return Quaternion::Inverse(rotation()) * d;
+    }
     Vector3 TransformVector(Vector3 v) const;
     Vector3 InverseTransformVector(Vector3 v) const;
     const Matrix4x4& localToWorldMatrix() const;
@@ -74,7 +76,9 @@ public:
     void Rotate(Vector3 eulerDeg, bool relativeToSelf = true);
     void RotateAround(Vector3 point, Vector3 axis, float angleDeg);
     void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
-    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) { LookAt(target->position(), worldUp); }
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target->position(), worldUp);
+    }
 
     // Changes whenever this transform's world placement may have changed (its own change or an
     // ancestor's). Colliders and renderers compare it with the value they saw last.
@@ -82,7 +86,7 @@ public:
     // Changes whenever any transform anywhere changes.
     static uint64_t GlobalStamp();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

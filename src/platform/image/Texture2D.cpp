@@ -8,7 +8,9 @@
 
 namespace platform {
 
-Texture2D::Texture2D(int width, int height, Color32 fill) { Resize(width, height, fill); }
+Texture2D::Texture2D(int width, int height, Color32 fill) {
+    Resize(width, height, fill);
+}
 
 void Texture2D::Resize(int width, int height, Color32 fill) {
     width_ = std::max(0, width);
@@ -18,14 +20,16 @@ void Texture2D::Resize(int width, int height, Color32 fill) {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (pixels_.empty()) return {};
+    if (pixels_.empty())
+        return {};
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
-    if (pixels_.empty()) return Color::clear();
+    if (pixels_.empty())
+        return Color::clear();
     float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
@@ -35,12 +39,14 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return;
     pixels_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> pixels) {
-    if (pixels.size() != pixels_.size()) return;
+    if (pixels.size() != pixels_.size())
+        return;
     pixels_ = std::move(pixels);
 }
 
@@ -49,8 +55,11 @@ std::shared_ptr<Texture2D> FromRows(const unsigned char* data, int w, int h) {
     auto tex = std::make_shared<Texture2D>(w, h);
     std::vector<Color32> px(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-        const unsigned char* row = data + static_cast<size_t>(h - 1 - y) * w * 4;  // flip: file is top first
-        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]};
+        const unsigned char* row =
+            data + static_cast<size_t>(h - 1 - y) * w * 4;  // flip: file is top first
+        for (int x = 0; x < w; ++x)
+            px[static_cast<size_t>(y) * w + x] = {row[4 * x], row[4 * x + 1], row[4 * x + 2],
+                                                  row[4 * x + 3]};
     }
     tex->SetPixels32(std::move(px));
     tex->Apply();
@@ -58,11 +67,14 @@ std::shared_ptr<Texture2D> FromRows(const unsigned char* data, int w, int h) {
 }
 }  // namespace
 
-std::shared_ptr<Texture2D> Texture2D::DecodePng(const std::vector<uint8_t>& bytes, std::string* error) {
+std::shared_ptr<Texture2D> Texture2D::DecodePng(const std::vector<uint8_t>& bytes,
+                                                std::string* error) {
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
+    unsigned char* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) {
-        if (error) *error = std::string("not a readable picture: ") + stbi_failure_reason();
+        if (error)
+            *error = std::string("not a readable picture: ") + stbi_failure_reason();
         return nullptr;
     }
     auto tex = FromRows(data, w, h);
@@ -73,22 +85,26 @@ std::shared_ptr<Texture2D> Texture2D::DecodePng(const std::vector<uint8_t>& byte
 std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::string* error) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        if (error) *error = "cannot open '" + path + "'";
+        if (error)
+            *error = "cannot open '" + path + "'";
         return nullptr;
     }
     std::vector<uint8_t> bytes;
     unsigned char buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;)
+        bytes.insert(bytes.end(), buf, buf + n);
     std::fclose(f);
     std::string why;
     auto tex = DecodePng(bytes, &why);
-    if (!tex && error) *error = "'" + path + "': " + why;
+    if (!tex && error)
+        *error = "'" + path + "': " + why;
     return tex;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
-    if (pixels_.empty()) return out;
+    if (pixels_.empty())
+        return out;
     std::vector<unsigned char> rows(static_cast<size_t>(width_) * height_ * 4);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -108,9 +124,11 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
 
 bool Texture2D::SavePng(const std::string& path) const {
     std::vector<uint8_t> bytes = EncodeToPNG();
-    if (bytes.empty()) return false;
+    if (bytes.empty())
+        return false;
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    if (!f)
+        return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }

@@ -16,7 +16,7 @@ enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Repeat, Clamp };
 
 class Texture2D {
-public:
+  public:
     Texture2D() = default;
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
 
@@ -40,12 +40,14 @@ public:
     uint64_t version() const { return version_; }
 
     // PNG in and out (top row first in the file, as every PNG is).
-    static std::shared_ptr<Texture2D> LoadPng(const std::string& path, std::string* error = nullptr);
-    static std::shared_ptr<Texture2D> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    static std::shared_ptr<Texture2D> LoadPng(const std::string& path,
+                                              std::string* error = nullptr);
+    static std::shared_ptr<Texture2D> DecodePng(const std::vector<uint8_t>& bytes,
+                                                std::string* error = nullptr);
     std::vector<uint8_t> EncodeToPNG() const;
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;  // row 0 at the bottom

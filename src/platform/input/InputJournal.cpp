@@ -18,7 +18,8 @@ bool ParseNumber(const std::string& word, double& out) {
 
 std::string Number(double v) {
     char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
+    auto [p, ec] =
+        std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
     return ec == std::errc() ? std::string(buf, p) : "0";
 }
 }  // namespace
@@ -30,24 +31,32 @@ JournalParseResult ParseInputJournal(const std::string& text) {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
         std::istringstream words(line);
         std::vector<std::string> w;
-        for (std::string word; words >> word;) w.push_back(word);
-        if (w.empty()) continue;
+        for (std::string word; words >> word;)
+            w.push_back(word);
+        if (w.empty())
+            continue;
         auto fail = [&](const std::string& why) {
             result.error = "line " + std::to_string(lineNo) + ": " + why;
             result.entries.clear();
             return result;
         };
-        if (w.size() < 4 || w.size() > 5) return fail("expected <seconds> <kind> <x> <y> [<touch index>]");
+        if (w.size() < 4 || w.size() > 5)
+            return fail("expected <seconds> <kind> <x> <y> [<touch index>]");
         JournalEntry entry;
         double x = 0, y = 0, touch = 0;
-        if (!ParseNumber(w[0], entry.time) || entry.time < 0) return fail("bad time '" + w[0] + "'");
-        if (!ParseNumber(w[2], x)) return fail("bad x '" + w[2] + "'");
-        if (!ParseNumber(w[3], y)) return fail("bad y '" + w[3] + "'");
+        if (!ParseNumber(w[0], entry.time) || entry.time < 0)
+            return fail("bad time '" + w[0] + "'");
+        if (!ParseNumber(w[2], x))
+            return fail("bad x '" + w[2] + "'");
+        if (!ParseNumber(w[3], y))
+            return fail("bad y '" + w[3] + "'");
         if (w.size() == 5) {
-            if (!ParseNumber(w[4], touch) || touch < 0 || touch > 9 || touch != static_cast<int>(touch))
+            if (!ParseNumber(w[4], touch) || touch < 0 || touch > 9 ||
+                touch != static_cast<int>(touch))
                 return fail("bad touch index '" + w[4] + "' (0 to 9)");
         }
         const std::string& kind = w[1];
@@ -76,16 +85,29 @@ std::string FormatJournalEntry(const JournalEntry& entry) {
     const InputEvent& e = entry.event;
     const char* kind = "down";
     switch (e.kind) {
-        case InputEvent::Kind::Down: kind = "down"; break;
-        case InputEvent::Kind::Move: kind = "move"; break;
-        case InputEvent::Kind::Up: kind = "up"; break;
-        case InputEvent::Kind::Back: kind = "back"; break;
-        case InputEvent::Kind::Wheel: kind = "wheel"; break;
+        case InputEvent::Kind::Down:
+            kind = "down";
+            break;
+        case InputEvent::Kind::Move:
+            kind = "move";
+            break;
+        case InputEvent::Kind::Up:
+            kind = "up";
+            break;
+        case InputEvent::Kind::Back:
+            kind = "back";
+            break;
+        case InputEvent::Kind::Wheel:
+            kind = "wheel";
+            break;
         case InputEvent::Kind::KeyDown:
-        case InputEvent::Kind::KeyUp: return "";  // keys other than back are not journalled
+        case InputEvent::Kind::KeyUp:
+            return "";  // keys other than back are not journalled
     }
-    std::string line = Number(entry.time) + " " + kind + " " + Number(e.position.x) + " " + Number(e.position.y);
-    if (e.touch != 0) line += " " + std::to_string(e.touch);
+    std::string line =
+        Number(entry.time) + " " + kind + " " + Number(e.position.x) + " " + Number(e.position.y);
+    if (e.touch != 0)
+        line += " " + std::to_string(e.touch);
     return line;
 }
 
@@ -99,7 +121,8 @@ JournalPlayer::JournalPlayer(std::vector<JournalEntry> entries) : entries_(std::
 }
 
 JournalPlayer::~JournalPlayer() {
-    if (Engine* e = Engine::CurrentOrNull()) e->Service<InputState>().beforeFrame = nullptr;
+    if (Engine* e = Engine::CurrentOrNull())
+        e->Service<InputState>().beforeFrame = nullptr;
 }
 
 std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path) {
@@ -115,7 +138,8 @@ std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path) 
 JournalRecorder::JournalRecorder(std::FILE* file) : file_(file) {
     Engine::Current().Service<InputState>().onApplied = [this](const InputEvent& e, double now) {
         std::string line = FormatJournalEntry({now, e});
-        if (line.empty()) return;
+        if (line.empty())
+            return;
         std::fputs(line.c_str(), file_);
         std::fputc('\n', file_);
         std::fflush(file_);  // a killed session keeps what it recorded
@@ -123,7 +147,8 @@ JournalRecorder::JournalRecorder(std::FILE* file) : file_(file) {
 }
 
 JournalRecorder::~JournalRecorder() {
-    if (Engine* e = Engine::CurrentOrNull()) e->Service<InputState>().onApplied = nullptr;
+    if (Engine* e = Engine::CurrentOrNull())
+        e->Service<InputState>().onApplied = nullptr;
     std::fclose(file_);
 }
 

@@ -34,24 +34,24 @@ std::string FormatJournalEntry(const JournalEntry& entry);
 
 // Feeds a journal into the engine's input at the events' times.
 class JournalPlayer {
-public:
+  public:
     explicit JournalPlayer(std::vector<JournalEntry> entries);
     ~JournalPlayer();
     bool finished() const { return next_ >= entries_.size(); }
 
-private:
+  private:
     std::vector<JournalEntry> entries_;
     size_t next_ = 0;
 };
 
 // Writes every input event the engine applies to a journal file.
 class JournalRecorder {
-public:
+  public:
     // nullptr with a message on stderr when the file cannot be written.
     static std::unique_ptr<JournalRecorder> Open(const std::string& path);
     ~JournalRecorder();
 
-private:
+  private:
     explicit JournalRecorder(std::FILE* file);
     std::FILE* file_;
 };

@@ -13,7 +13,7 @@
 namespace platform {
 
 class InputState : public EngineService {
-public:
+  public:
     InputState();
     ~InputState() override;
 
@@ -34,7 +34,7 @@ public:
     Vector2 lastPointer;
     bool pendingBackRelease = false;
 
-private:
+  private:
     bool Apply(const InputEvent& event, std::vector<int>& changed);
     std::deque<InputEvent> queue_;
     int hook_ = 0;

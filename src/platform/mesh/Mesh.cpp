@@ -7,7 +7,8 @@
 namespace platform {
 
 Bounds Mesh::bounds() const {
-    if (vertices.empty()) return {};
+    if (vertices.empty())
+        return {};
     Vector3 lo = vertices[0], hi = vertices[0];
     for (const Vector3& v : vertices) {
         lo = Vector3::Min(lo, v);
@@ -20,14 +21,16 @@ void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), Vector3{});
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size())
+            continue;
         // Clockwise front faces in a left-handed space: the normal is (b - a) x (c - a).
         Vector3 n = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
         normals[a] += n;
         normals[b] += n;
         normals[c] += n;
     }
-    for (Vector3& n : normals) n = n.normalized();
+    for (Vector3& n : normals)
+        n = n.normalized();
     MarkChanged();
 }
 
@@ -52,7 +55,8 @@ std::shared_ptr<Mesh> Mesh::Cube() {
             m->normals.push_back(f.n);
             m->uv.push_back({c[0] + 0.5f, c[1] + 0.5f});
         }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m->triangles.push_back(base + i);
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            m->triangles.push_back(base + i);
     }
     return m;
 }
@@ -74,16 +78,19 @@ std::shared_ptr<Mesh> Mesh::Sphere(int segments, int rings) {
         float phi = Mathf::PI * r / rings;  // 0 at the top
         for (int s = 0; s <= segments; ++s) {
             float theta = 2.0f * Mathf::PI * s / segments;
-            Vector3 n{std::sin(phi) * std::sin(theta), std::cos(phi), std::sin(phi) * std::cos(theta)};
+            Vector3 n{std::sin(phi) * std::sin(theta), std::cos(phi),
+                      std::sin(phi) * std::cos(theta)};
             m->vertices.push_back(n * 0.5f);
             m->normals.push_back(n);
-            m->uv.push_back({static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings});
+            m->uv.push_back(
+                {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings});
         }
     }
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
             uint32_t a = r * (segments + 1) + s, b = a + segments + 1;
-            for (uint32_t i : {a, a + 1, b + 1, a, b + 1, b}) m->triangles.push_back(i);
+            for (uint32_t i : {a, a + 1, b + 1, a, b + 1, b})
+                m->triangles.push_back(i);
         }
     }
     return m;
@@ -103,7 +110,8 @@ std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
     }
     for (int s = 0; s < segments; ++s) {
         uint32_t a = 2 * s;
-        for (uint32_t i : {a, a + 1, a + 3, a, a + 3, a + 2}) m->triangles.push_back(i);
+        for (uint32_t i : {a, a + 1, a + 3, a, a + 3, a + 2})
+            m->triangles.push_back(i);
     }
     for (float y : {-1.0f, 1.0f}) {
         uint32_t centre = static_cast<uint32_t>(m->vertices.size());
@@ -120,9 +128,11 @@ std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
         for (int s = 0; s < segments; ++s) {
             uint32_t p = centre + 1 + s;
             if (y > 0)
-                for (uint32_t i : {centre, p, p + 1}) m->triangles.push_back(i);
+                for (uint32_t i : {centre, p, p + 1})
+                    m->triangles.push_back(i);
             else
-                for (uint32_t i : {centre, p + 1, p}) m->triangles.push_back(i);
+                for (uint32_t i : {centre, p + 1, p})
+                    m->triangles.push_back(i);
         }
     }
     return m;

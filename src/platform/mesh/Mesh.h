@@ -21,12 +21,12 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     std::string name;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
-    std::vector<Color32> colors;     // optional, one per vertex
+    std::vector<Color32> colors;      // optional, one per vertex
     std::vector<uint32_t> triangles;  // three indices per triangle, clockwise seen from the front
 
     // Call after changing the arrays: renderers re-upload and colliders rebuild when it moves.
@@ -39,12 +39,13 @@ public:
     size_t triangleCount() const { return triangles.size() / 3; }
 
     // Unit primitives centred on the origin.
-    static std::shared_ptr<Mesh> Cube();      // 1 x 1 x 1, 24 vertices, uv 0..1 per face
-    static std::shared_ptr<Mesh> Quad();      // 1 x 1 in the XY plane, facing -Z (towards a default camera)
+    static std::shared_ptr<Mesh> Cube();  // 1 x 1 x 1, 24 vertices, uv 0..1 per face
+    static std::shared_ptr<Mesh>
+    Quad();  // 1 x 1 in the XY plane, facing -Z (towards a default camera)
     static std::shared_ptr<Mesh> Sphere(int segments = 24, int rings = 16);  // radius 0.5
-    static std::shared_ptr<Mesh> Cylinder(int segments = 24);              // radius 0.5, height 2
+    static std::shared_ptr<Mesh> Cylinder(int segments = 24);                // radius 0.5, height 2
 
-private:
+  private:
     uint64_t version_ = 1;
 };
 

@@ -18,17 +18,33 @@ bool Prefs::Open(const std::string& path) {
     return true;
 }
 
-void Prefs::UseMemoryStore() { Store() = MakeMemoryPrefsStore(); }
-void Prefs::Close() { Store() = MakeMemoryPrefsStore(); }
+void Prefs::UseMemoryStore() {
+    Store() = MakeMemoryPrefsStore();
+}
+void Prefs::Close() {
+    Store() = MakeMemoryPrefsStore();
+}
 
-bool Prefs::HasKey(const std::string& key) { return Store()->HasKey(key); }
+bool Prefs::HasKey(const std::string& key) {
+    return Store()->HasKey(key);
+}
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
     return Store()->GetString(key, fallback);
 }
-int Prefs::GetInt(const std::string& key, int fallback) { return Store()->GetInt(key, fallback); }
-void Prefs::SetString(const std::string& key, const std::string& value) { Store()->SetString(key, value); }
-void Prefs::SetInt(const std::string& key, int value) { Store()->SetInt(key, value); }
-void Prefs::DeleteKey(const std::string& key) { Store()->DeleteKey(key); }
-void Prefs::DeleteAll() { Store()->DeleteAll(); }
+int Prefs::GetInt(const std::string& key, int fallback) {
+    return Store()->GetInt(key, fallback);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Store()->SetString(key, value);
+}
+void Prefs::SetInt(const std::string& key, int value) {
+    Store()->SetInt(key, value);
+}
+void Prefs::DeleteKey(const std::string& key) {
+    Store()->DeleteKey(key);
+}
+void Prefs::DeleteAll() {
+    Store()->DeleteAll();
+}
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 namespace platform {
 
 class PrefsStore {
-public:
+  public:
     virtual ~PrefsStore() = default;
     virtual bool HasKey(const std::string& key) = 0;
     virtual std::string GetString(const std::string& key, const std::string& fallback) = 0;

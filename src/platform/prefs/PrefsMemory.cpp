@@ -6,17 +6,19 @@
 namespace platform {
 namespace {
 class MemoryPrefsStore : public PrefsStore {
-public:
+  public:
     bool HasKey(const std::string& key) override { return values_.count(key) != 0; }
     std::string GetString(const std::string& key, const std::string& fallback) override {
         auto it = values_.find(key);
-        if (it == values_.end()) return fallback;
+        if (it == values_.end())
+            return fallback;
         const std::string* s = std::get_if<std::string>(&it->second);
         return s ? *s : fallback;
     }
     int GetInt(const std::string& key, int fallback) override {
         auto it = values_.find(key);
-        if (it == values_.end()) return fallback;
+        if (it == values_.end())
+            return fallback;
         const int* i = std::get_if<int>(&it->second);
         return i ? *i : fallback;
     }
@@ -37,11 +39,13 @@ public:
         return true;
     }
 
-private:
+  private:
     std::map<std::string, std::variant<int, std::string>> values_;
 };
 }  // namespace
 
-std::unique_ptr<PrefsStore> MakeMemoryPrefsStore() { return std::make_unique<MemoryPrefsStore>(); }
+std::unique_ptr<PrefsStore> MakeMemoryPrefsStore() {
+    return std::make_unique<MemoryPrefsStore>();
+}
 
 }  // namespace platform

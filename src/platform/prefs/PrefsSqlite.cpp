@@ -19,26 +19,31 @@ constexpr int KIND_INT = 0;
 constexpr int KIND_STRING = 1;
 
 class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK; }
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool ok() const { return ok_; }
     sqlite3_stmt* get() { return stmt_; }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     bool ok_ = false;
 };
 
 class SqlitePrefsStore : public PrefsStore {
-public:
+  public:
     using Value = std::variant<int, std::string>;
 
-    static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::string& path, std::string& error, bool& corrupt) {
+    static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::string& path, std::string& error,
+                                                     bool& corrupt) {
         sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        int rc = sqlite3_open_v2(path.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                 nullptr);
         if (rc != SQLITE_OK) {
             error = db ? sqlite3_errmsg(db) : "out of memory";
             corrupt = rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
@@ -64,24 +69,29 @@ public:
     bool HasKey(const std::string& key) override { return values_.count(key) != 0; }
     std::string GetString(const std::string& key, const std::string& fallback) override {
         auto it = values_.find(key);
-        if (it == values_.end()) return fallback;
+        if (it == values_.end())
+            return fallback;
         const std::string* s = std::get_if<std::string>(&it->second);
         return s ? *s : fallback;
     }
     int GetInt(const std::string& key, int fallback) override {
         auto it = values_.find(key);
-        if (it == values_.end()) return fallback;
+        if (it == values_.end())
+            return fallback;
         const int* i = std::get_if<int>(&it->second);
         return i ? *i : fallback;
     }
-    bool SetString(const std::string& key, const std::string& value) override { return Write(key, value); }
+    bool SetString(const std::string& key, const std::string& value) override {
+        return Write(key, value);
+    }
     bool SetInt(const std::string& key, int value) override { return Write(key, value); }
 
     bool DeleteKey(const std::string& key) override {
         sqlite3_stmt* s = delete_->get();
         sqlite3_reset(s);
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (!Step(s, "delete '" + key + "'")) return false;
+        if (!Step(s, "delete '" + key + "'"))
+            return false;
         values_.erase(key);
         return true;
     }
@@ -89,12 +99,13 @@ public:
     bool DeleteAll() override {
         sqlite3_stmt* s = deleteAll_->get();
         sqlite3_reset(s);
-        if (!Step(s, "delete all")) return false;
+        if (!Step(s, "delete all"))
+            return false;
         values_.clear();
         return true;
     }
 
-private:
+  private:
     explicit SqlitePrefsStore(sqlite3* db) : db_(db) {}
 
     int Prepare(std::string& error) {
@@ -102,7 +113,8 @@ private:
         const char* setup =
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=NORMAL;"  // with WAL: a committed set survives a killed process
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+            "NULL, value);";
         char* msg = nullptr;
         int rc = sqlite3_exec(db_, setup, nullptr, nullptr, &msg);
         if (rc != SQLITE_OK) {
@@ -118,7 +130,8 @@ private:
         while ((rc = sqlite3_step(load.get())) == SQLITE_ROW) {
             auto* k = reinterpret_cast<const char*>(sqlite3_column_text(load.get(), 0));
             int kind = sqlite3_column_int(load.get(), 1);
-            if (!k) continue;
+            if (!k)
+                continue;
             if (kind == KIND_INT) {
                 values_[k] = sqlite3_column_int(load.get(), 2);
             } else {
@@ -131,7 +144,8 @@ private:
             error = sqlite3_errmsg(db_);
             return sqlite3_extended_errcode(db_) & 0xff;
         }
-        set_ = std::make_unique<Statement>(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+        set_ = std::make_unique<Statement>(
+            db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
         delete_ = std::make_unique<Statement>(db_, "DELETE FROM prefs WHERE key = ?1");
         deleteAll_ = std::make_unique<Statement>(db_, "DELETE FROM prefs");
         if (!set_->ok() || !delete_->ok() || !deleteAll_->ok()) {
@@ -153,7 +167,8 @@ private:
             sqlite3_bind_int(s, 2, KIND_STRING);
             sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
         }
-        if (!Step(s, "write '" + key + "'")) return false;
+        if (!Step(s, "write '" + key + "'"))
+            return false;
         values_[key] = value;
         return true;
     }
@@ -162,7 +177,8 @@ private:
         int rc = sqlite3_step(s);
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        if (rc == SQLITE_DONE) return true;
+        if (rc == SQLITE_DONE)
+            return true;
         Log::Error("preference store: cannot " + what + ": " + sqlite3_errmsg(db_));
         return false;
     }
@@ -187,10 +203,12 @@ std::string MoveAside(const std::string& path) {
     std::string base = path + ".corrupt-" + Timestamp();
     std::string target = base;
     std::error_code ec;
-    for (int i = 1; fs::exists(target, ec); ++i) target = base + "-" + std::to_string(i);
+    for (int i = 1; fs::exists(target, ec); ++i)
+        target = base + "-" + std::to_string(i);
     fs::rename(path, target, ec);
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
+        if (fs::exists(path + suffix, ec))
+            fs::rename(path + suffix, target + suffix, ec);
     }
     return target;
 }
@@ -200,16 +218,20 @@ std::string MoveAside(const std::string& path) {
 std::unique_ptr<PrefsStore> OpenSqlitePrefsStore(const std::string& path) {
     std::string error;
     bool corrupt = false;
-    if (auto store = SqlitePrefsStore::TryOpen(path, error, corrupt)) return store;
+    if (auto store = SqlitePrefsStore::TryOpen(path, error, corrupt))
+        return store;
     if (!corrupt) {
         Log::Error("preference store '" + path + "' cannot be opened: " + error);
         return nullptr;
     }
     std::string aside = MoveAside(path);
-    std::fprintf(stderr, "rubblex: the preference store '%s' was unreadable (%s); it was moved to '%s' and a fresh store begins\n",
+    std::fprintf(stderr,
+                 "rubblex: the preference store '%s' was unreadable (%s); it was moved to '%s' and "
+                 "a fresh store begins\n",
                  path.c_str(), error.c_str(), aside.c_str());
     corrupt = false;
-    if (auto store = SqlitePrefsStore::TryOpen(path, error, corrupt)) return store;
+    if (auto store = SqlitePrefsStore::TryOpen(path, error, corrupt))
+        return store;
     Log::Error("preference store '" + path + "' cannot be created: " + error);
     return nullptr;
 }

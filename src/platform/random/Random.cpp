@@ -39,17 +39,22 @@ Generator& Gen() {
 }
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Gen().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Gen().Seed(seed);
+}
 
 uint64_t Random::FreshSeed() {
     std::random_device device;
     return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
-uint32_t Random::NextUInt() { return Gen().Next(); }
+uint32_t Random::NextUInt() {
+    return Gen().Next();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     // Rejection keeps every value equally likely.
     uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
@@ -60,7 +65,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }
 
-float Random::value() { return static_cast<float>(Gen().Next() / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(Gen().Next() / 4294967295.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     float t = value();
@@ -71,21 +78,24 @@ float Random::Range(float minInclusive, float maxInclusive) {
 Vector3 Random::insideUnitSphere() {
     for (;;) {
         Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (p.sqrMagnitude() <= 1.0f) return p;
+        if (p.sqrMagnitude() <= 1.0f)
+            return p;
     }
 }
 
 Vector3 Random::onUnitSphere() {
     for (;;) {
         Vector3 p = insideUnitSphere();
-        if (p.sqrMagnitude() > 1e-6f) return p.normalized();
+        if (p.sqrMagnitude() > 1e-6f)
+            return p.normalized();
     }
 }
 
 Vector2 Random::insideUnitCircle() {
     for (;;) {
         Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (p.sqrMagnitude() <= 1.0f) return p;
+        if (p.sqrMagnitude() <= 1.0f)
+            return p;
     }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The render module: what the game and the other modules may use.
-//   MeshRenderer      draws a mesh with a material at its object's placement (instanced batches), world bounds
-//   Renderer          base of the drawing components: material, shared material, visibility
-//   Material          colour, main texture with offset and scale, lit or unlit, opaque or
-//   transparent Light             the directional light (colour, intensity, direction = its forward
-//   axis) RenderSettings    the ambient light ScreenCapture     the last frame as a texture, or a
-//   PNG written after this frame RenderPipeline    the per-engine renderer: backend, UI overlays,
-//   the frame built each Render phase DrawList2D        the UI's triangles, drawn over the scene
-// Backends (chosen by the window module): GlRenderBackend (OpenGL 3.3), NullRenderBackend.
+//   MeshRenderer    a mesh drawn with a material at its object's placement; world bounds
+//   Renderer        base of drawing components: material, shared material, visibility
+//   Material        colour, main texture (offset, scale), lit or unlit, opaque or transparent
+//   Light           the directional light: colour, intensity, direction = its forward axis
+//   RenderSettings  the ambient light
+//   ScreenCapture   the last frame as a texture, or a PNG written after this frame
+//   RenderPipeline  the per-engine renderer: backend, UI overlays, the frame of each Render phase
+//   DrawList2D      the UI's triangles, drawn over the scene
+// Backends (the window module chooses): GlRenderBackend (OpenGL 3.3), NullRenderBackend.
 #include "platform/render/DrawList2D.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"

@@ -26,17 +26,20 @@ ResourceState& S() {
 
 // Resource paths come from content files too: only plain relative paths inside the root.
 bool SafePath(const std::string& path) {
-    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
         return false;
     std::stringstream parts(path);
     for (std::string part; std::getline(parts, part, '/');) {
-        if (part == "..") return false;
+        if (part == "..")
+            return false;
     }
     return true;
 }
 
 std::string Trimmed(std::string folder) {
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
     return folder;
 }
 }  // namespace
@@ -45,19 +48,25 @@ void Resources::SetRoot(const std::string& root) {
     S().root = root;
     ClearCache();
     auto loaders = S().loaders;  // a loader may add another
-    for (auto& loader : loaders) loader();
+    for (auto& loader : loaders)
+        loader();
 }
 
-void Resources::AddLoader(Loader loader) { S().loaders.push_back(std::move(loader)); }
+void Resources::AddLoader(Loader loader) {
+    S().loaders.push_back(std::move(loader));
+}
 
-const std::string& Resources::Root() { return S().root; }
+const std::string& Resources::Root() {
+    return S().root;
+}
 
 const std::vector<std::string>& Resources::TextExtensions() {
     static const std::vector<std::string> exts{".txt", ".json", ".csv", ".md", ".journal", ".map"};
     return exts;
 }
 
-std::optional<std::string> Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) {
+std::optional<std::string> Resources::FindFile(const std::string& path,
+                                               const std::vector<std::string>& extensions) {
     if (!SafePath(path)) {
         Log::Error("resource path '" + path + "' is not a plain path inside the resource root");
         return std::nullopt;
@@ -65,7 +74,8 @@ std::optional<std::string> Resources::FindFile(const std::string& path, const st
     std::error_code ec;
     for (const std::string& ext : extensions) {
         fs::path p = fs::path(S().root) / (path + ext);
-        if (fs::is_regular_file(p, ec)) return p.string();
+        if (fs::is_regular_file(p, ec))
+            return p.string();
     }
     return std::nullopt;
 }
@@ -74,9 +84,11 @@ bool Resources::Exists(const std::string& path, const std::vector<std::string>& 
     return SafePath(path) && FindFile(path, extensions).has_value();
 }
 
-std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path, const std::vector<std::string>& extensions) {
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(
+    const std::string& path, const std::vector<std::string>& extensions) {
     auto file = FindFile(path, extensions);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
         Log::Error("cannot read resource '" + *file + "'");
@@ -87,15 +99,18 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     auto bytes = LoadBytes(path, TextExtensions());
-    if (!bytes) return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 
 std::shared_ptr<Texture2D> Resources::LoadTexture(const std::string& path) {
     auto& cache = S().textures;
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second;
     auto file = FindFile(path, {".png"});
-    if (!file) return nullptr;
+    if (!file)
+        return nullptr;
     std::string error;
     auto tex = Texture2D::LoadPng(*file, &error);
     if (!tex) {
@@ -108,7 +123,8 @@ std::shared_ptr<Texture2D> Resources::LoadTexture(const std::string& path) {
 }
 
 void Resources::RegisterTemplate(const std::string& path, Template t) {
-    if (t.name.empty()) t.name = fs::path(path).filename().string();
+    if (t.name.empty())
+        t.name = fs::path(path).filename().string();
     S().templates[path] = std::move(t);
 }
 
@@ -117,17 +133,22 @@ const Template* Resources::LoadTemplate(const std::string& path) {
     return it == S().templates.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> Resources::List(const std::string& folder, const std::vector<std::string>& extensions) {
+std::vector<std::string> Resources::List(const std::string& folder,
+                                         const std::vector<std::string>& extensions) {
     std::vector<std::string> names;
     std::string f = Trimmed(folder);
-    if (!f.empty() && !SafePath(f)) return names;
+    if (!f.empty() && !SafePath(f))
+        return names;
     fs::path dir = fs::path(S().root) / f;
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return names;
+    if (!fs::is_directory(dir, ec))
+        return names;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
+        if (!entry.is_regular_file(ec))
+            continue;
         std::string ext = entry.path().extension().string();
-        if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+        if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end())
+            continue;
         std::string stem = entry.path().stem().string();
         names.push_back(f.empty() ? stem : f + "/" + stem);
     }
@@ -136,10 +157,12 @@ std::vector<std::string> Resources::List(const std::string& folder, const std::v
     return names;
 }
 
-std::vector<std::pair<std::string, std::string>> Resources::LoadAllTexts(const std::string& folder) {
+std::vector<std::pair<std::string, std::string>> Resources::LoadAllTexts(
+    const std::string& folder) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const std::string& name : List(folder, TextExtensions())) {
-        if (auto text = LoadText(name)) out.emplace_back(name, std::move(*text));
+        if (auto text = LoadText(name))
+            out.emplace_back(name, std::move(*text));
     }
     return out;
 }
@@ -147,7 +170,8 @@ std::vector<std::pair<std::string, std::string>> Resources::LoadAllTexts(const s
 std::vector<std::shared_ptr<Texture2D>> Resources::LoadAllTextures(const std::string& folder) {
     std::vector<std::shared_ptr<Texture2D>> out;
     for (const std::string& name : List(folder, {".png"})) {
-        if (auto tex = LoadTexture(name)) out.push_back(tex);
+        if (auto tex = LoadTexture(name))
+            out.push_back(tex);
     }
     return out;
 }
@@ -158,13 +182,17 @@ std::vector<const Template*> Resources::LoadAllTemplates(const std::string& fold
     prefix = prefix.empty() ? "" : prefix + "/";
     // std::map keeps them sorted by path; only direct members of the folder count.
     for (auto& [path, t] : S().templates) {
-        if (path.compare(0, prefix.size(), prefix) != 0) continue;
-        if (path.find('/', prefix.size()) != std::string::npos) continue;
+        if (path.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (path.find('/', prefix.size()) != std::string::npos)
+            continue;
         out.push_back(&t);
     }
     return out;
 }
 
-void Resources::ClearCache() { S().textures.clear(); }
+void Resources::ClearCache() {
+    S().textures.clear();
+}
 
 }  // namespace platform

@@ -28,18 +28,21 @@ struct Resources {
     static void SetRoot(const std::string& root);
     static const std::string& Root();
 
-    static std::optional<std::string> FindFile(const std::string& path, const std::vector<std::string>& extensions);
+    static std::optional<std::string> FindFile(const std::string& path,
+                                               const std::vector<std::string>& extensions);
     static bool Exists(const std::string& path, const std::vector<std::string>& extensions);
 
     static std::optional<std::string> LoadText(const std::string& path);
-    static std::optional<std::vector<uint8_t>> LoadBytes(const std::string& path, const std::vector<std::string>& extensions);
+    static std::optional<std::vector<uint8_t>> LoadBytes(
+        const std::string& path, const std::vector<std::string>& extensions);
     static std::shared_ptr<Texture2D> LoadTexture(const std::string& path);
 
     static void RegisterTemplate(const std::string& path, Template t);
     static const Template* LoadTemplate(const std::string& path);
 
     // Names (paths without extension) of a folder's assets with these extensions, sorted.
-    static std::vector<std::string> List(const std::string& folder, const std::vector<std::string>& extensions);
+    static std::vector<std::string> List(const std::string& folder,
+                                         const std::vector<std::string>& extensions);
     static std::vector<std::pair<std::string, std::string>> LoadAllTexts(const std::string& folder);
     static std::vector<std::shared_ptr<Texture2D>> LoadAllTextures(const std::string& folder);
     static std::vector<const Template*> LoadAllTemplates(const std::string& folder);
@@ -56,7 +59,9 @@ struct Resources {
 };
 
 struct ResourceLoaderRegistration {
-    explicit ResourceLoaderRegistration(Resources::Loader loader) { Resources::AddLoader(std::move(loader)); }
+    explicit ResourceLoaderRegistration(Resources::Loader loader) {
+        Resources::AddLoader(std::move(loader));
+    }
 };
 
 }  // namespace platform

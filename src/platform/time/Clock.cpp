@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 class SteadyClock : public Clock {
-public:
+  public:
     double Now() override {
         using namespace std::chrono;
         return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -13,6 +13,8 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<Clock> MakeSteadyClock() { return std::make_unique<SteadyClock>(); }
+std::unique_ptr<Clock> MakeSteadyClock() {
+    return std::make_unique<SteadyClock>();
+}
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Seconds since an arbitrary origin; called once per frame.
     virtual double Now() = 0;
@@ -17,7 +17,7 @@ std::unique_ptr<Clock> MakeSteadyClock();
 
 // Each call is `step` seconds later than the one before; the first call reads 0.
 class FixedStepClock : public Clock {
-public:
+  public:
     explicit FixedStepClock(double step) : step_(step) {}
     double Now() override {
         double t = now_;
@@ -26,7 +26,7 @@ public:
     }
     double step() const { return step_; }
 
-private:
+  private:
     double step_;
     double now_ = 0.0;
 };

@@ -8,7 +8,9 @@
 
 namespace platform {
 namespace {
-RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
+RoutineState& StateOf(Routine::Handle h) {
+    return *h.promise().state;
+}
 
 void BeginWait(Routine::Handle h, WaitKind kind, double until = 0.0) {
     RoutineState& s = StateOf(h);
@@ -30,7 +32,8 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = o.handle_;
         o.handle_ = {};
     }
@@ -38,15 +41,19 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
-Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this), {}}; }
+Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this), {}};
+}
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     RoutineState& ps = StateOf(parent);
     started = Engine::Current().StartRoutineState(ps.ownerComponent, child.Release());
-    if (!started.IsRunning()) return false;  // finished at once: carry on
+    if (!started.IsRunning())
+        return false;  // finished at once: carry on
     ps.wait = WaitKind::Child;
     started.state()->waiters.push_back(ps.self);
     return true;
@@ -66,8 +73,12 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     BeginWait(h, WaitKind::RealSeconds, Engine::Current().time().unscaledTime + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { BeginWait(h, WaitKind::NextFrame); }
-void EndOfFrame::await_suspend(Routine::Handle h) const { BeginWait(h, WaitKind::EndOfFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    BeginWait(h, WaitKind::NextFrame);
+}
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    BeginWait(h, WaitKind::EndOfFrame);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) {
     BeginWait(h, WaitKind::Until);
@@ -87,7 +98,8 @@ RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
 }
 
 RoutineHandle Engine::StartRoutineState(Component* owner, Routine::Handle handle) {
-    if (!handle) return {};
+    if (!handle)
+        return {};
     if (!owner || !owner->IsAlive() || !owner->gameObject()->activeInHierarchy()) {
         Log::Warning("a routine could not start: its object is inactive or gone");
         handle.destroy();
@@ -105,7 +117,8 @@ RoutineHandle Engine::StartRoutineState(Component* owner, Routine::Handle handle
 }
 
 void Engine::ResumeRoutine(const std::shared_ptr<RoutineState>& st) {
-    if (st->done || st->stopped || !st->handle) return;
+    if (st->done || st->stopped || !st->handle)
+        return;
     st->wait = WaitKind::None;
     st->predicate = nullptr;
     st->running = true;
@@ -115,18 +128,21 @@ void Engine::ResumeRoutine(const std::shared_ptr<RoutineState>& st) {
         bool finished = st->handle.done();
         st->handle.destroy();
         st->handle = {};
-        if (!finished) return;
+        if (!finished)
+            return;
         st->done = true;
         auto waiters = std::move(st->waiters);
         for (auto& w : waiters) {
             auto parent = w.lock();
-            if (parent && parent->wait == WaitKind::Child && parent->owner->alive) ResumeRoutine(parent);
+            if (parent && parent->wait == WaitKind::Child && parent->owner->alive)
+                ResumeRoutine(parent);
         }
     }
 }
 
 void Engine::StopRoutine(const std::shared_ptr<RoutineState>& st) {
-    if (st->done || st->stopped) return;
+    if (st->done || st->stopped)
+        return;
     st->stopped = true;
     if (!st->running && st->handle) {
         st->handle.destroy();
@@ -135,11 +151,13 @@ void Engine::StopRoutine(const std::shared_ptr<RoutineState>& st) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
-    if (routines_.empty()) return;
+    if (routines_.empty())
+        return;
     // Copy: destroying a frame can run destructors that start or stop routines.
     auto list = routines_;
     for (auto& st : list) {
-        if (st->ownerComponent == owner) StopRoutine(st);
+        if (st->ownerComponent == owner)
+            StopRoutine(st);
     }
 }
 
@@ -147,7 +165,8 @@ void Engine::RunRoutines(bool endOfFrame) {
     const int frame = time_.frameCount;
     for (size_t i = 0, n = routines_.size(); i < n; ++i) {
         std::shared_ptr<RoutineState> st = routines_[i];
-        if (st->done || st->stopped) continue;
+        if (st->done || st->stopped)
+            continue;
         if (!st->owner->alive) {
             StopRoutine(st);
             continue;
@@ -155,17 +174,27 @@ void Engine::RunRoutines(bool endOfFrame) {
         bool ready = false;
         bool later = frame > st->frame;  // every wait but end-of-frame lasts at least one frame
         switch (st->wait) {
-            case WaitKind::EndOfFrame: ready = endOfFrame; break;
-            case WaitKind::NextFrame: ready = !endOfFrame && later; break;
-            case WaitKind::Seconds: ready = !endOfFrame && later && time_.time + 1e-6 >= st->until; break;
+            case WaitKind::EndOfFrame:
+                ready = endOfFrame;
+                break;
+            case WaitKind::NextFrame:
+                ready = !endOfFrame && later;
+                break;
+            case WaitKind::Seconds:
+                ready = !endOfFrame && later && time_.time + 1e-6 >= st->until;
+                break;
             case WaitKind::RealSeconds:
                 ready = !endOfFrame && later && time_.unscaledTime + 1e-6 >= st->until;
                 break;
-            case WaitKind::Until: ready = !endOfFrame && later && st->predicate && st->predicate(); break;
+            case WaitKind::Until:
+                ready = !endOfFrame && later && st->predicate && st->predicate();
+                break;
             case WaitKind::None:
-            case WaitKind::Child: break;
+            case WaitKind::Child:
+                break;
         }
-        if (ready) ResumeRoutine(st);
+        if (ready)
+            ResumeRoutine(st);
     }
 }
 

@@ -26,7 +26,7 @@ class Component;
 struct RoutineState;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineState* state = nullptr;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -52,7 +52,7 @@ public:
     struct ChildAwaiter;
     ChildAwaiter operator co_await() &&;
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -75,7 +75,7 @@ struct RoutineState {
 
 // A started routine; empty when the routine could not start.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
     bool IsRunning() const { return state_ && !state_->done && !state_->stopped; }
@@ -86,7 +86,7 @@ public:
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<RoutineState> state_;
 };
 

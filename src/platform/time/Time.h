@@ -3,11 +3,11 @@
 namespace platform {
 
 struct Time {
-    static float time();                 // game seconds since start-up, scaled
-    static float deltaTime();            // game seconds of this frame
-    static float unscaledTime();         // real seconds since start-up at this frame
-    static float unscaledDeltaTime();    // real seconds of this frame
-    static float realtimeSinceStartup(); // same as unscaledTime: replays stay exact
+    static float time();                  // game seconds since start-up, scaled
+    static float deltaTime();             // game seconds of this frame
+    static float unscaledTime();          // real seconds since start-up at this frame
+    static float unscaledDeltaTime();     // real seconds of this frame
+    static float realtimeSinceStartup();  // same as unscaledTime: replays stay exact
     static double timeAsDouble();
     static double realtimeAsDouble();
     static float timeScale();

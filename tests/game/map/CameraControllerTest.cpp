@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "game/map/CameraController.h"
 #include "game/map/GestureController.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Physics.h"
 #include "platform/screen/Screen.h"
-#include "platform/math/Mathf.h"
-#include <cmath>
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -17,7 +17,7 @@ using game::GestureController;
 
 namespace {
 class Orbit : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         target = GameObject::Create("target");
@@ -33,7 +33,8 @@ protected:
 TEST_F(Orbit, DefaultsSettleAtSixtyAndDragsTurn) {
     Frames(1);
     EXPECT_FLOAT_EQ(controller->distance, 60.0f);
-    EXPECT_NEAR((controller->transform()->position() - target->transform()->position()).magnitude(), 60.0f, 1e-3);
+    EXPECT_NEAR((controller->transform()->position() - target->transform()->position()).magnitude(),
+                60.0f, 1e-3);
 
     InputInjector::TouchDown(0, {100, 100});
     Frames(1);
@@ -60,7 +61,8 @@ TEST_F(Orbit, AutorotateTurnsEveryFrame) {
     EXPECT_NEAR(controller->rotationYAxis - y, 3.0f, 1e-4);
     // The camera looks at the target from (0, 0, -distance) turned by the angles.
     Quaternion r = Quaternion::Euler(controller->rotationXAxis, controller->rotationYAxis, 0);
-    EXPECT_EQ(controller->transform()->position(), target->transform()->position() + r * Vector3(0, 0, -60));
+    EXPECT_EQ(controller->transform()->position(),
+              target->transform()->position() + r * Vector3(0, 0, -60));
 }
 
 TEST_F(Orbit, ObstaclesPullTheCameraIn) {
@@ -83,7 +85,7 @@ TEST(CameraControllerMath, ClampAngle) {
 
 namespace {
 class Gestures : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         GameObject* cam = GameObject::Create("Main Camera");

@@ -10,8 +10,10 @@ using game::WorldMapNode;
 
 TEST(WorldMapFile, ReadsNodesLevelsAndEdges) {
     auto r = ParseWorldMap(
-        "# a map\nworld | Medieval\ngate | Start | 0 0 0\nlevel | Level 0 | 35 0 10 | sword | axe shield | yes | 90\n"
-        "step | Step 0 | 50.5 0 -2 # bend\ngate | Finish | 80 0 0\nedge | Start | Level 0\nedge | Level 0 | Step 0\n"
+        "# a map\nworld | Medieval\ngate | Start | 0 0 0\nlevel | Level 0 | 35 0 10 | sword | axe "
+        "shield | yes | 90\n"
+        "step | Step 0 | 50.5 0 -2 # bend\ngate | Finish | 80 0 0\nedge | Start | Level 0\nedge | "
+        "Level 0 | Step 0\n"
         "edge | Step 0 | Finish\n",
         "test.map");
     ASSERT_TRUE(r.map) << r.error;
@@ -34,14 +36,18 @@ TEST(WorldMapFile, ErrorsNameTheLine) {
         const char* text;
         const char* error;
     };
-    for (Row row : {Row{"world | W\nhill | A | 0 0 0\n", "m.map:2: unknown kind 'hill'"},
-                    Row{"world | W\ngate | A | 0 0\n", "m.map:2: bad position"},
-                    Row{"world | W\nlevel | Level 0 | 0 0 0 | sword | a b | maybe | 0\n", "m.map:2: key must be"},
-                    Row{"world | W\nlevel | Level 0 | 0 0 0 | sword | a b | no | 45\n", "m.map:2: orientation"},
-                    Row{"world | W\nlevel | Level 0 | 0 0 0 |  | a b | no | 0\n", "m.map:2: level 'Level 0' has no treasure"},
-                    Row{"world | W\ngate | A | 0 0 0\ngate | A | 1 0 0\n", "m.map:3: a second node"},
-                    Row{"world | W\ngate | A | 0 0 0\nedge | A | B\n", "m.map:0: an edge joins"},
-                    Row{"gate | A | 0 0 0\n", "m.map:0: no 'world"}}) {
+    for (Row row :
+         {Row{"world | W\nhill | A | 0 0 0\n", "m.map:2: unknown kind 'hill'"},
+          Row{"world | W\ngate | A | 0 0\n", "m.map:2: bad position"},
+          Row{"world | W\nlevel | Level 0 | 0 0 0 | sword | a b | maybe | 0\n",
+              "m.map:2: key must be"},
+          Row{"world | W\nlevel | Level 0 | 0 0 0 | sword | a b | no | 45\n",
+              "m.map:2: orientation"},
+          Row{"world | W\nlevel | Level 0 | 0 0 0 |  | a b | no | 0\n",
+              "m.map:2: level 'Level 0' has no treasure"},
+          Row{"world | W\ngate | A | 0 0 0\ngate | A | 1 0 0\n", "m.map:3: a second node"},
+          Row{"world | W\ngate | A | 0 0 0\nedge | A | B\n", "m.map:0: an edge joins"},
+          Row{"gate | A | 0 0 0\n", "m.map:0: no 'world"}}) {
         auto r = ParseWorldMap(row.text, "m.map");
         EXPECT_FALSE(r.map) << row.text;
         EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
@@ -61,11 +67,15 @@ TEST(WorldMapFile, TheFirstWorldIsComplete) {
         ASSERT_EQ(level->decoys.size(), 2u);
         for (const std::string& d : level->decoys) {
             EXPECT_NE(d, level->treasure);
-            EXPECT_TRUE(std::filesystem::exists(std::string(RUBBLEX_SOURCE_DIR) + "/assets/Models/Worlds/Medieval/treasures/" + d + ".rvox")) << d;
+            EXPECT_TRUE(std::filesystem::exists(std::string(RUBBLEX_SOURCE_DIR) +
+                                                "/assets/Models/Worlds/Medieval/treasures/" + d +
+                                                ".rvox"))
+                << d;
         }
     }
     std::sort(treasures.begin(), treasures.end());
-    EXPECT_EQ(std::unique(treasures.begin(), treasures.end()), treasures.end());  // every level its own treasure
+    EXPECT_EQ(std::unique(treasures.begin(), treasures.end()),
+              treasures.end());  // every level its own treasure
     EXPECT_GE(r.map->NumberOfKeys(), 1);
     platform::Resources::SetRoot("assets");
 }

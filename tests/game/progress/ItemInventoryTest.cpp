@@ -10,7 +10,7 @@ using platform::Prefs;
 
 namespace {
 class Inventory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Prefs::UseMemoryStore(); }
     void TearDown() override { Prefs::Close(); }
 };
@@ -30,7 +30,8 @@ TEST_F(Inventory, FirstStartWritesTheDefaults) {
 
 TEST_F(Inventory, WornHammersAreReplacedFromTheStock) {
     ItemInventory inv;
-    for (int i = 0; i < 20; ++i) inv.OnHammerUsed();
+    for (int i = 0; i < 20; ++i)
+        inv.OnHammerUsed();
     EXPECT_EQ(inv.CurrentHammerUsesLeft(), 20);
     EXPECT_EQ(inv.NumberOfStockHammers(), 2);
     EXPECT_EQ(Prefs::GetInt("statistics/hammersspent", 0), 1);

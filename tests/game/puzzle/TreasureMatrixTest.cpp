@@ -36,7 +36,8 @@ TEST(TreasureMatrix, TextRules) {
         SCOPED_TRACE(row.name);
         auto m = TreasureMatrix::Load(row.text);
         ASSERT_EQ(m != nullptr, row.valid);
-        if (m) EXPECT_EQ(m->GetNumberVoxels(), row.voxels);
+        if (m)
+            EXPECT_EQ(m->GetNumberVoxels(), row.voxels);
     }
 }
 
@@ -74,8 +75,8 @@ TEST(GameTools, CellsAndSpace) {
         float value;
         int index;
     };
-    for (Row r : {Row{0.0f, 0}, Row{0.999f, 0}, Row{9.5f, 9}, Row{9.999f, 9}, Row{10.0f, 10}, Row{-0.5f, -1},
-                  Row{-1.0f, -2}}) {
+    for (Row r : {Row{0.0f, 0}, Row{0.999f, 0}, Row{9.5f, 9}, Row{9.999f, 9}, Row{10.0f, 10},
+                  Row{-0.5f, -1}, Row{-1.0f, -2}}) {
         EXPECT_EQ(GameTools::WorldToIndex(r.value), r.index) << r.value;
     }
 }

@@ -15,18 +15,23 @@ namespace {
 // A palette strip whose colour i is (i, 255 - i, 7, 255).
 std::shared_ptr<Texture2D> Strip() {
     auto tex = std::make_shared<Texture2D>(256, 1);
-    for (int i = 0; i < 256; ++i) tex->SetPixel(i, 0, Color32{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 7, 255});
+    for (int i = 0; i < 256; ++i)
+        tex->SetPixel(i, 0,
+                      Color32{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 7, 255});
     return tex;
 }
 
 class Calculator : public testsupport::EngineTest {
-protected:
-    // A template of the model, built as the game's treasure templates are: mesh and palette texture.
+  protected:
+    // A template of the model, built as the game's treasure templates are: mesh and palette
+    // texture.
     Template ModelTemplate(const content::VoxelModel& model) {
         auto mesh = content::VoxelMeshBuilder::Build(model, "model");
         auto material = std::make_shared<Material>();
         material->mainTexture(strip);
-        return Template{"model", [mesh, material](GameObject& go) { go.AddComponent<MeshRenderer>(mesh, material); }};
+        return Template{"model", [mesh, material](GameObject& go) {
+                            go.AddComponent<MeshRenderer>(mesh, material);
+                        }};
     }
     // Stands the model in the cube as the derivation expects and derives its matrix.
     std::unique_ptr<game::TreasureMatrix> Derive(const content::VoxelModel& model) {
@@ -58,7 +63,8 @@ TEST_F(Calculator, ASolidBlockGivesItsShell) {
     content::VoxelModel model;
     for (int x = 3; x < 6; ++x)
         for (int y = 2; y < 5; ++y)
-            for (int z = 3; z < 6; ++z) model.Set(x, y, z, 30 + y);
+            for (int z = 3; z < 6; ++z)
+                model.Set(x, y, z, 30 + y);
     auto m = Derive(model);
     EXPECT_EQ(m->GetNumberVoxels(), 26);
     EXPECT_FALSE(m->HasBlock(4, 3, 4));  // the hidden centre

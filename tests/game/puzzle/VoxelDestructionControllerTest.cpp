@@ -29,7 +29,7 @@ using namespace game;
 
 namespace {
 class Cube : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Prefs::UseMemoryStore();
@@ -39,7 +39,8 @@ protected:
         // and "bad" (not a matrix text).
         std::filesystem::create_directories(dir.path() / "Palettes");
         std::filesystem::create_directories(dir.path() / "Matrices/Medieval/treasures");
-        Texture2D(256, 1, Color32{200, 200, 200, 255}).SavePng((dir.path() / "Palettes/palette.png").string());
+        Texture2D(256, 1, Color32{200, 200, 200, 255})
+            .SavePng((dir.path() / "Palettes/palette.png").string());
         std::ofstream(dir.path() / "Matrices/Medieval/treasures/cup.txt")
             << "*rbxm;4,0,4,1;4,0,5,1;5,0,4,1;5,0,5,1;4,1,4,1;4,1,5,1;5,1,4,1;5,1,5,1";
         std::ofstream(dir.path() / "Matrices/Medieval/treasures/bad.txt") << "*rbxm;1,2";
@@ -70,13 +71,15 @@ protected:
         vdc->transformBlockGroupContainer = container->transform();
         vdc->uiController = ui;
         vdc->solutionsContainer = solutions->transform();
-        vdc->voxelTemplate = Template{"Voxel", [](GameObject& go) {
-                                          go.tag(Tags::VOXEL);
-                                          go.AddComponent<Voxel>();
-                                          auto* box = go.AddComponent<BoxCollider>();
-                                          box->center({0, 0.5f, 0});  // the voxel stands on its cell's floor
-                                      }};
-        vdc->treasureSolutionTemplate = Template{"Solution", [](GameObject& go) { go.AddComponent<TreasureSolutionButton>(); }};
+        vdc->voxelTemplate =
+            Template{"Voxel", [](GameObject& go) {
+                         go.tag(Tags::VOXEL);
+                         go.AddComponent<Voxel>();
+                         auto* box = go.AddComponent<BoxCollider>();
+                         box->center({0, 0.5f, 0});  // the voxel stands on its cell's floor
+                     }};
+        vdc->treasureSolutionTemplate =
+            Template{"Solution", [](GameObject& go) { go.AddComponent<TreasureSolutionButton>(); }};
     }
     void TearDown() override {
         Resources::SetRoot("assets");
@@ -86,11 +89,14 @@ protected:
 
     Solution Treasure(const std::string& name) {
         auto mesh = Mesh::Cube();
-        return Solution(Template{name, [mesh](GameObject& go) { go.AddComponent<MeshRenderer>(mesh); }}, Sprite{});
+        return Solution(
+            Template{name, [mesh](GameObject& go) { go.AddComponent<MeshRenderer>(mesh); }},
+            Sprite{});
     }
     bool Build(std::vector<std::string> names) {
         std::vector<Solution> solutions;
-        for (auto& n : names) solutions.push_back(Treasure(n));
+        for (auto& n : names)
+            solutions.push_back(Treasure(n));
         return vdc->InitializeVoxelDestructionController(
             false, solutions, [this] { ++correct; }, [this] { ++wrong; }, [] {}, nullptr);
     }
@@ -100,7 +106,8 @@ protected:
         InputInjector::TouchDown(touch, Vector2(Centre()));
         Frames(1);
         int frames = static_cast<int>(seconds * 60.0f + 0.5f) - 1;
-        if (frames > 0) Frames(frames);
+        if (frames > 0)
+            Frames(frames);
         InputInjector::TouchUp(touch, Vector2(Centre()));
         Frames(1);
     }
@@ -124,8 +131,10 @@ int ExpectedCaught(Vector3 point, float radius, VoxelDestructionController* vdc)
     Transform* container = vdc->voxelContainer->transform();
     for (int i = 0; i < container->childCount(); ++i) {
         Vector3 c = container->GetChild(i)->position() + Vector3(0, 0.5f, 0);
-        Vector3 closest = Vector3::Max(c - Vector3(0.5f, 0.5f, 0.5f), Vector3::Min(point, c + Vector3(0.5f, 0.5f, 0.5f)));
-        if ((closest - point).sqrMagnitude() <= radius * radius) ++n;
+        Vector3 closest = Vector3::Max(c - Vector3(0.5f, 0.5f, 0.5f),
+                                       Vector3::Min(point, c + Vector3(0.5f, 0.5f, 0.5f)));
+        if ((closest - point).sqrMagnitude() <= radius * radius)
+            ++n;
     }
     return n;
 }
@@ -183,7 +192,8 @@ TEST_F(Cube, OnlyQuickTapsOfTheFirstThreeTouchesAreBlows) {
         InputInjector::TouchDown(0, Vector2(Centre()));
         Step();
         int frames = static_cast<int>(row.seconds * 60.0f + 0.5f);
-        for (int i = 1; i < frames; ++i) Step();
+        for (int i = 1; i < frames; ++i)
+            Step();
         InputInjector::TouchUp(0, Vector2(Centre()));
         Step();
         EXPECT_EQ(inventory->CurrentHammerUsesLeft(), before - (row.blow ? 1 : 0));
@@ -191,9 +201,11 @@ TEST_F(Cube, OnlyQuickTapsOfTheFirstThreeTouchesAreBlows) {
 
     // Four touches ending in the same frame: the fourth is not looked at.
     int before = inventory->CurrentHammerUsesLeft();
-    for (int t = 0; t < 4; ++t) InputInjector::TouchDown(t, Vector2(Centre()) + Vector2(40.0f * t - 60, 100.0f * t - 150));
+    for (int t = 0; t < 4; ++t)
+        InputInjector::TouchDown(t, Vector2(Centre()) + Vector2(40.0f * t - 60, 100.0f * t - 150));
     Step();
-    for (int t = 0; t < 4; ++t) InputInjector::TouchUp(t, Vector2(Centre()) + Vector2(40.0f * t - 60, 100.0f * t - 150));
+    for (int t = 0; t < 4; ++t)
+        InputInjector::TouchUp(t, Vector2(Centre()) + Vector2(40.0f * t - 60, 100.0f * t - 150));
     Step();
     EXPECT_EQ(inventory->CurrentHammerUsesLeft(), before - 3);
 }
@@ -224,8 +236,10 @@ TEST_F(Cube, TheFourthBlowAsksForTheSolutionTutorial) {
         return std::count(r.begin(), r.end(), "SelectSolution");
     };
     long before = asked();
-    Vector3 points[] = {Centre(), Centre() + Vector3(60, 0, 0), Centre() + Vector3(-60, 0, 0), Centre() + Vector3(0, 80, 0)};
-    for (int i = 0; i < 3; ++i) vdc->OnScreenClick(points[i], true);
+    Vector3 points[] = {Centre(), Centre() + Vector3(60, 0, 0), Centre() + Vector3(-60, 0, 0),
+                        Centre() + Vector3(0, 80, 0)};
+    for (int i = 0; i < 3; ++i)
+        vdc->OnScreenClick(points[i], true);
     EXPECT_EQ(asked(), before);
     vdc->OnScreenClick(points[3], true);
     EXPECT_EQ(vdc->hammersUsedInLevel, 4);
@@ -247,7 +261,8 @@ TEST_F(Cube, PicksEndThePuzzle) {
 }
 
 TEST_F(Cube, SolutionButtonsFollowTheShuffle) {
-    // Two solutions keep their order; three are either correct-second-third or second-third-correct.
+    // Two solutions keep their order; three are either correct-second-third or
+    // second-third-correct.
     std::set<std::string> orders;
     for (int round = 0; round < 40; ++round) {
         ASSERT_TRUE(Build({"cup", "cup", "cup"}));
@@ -269,10 +284,14 @@ TEST_F(Cube, SolutionButtonsFollowTheShuffle) {
 
     ASSERT_TRUE(Build({"cup", "cup"}));
     Frames(1);
-    auto* first = vdc->solutionsContainer->GetChild(0)->gameObject()->GetComponent<TreasureSolutionButton>();
+    auto* first =
+        vdc->solutionsContainer->GetChild(0)->gameObject()->GetComponent<TreasureSolutionButton>();
     EXPECT_TRUE(first->isCorrect);
     first->OnClick();
     EXPECT_EQ(correct, 1);
-    vdc->solutionsContainer->GetChild(1)->gameObject()->GetComponent<TreasureSolutionButton>()->OnClick();
+    vdc->solutionsContainer->GetChild(1)
+        ->gameObject()
+        ->GetComponent<TreasureSolutionButton>()
+        ->OnClick();
     EXPECT_EQ(wrong, 1);
 }

@@ -12,20 +12,22 @@ using testsupport::Probe;
 
 namespace {
 class ObjectModel : public testsupport::EngineTest {
-protected:
+  protected:
     HookLog log;  // outlives the engine, whose teardown still reports to it
 };
 
 std::vector<std::string> ChildNames(Transform* t) {
     std::vector<std::string> names;
-    for (int i = 0; i < t->childCount(); ++i) names.push_back(t->GetChild(i)->gameObject()->name());
+    for (int i = 0; i < t->childCount(); ++i)
+        names.push_back(t->GetChild(i)->gameObject()->name());
     return names;
 }
 }  // namespace
 
 TEST_F(ObjectModel, ChildrenKeepSiblingOrderAndMove) {
     GameObject* root = GameObject::Create("root");
-    for (const char* n : {"a", "b", "c", "d"}) GameObject::Create(n, root->transform());
+    for (const char* n : {"a", "b", "c", "d"})
+        GameObject::Create(n, root->transform());
     EXPECT_EQ(ChildNames(root->transform()), (std::vector<std::string>{"a", "b", "c", "d"}));
 
     root->transform()->Find("d")->SetSiblingIndex(1);
@@ -84,8 +86,9 @@ TEST_F(ObjectModel, HooksRunInOrder) {
     Probe* p = go->AddComponent<Probe>();
     p->log = &log;  // Awake and OnEnable ran inside AddComponent, before the log was wired
     Frames(2);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"probe:Start", "probe:Update", "probe:LateUpdate", "probe:Update",
-                                                   "probe:LateUpdate"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"probe:Start", "probe:Update", "probe:LateUpdate",
+                                        "probe:Update", "probe:LateUpdate"}));
     log.Clear();
     p->enabled(false);
     Frames(1);
@@ -95,8 +98,10 @@ TEST_F(ObjectModel, HooksRunInOrder) {
     go->SetActive(true);
     Destroy(go);
     Frames(1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"probe:OnDisable", "probe:OnEnable", "probe:OnDisable", "probe:OnEnable",
-                                                   "probe:Update", "probe:LateUpdate", "probe:OnDisable", "probe:OnDestroy"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"probe:OnDisable", "probe:OnEnable", "probe:OnDisable",
+                                        "probe:OnEnable", "probe:Update", "probe:LateUpdate",
+                                        "probe:OnDisable", "probe:OnDestroy"}));
 }
 
 TEST_F(ObjectModel, InactiveObjectsWakeWhenActivated) {
@@ -112,8 +117,8 @@ TEST_F(ObjectModel, InactiveObjectsWakeWhenActivated) {
     parent->SetActive(true);
     EXPECT_TRUE(child->activeInHierarchy());
     Frames(1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"probe:Awake", "probe:OnEnable", "probe:Start", "probe:Update",
-                                                   "probe:LateUpdate"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"probe:Awake", "probe:OnEnable", "probe:Start",
+                                                   "probe:Update", "probe:LateUpdate"}));
 }
 
 TEST_F(ObjectModel, FindsByNameTagAndType) {
@@ -129,7 +134,8 @@ TEST_F(ObjectModel, FindsByNameTagAndType) {
 
     EXPECT_EQ(GameObject::Find("Camera"), a);
     EXPECT_EQ(GameObject::FindWithTag("MainCamera"), a);
-    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Voxel").size(), 1u);  // inactive ones are not found
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Voxel").size(),
+              1u);  // inactive ones are not found
     EXPECT_EQ(GameObject::FindObjectsOfType<Probe>().size(), 1u);
     EXPECT_EQ(GameObject::FindObjectsOfType<Probe>(true).size(), 2u);
     EXPECT_EQ(GameObject::FindObjectOfType<Probe>(), b->GetComponent<Probe>());
@@ -180,7 +186,8 @@ TEST_F(ObjectModel, DestroyingInsideUpdateIsSafe) {
     struct Killer : Component {
         Ref<GameObject> victim;
         void Update() override {
-            if (victim) DestroyImmediate(victim.Get());
+            if (victim)
+                DestroyImmediate(victim.Get());
         }
     };
     GameObject* victim = GameObject::Create("victim");
@@ -211,6 +218,7 @@ TEST_F(ObjectModel, TemplatesBuildFreshCopiesBeforeWaking) {
     EXPECT_EQ(a->transform()->parent(), parent->transform());
     EXPECT_EQ(a->transform()->position(), Vector3(5, 1, 0));
     EXPECT_EQ(b->transform()->position(), Vector3(0, 0, 9));
-    EXPECT_EQ(a->GetComponent<Named>()->seenInAwake, "wired");  // fields set by the builder are seen in Awake
+    EXPECT_EQ(a->GetComponent<Named>()->seenInAwake,
+              "wired");  // fields set by the builder are seen in Awake
     EXPECT_EQ(Instantiate(Template{"empty", nullptr}), nullptr);
 }

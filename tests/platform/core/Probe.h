@@ -14,27 +14,30 @@ struct HookLog {
 };
 
 class Probe : public platform::Component {
-public:
+  public:
     HookLog* log = nullptr;
     std::string id = "probe";
     bool logUpdates = true;
 
-protected:
+  protected:
     void Awake() override { Add("Awake"); }
     void OnEnable() override { Add("OnEnable"); }
     void Start() override { Add("Start"); }
     void Update() override {
-        if (logUpdates) Add("Update");
+        if (logUpdates)
+            Add("Update");
     }
     void LateUpdate() override {
-        if (logUpdates) Add("LateUpdate");
+        if (logUpdates)
+            Add("LateUpdate");
     }
     void OnDisable() override { Add("OnDisable"); }
     void OnDestroy() override { Add("OnDestroy"); }
 
-private:
+  private:
     void Add(const std::string& what) {
-        if (log) log->Add(id, what);
+        if (log)
+            log->Add(id, what);
     }
 };
 

@@ -25,25 +25,29 @@ TEST(Random, BoundsAndSeeds) {
         realHigh |= f > 0.999f;
         ASSERT_LE(Random::insideUnitSphere().sqrMagnitude(), 1.0f);
     }
-    for (int n : seen) EXPECT_GT(n, 4000);
+    for (int n : seen)
+        EXPECT_GT(n, 4000);
     EXPECT_TRUE(realLow && realHigh);
     EXPECT_EQ(Random::Range(3, 3), 3);
     EXPECT_EQ(Random::Range(5, 1), 5);
 
     Random::InitState(42);
     std::vector<int> a, b;
-    for (int i = 0; i < 10; ++i) a.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 10; ++i)
+        a.push_back(Random::Range(0, 1000));
     Random::InitState(42);
-    for (int i = 0; i < 10; ++i) b.push_back(Random::Range(0, 1000));
+    for (int i = 0; i < 10; ++i)
+        b.push_back(Random::Range(0, 1000));
     EXPECT_EQ(a, b);
 }
 
 namespace {
 class InputFrames : public testsupport::EngineTest {
-protected:
+  protected:
     std::vector<TouchPhase> Phases() {
         std::vector<TouchPhase> out;
-        for (const Touch& t : Input::touches()) out.push_back(t.phase);
+        for (const Touch& t : Input::touches())
+            out.push_back(t.phase);
         return out;
     }
 };
@@ -89,7 +93,9 @@ TEST_F(InputFrames, ATapWithinOneFrameIsNotLost) {
 }
 
 TEST(InputJournal, ParsesAndReportsTheBadLine) {
-    auto ok = ParseInputJournal("# taps\n0.1 down 10 20\n\n0.2 up 10 20 # end\n0.3 move 5 5 2\n0.4 back 0 0\n0.5 wheel -1 0\n");
+    auto ok = ParseInputJournal(
+        "# taps\n0.1 down 10 20\n\n0.2 up 10 20 # end\n0.3 move 5 5 2\n0.4 back 0 0\n0.5 wheel -1 "
+        "0\n");
     ASSERT_TRUE(ok.ok()) << ok.error;
     ASSERT_EQ(ok.entries.size(), 5u);
     EXPECT_EQ(ok.entries[2].event.touch, 2);
@@ -99,12 +105,12 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
         const char* text;
         const char* error;
     };
-    for (Row row : {Row{"0.1 down 1 2\n0.2 tap 1 2\n", "line 2: unknown kind 'tap'"},
-                    Row{"x down 1 2\n", "line 1: bad time 'x'"},
-                    Row{"0.1 down 1\n", "line 1: expected"},
-                    Row{"0.1 down 1 2 -1\n", "line 1: bad touch index"},
-                    Row{"0.5 down 1 2\n0.2 up 1 2\n", "line 2: time goes backwards"},
-                    Row{"0.1 down 1 nan\n", "line 1: bad y"}}) {
+    for (Row row :
+         {Row{"0.1 down 1 2\n0.2 tap 1 2\n", "line 2: unknown kind 'tap'"},
+          Row{"x down 1 2\n", "line 1: bad time 'x'"}, Row{"0.1 down 1\n", "line 1: expected"},
+          Row{"0.1 down 1 2 -1\n", "line 1: bad touch index"},
+          Row{"0.5 down 1 2\n0.2 up 1 2\n", "line 2: time goes backwards"},
+          Row{"0.1 down 1 nan\n", "line 1: bad y"}}) {
         auto r = ParseInputJournal(row.text);
         EXPECT_FALSE(r.ok()) << row.text;
         EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
@@ -113,7 +119,8 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
 }
 
 TEST_F(InputFrames, JournalTapsReachTheGameAndRecordReplaysThem) {
-    auto journal = ParseInputJournal("0.1 down 100 200\n0.15 up 100 200\n0.5 down 300 400 1\n0.6 up 300 400 1\n");
+    auto journal = ParseInputJournal(
+        "0.1 down 100 200\n0.15 up 100 200\n0.5 down 300 400 1\n0.6 up 300 400 1\n");
     ASSERT_TRUE(journal.ok());
     struct Seen {
         int frame;
@@ -127,11 +134,13 @@ TEST_F(InputFrames, JournalTapsReachTheGameAndRecordReplaysThem) {
         engine = std::make_unique<Engine>();
         auto player = std::make_unique<JournalPlayer>(std::move(entries));
         auto& state = engine->Service<InputState>();
-        if (recorded) state.onApplied = [&](const InputEvent& e, double t) { recorded->push_back({t, e}); };
+        if (recorded)
+            state.onApplied = [&](const InputEvent& e, double t) { recorded->push_back({t, e}); };
         for (int f = 1; f <= 60; ++f) {
             engine->Step();
             for (const Touch& t : Input::touches())
-                if (t.phase != TouchPhase::Stationary) seen.push_back({f, t.fingerId, t.phase, t.position});
+                if (t.phase != TouchPhase::Stationary)
+                    seen.push_back({f, t.fingerId, t.phase, t.position});
         }
         player.reset();
         return seen;
@@ -147,7 +156,8 @@ TEST_F(InputFrames, JournalTapsReachTheGameAndRecordReplaysThem) {
 
     // Through the text form and back: the same frames, touches and places.
     std::string text;
-    for (auto& e : recorded) text += FormatJournalEntry(e) + "\n";
+    for (auto& e : recorded)
+        text += FormatJournalEntry(e) + "\n";
     auto reread = ParseInputJournal(text);
     ASSERT_TRUE(reread.ok());
     auto second = play(reread.entries, nullptr);

@@ -11,13 +11,16 @@ using namespace platform;
 
 namespace {
 class Routines : public testsupport::EngineTest {
-protected:
-    Component* Owner(const std::string& name = "owner") { return GameObject::Create(name)->AddComponent<Component>(); }
+  protected:
+    Component* Owner(const std::string& name = "owner") {
+        return GameObject::Create(name)->AddComponent<Component>();
+    }
     // Frames until `done` is true; -1 if it stays false for `limit` frames.
     int FramesUntil(const bool& done, int limit = 2000) {
         for (int i = 1; i <= limit; ++i) {
             engine->Step();
-            if (done) return i;
+            if (done)
+                return i;
         }
         return -1;
     }
@@ -32,7 +35,8 @@ Routine SetAfterRealSeconds(float s, bool& done) {
     done = true;
 }
 Routine SetAfterFrames(int n, bool& done) {
-    for (int i = 0; i < n; ++i) co_await NextFrame();
+    for (int i = 0; i < n; ++i)
+        co_await NextFrame();
     done = true;
 }
 Routine SetWhen(const bool& condition, bool& done) {
@@ -78,9 +82,11 @@ TEST_F(Routines, StartsAtOnceAndWaitsForConditionsAndChildren) {
         order.push_back("end of frame");
     };
     c->StartRoutine(parent());
-    EXPECT_EQ(order, (std::vector<std::string>{"parent begins", "child begins"}));  // ran to the first wait
+    EXPECT_EQ(order, (std::vector<std::string>{"parent begins",
+                                               "child begins"}));  // ran to the first wait
     Frames(10);
-    EXPECT_EQ(order, (std::vector<std::string>{"parent begins", "child begins", "child ends", "parent goes on", "end of frame"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"parent begins", "child begins", "child ends",
+                                               "parent goes on", "end of frame"}));
 
     RoutineHandle waiting = c->StartRoutine(SetWhen(condition, done));
     Frames(5);

@@ -22,10 +22,12 @@ void BuildFirst() {
     q->id = "b";
 }
 
-void BuildSecond() { GameObject::Create("second"); }
+void BuildSecond() {
+    GameObject::Create("second");
+}
 
 class Scenes : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_log.Clear();
@@ -51,10 +53,12 @@ TEST_F(Scenes, LoadReplacesTheSceneAtTheEndOfTheFrame) {
 TEST_F(Scenes, EveryComponentStartsBeforeTheFirstUpdate) {
     SceneManager::LoadScene("TestFirst");
     Frames(2);
-    std::vector<std::string> expected{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start", "b:Start",
-                                      "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"};
+    std::vector<std::string> expected{"a:Awake",      "a:OnEnable",  "b:Awake",  "b:OnEnable",
+                                      "a:Start",      "b:Start",     "a:Update", "b:Update",
+                                      "a:LateUpdate", "b:LateUpdate"};
     ASSERT_GE(g_log.lines.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(g_log.lines.begin(), g_log.lines.begin() + expected.size()), expected);
+    EXPECT_EQ(std::vector<std::string>(g_log.lines.begin(), g_log.lines.begin() + expected.size()),
+              expected);
 }
 
 TEST_F(Scenes, KeptObjectsSurviveLoads) {

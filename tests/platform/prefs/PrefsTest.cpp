@@ -93,7 +93,8 @@ TEST(Prefs, ACorruptStoreIsMovedAsideAndReplaced) {
             ++asideCount;
             std::ifstream in(e.path());
             std::string text((std::istreambuf_iterator<char>(in)), {});
-            EXPECT_EQ(text.rfind("this is not a database", 0), 0u);  // the bad file is kept, untouched
+            EXPECT_EQ(text.rfind("this is not a database", 0),
+                      0u);  // the bad file is kept, untouched
         }
     }
     EXPECT_EQ(asideCount, 1);
@@ -113,12 +114,14 @@ TEST(Prefs, AKilledWriterKeepsEverythingItCommitted) {
             store->SetInt("counter/" + std::to_string(i), i);
             store->SetString("last", std::to_string(i));
             // Report each committed pair; the parent kills us in the middle of the next one.
-            if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(1);
+            if (write(pipeFd[1], &i, sizeof i) != sizeof i)
+                _exit(1);
         }
     }
     close(pipeFd[1]);
     int committed = -1, value = 0;
-    while (committed < 300 && read(pipeFd[0], &value, sizeof value) == sizeof value) committed = value;
+    while (committed < 300 && read(pipeFd[0], &value, sizeof value) == sizeof value)
+        committed = value;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -127,6 +130,7 @@ TEST(Prefs, AKilledWriterKeepsEverythingItCommitted) {
 
     auto store = OpenSqlitePrefsStore(path);
     ASSERT_NE(store, nullptr);
-    for (int i = 0; i <= committed; ++i) ASSERT_EQ(store->GetInt("counter/" + std::to_string(i), -1), i) << i;
+    for (int i = 0; i <= committed; ++i)
+        ASSERT_EQ(store->GetInt("counter/" + std::to_string(i), -1), i) << i;
     EXPECT_GE(std::stoi(store->GetString("last", "-1")), committed);
 }

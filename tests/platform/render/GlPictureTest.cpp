@@ -96,15 +96,27 @@ TEST_F(GlPictureTest, KnownSceneLooksAsItShould) {
     glass->transparent(true);
     Quad({0.8f, -0.8f, 5}, glass);
 
-    RenderPipeline::Current().AddOverlay([](DrawList2D& list) {
-        UiBatch b;
-        Color32 orange(255, 128, 0, 255);
-        b.vertices = {{{0, 0}, {0, 0}, orange},
-                      {{0, 10}, {0, 1}, orange},
-                      {{10, 10}, {1, 1}, orange},
-                      {{10, 0}, {1, 0}, orange}};
-        b.indices = {0, 1, 2, 0, 2, 3};
-        list.batches.push_back(std::move(b));
+    // UI: a plain quad in the bottom-left corner; a glyph-like quad whose texture's red channel
+    // is coverage (half here); a white quad over the top edge clipped to its left part.
+    auto coverage = std::make_shared<Texture2D>(1, 1, Color32(128, 0, 0, 0));
+    RenderPipeline::Current().AddOverlay([coverage](DrawList2D& list) {
+        auto quad = [](float x0, float y0, float x1, float y1, Color32 c) {
+            UiBatch b;
+            b.vertices = {{{x0, y0}, {0, 0}, c},
+                          {{x0, y1}, {0, 1}, c},
+                          {{x1, y1}, {1, 1}, c},
+                          {{x1, y0}, {1, 0}, c}};
+            b.indices = {0, 1, 2, 0, 2, 3};
+            return b;
+        };
+        list.batches.push_back(quad(0, 0, 10, 10, Color32(255, 128, 0, 255)));
+        UiBatch glyph = quad(20, 0, 30, 10, Color32(255, 255, 255, 255));
+        glyph.texture = coverage;
+        glyph.alphaTexture = true;
+        list.batches.push_back(std::move(glyph));
+        UiBatch clipped = quad(0, HEIGHT - 10, WIDTH, HEIGHT, Color32(255, 255, 255, 255));
+        clipped.clip = {0, HEIGHT - 10, 20, 10};
+        list.batches.push_back(std::move(clipped));
     });
 
     testsupport::ScratchDir dir;
@@ -123,7 +135,13 @@ TEST_F(GlPictureTest, KnownSceneLooksAsItShould) {
         int tolerance;
     };
     const Probe probes[] = {
-        {"clear colour in the top corner", {2, HEIGHT - 3, 0}, true, CLEAR, 2},
+        {"clear colour in the top corner, right of the UI's clip",
+         {WIDTH - 3, HEIGHT - 3, 0},
+         true,
+         CLEAR,
+         2},
+        {"clipped UI inside its clip rectangle", {3, HEIGHT - 3, 0}, true, Color::white(), 2},
+        {"glyph coverage blends the vertex colour", {25, 5, 0}, true, Color(0.6f, 0.7f, 0.8f), 3},
         {"unlit colour", {0.8f, 0.8f, 5}, false, Color::red(), 2},
         {"lit: ambient plus light head on", {-0.8f, 0.8f, 5}, false, Color(0.7f, 0.7f, 0.7f), 4},
         {"texel (0, 0) at the bottom left", {-0.95f, -0.95f, 5}, false, Color::blue(), 2},

@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 class ResourcesTest : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         std::filesystem::create_directories(dir.path() / "Matrices/Medieval/treasures");
@@ -43,7 +43,7 @@ TEST_F(ResourcesTest, LoadsByPathWithoutExtension) {
     ASSERT_NE(tex, nullptr);
     EXPECT_EQ(tex->width(), 4);
     EXPECT_EQ(tex->GetPixel32(3, 0), (Color32{200, 100, 50, 255}));  // row 0 is the bottom row
-    EXPECT_EQ(Resources::LoadTexture("Palettes/palette"), tex);     // one texture per path
+    EXPECT_EQ(Resources::LoadTexture("Palettes/palette"), tex);      // one texture per path
 }
 
 TEST_F(ResourcesTest, MissingOrBadResourcesAnswerNothing) {

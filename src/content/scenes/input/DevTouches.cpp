@@ -12,22 +12,28 @@ namespace {
 
 const char* PhaseName(platform::TouchPhase phase) {
     switch (phase) {
-        case platform::TouchPhase::Began: return "began";
-        case platform::TouchPhase::Moved: return "moved";
-        case platform::TouchPhase::Stationary: return "stationary";
-        case platform::TouchPhase::Ended: return "ended";
-        case platform::TouchPhase::Canceled: return "canceled";
+        case platform::TouchPhase::Began:
+            return "began";
+        case platform::TouchPhase::Moved:
+            return "moved";
+        case platform::TouchPhase::Stationary:
+            return "stationary";
+        case platform::TouchPhase::Ended:
+            return "ended";
+        case platform::TouchPhase::Canceled:
+            return "canceled";
     }
     return "?";
 }
 
 class TouchPrinter : public platform::Component {
-protected:
+  protected:
     void Update() override {
         for (const platform::Touch& t : platform::Input::touches()) {
-            if (t.phase == platform::TouchPhase::Stationary) continue;
-            std::printf("frame %d touch %d %s %g %g\n", platform::Time::frameCount(), t.fingerId, PhaseName(t.phase),
-                        t.position.x, t.position.y);
+            if (t.phase == platform::TouchPhase::Stationary)
+                continue;
+            std::printf("frame %d touch %d %s %g %g\n", platform::Time::frameCount(), t.fingerId,
+                        PhaseName(t.phase), t.position.x, t.position.y);
         }
         if (platform::Input::GetKeyDown(platform::KeyCode::Escape))
             std::printf("frame %d back\n", platform::Time::frameCount());

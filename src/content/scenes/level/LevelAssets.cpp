@@ -35,7 +35,8 @@ std::shared_ptr<Texture2D> StoneTexture() {
             for (int x = 0; x < 32; ++x) {
                 float n = 0.85f + 0.15f * next();
                 bool edge = x == 0 || y == 0 || x == 31 || y == 31;
-                if (edge) n *= 0.8f;  // a darker seam shows the blocks apart
+                if (edge)
+                    n *= 0.8f;  // a darker seam shows the blocks apart
                 tex->SetPixel(x, y, Color(0.66f * n, 0.61f * n, 0.55f * n, 1.0f));
             }
         }
@@ -50,7 +51,8 @@ std::shared_ptr<Texture2D> StoneTexture() {
 std::shared_ptr<Mesh> StandingCube() {
     static std::shared_ptr<Mesh> mesh = [] {
         auto m = Mesh::Cube();
-        for (Vector3& v : m->vertices) v.y += 0.5f;
+        for (Vector3& v : m->vertices)
+            v.y += 0.5f;
         m->name = "StoneVoxel";
         m->MarkChanged();
         return m;
@@ -70,20 +72,21 @@ std::shared_ptr<Material> StoneMaterial() {
 }  // namespace
 
 Template StoneBurstTemplate() {
-    return Template{"StoneBurst", [](GameObject& go) {
-                        auto* ps = go.AddComponent<ParticleSystem>();
-                        ps->main.startLifetime = 0.6f;
-                        ps->main.startSpeed = 4.0f;
-                        ps->main.startSize = 0.22f;
-                        ps->main.gravityModifier = 0.8f;
-                        ps->main.startColor = Color(0.62f, 0.57f, 0.51f);
-                        ps->emission.burstCount = 10;
-                        ps->shape.shapeType = ParticleShapeType::Cone;
-                        ps->shape.angle = 50.0f;
-                        ps->shape.radius = 0.3f;
-                        ps->colorOverLifetime = Gradient({{0.0f, Color::white()}, {1.0f, Color(1, 1, 1, 0)}});
-                        go.AddComponent<ParticleSystemRenderer>();
-                    }};
+    return Template{
+        "StoneBurst", [](GameObject& go) {
+            auto* ps = go.AddComponent<ParticleSystem>();
+            ps->main.startLifetime = 0.6f;
+            ps->main.startSpeed = 4.0f;
+            ps->main.startSize = 0.22f;
+            ps->main.gravityModifier = 0.8f;
+            ps->main.startColor = Color(0.62f, 0.57f, 0.51f);
+            ps->emission.burstCount = 10;
+            ps->shape.shapeType = ParticleShapeType::Cone;
+            ps->shape.angle = 50.0f;
+            ps->shape.radius = 0.3f;
+            ps->colorOverLifetime = Gradient({{0.0f, Color::white()}, {1.0f, Color(1, 1, 1, 0)}});
+            go.AddComponent<ParticleSystemRenderer>();
+        }};
 }
 
 Template StoneVoxelTemplate() {
@@ -118,7 +121,8 @@ Template SolutionButtonTemplate() {
                         rt->sizeDelta = {300, 300};
                         auto* plate = go.AddComponent<Image>();
                         plate->color = Color(1.0f, 0.98f, 0.93f);
-                        auto* picture = UiImage("Picture", go.transform(), Fill(18, 18, 18, 18), Color::white());
+                        auto* picture = UiImage("Picture", go.transform(), Fill(18, 18, 18, 18),
+                                                Color::white());
                         picture->raycastTarget = false;
                         picture->preserveAspect = true;
                         auto* solution = go.AddComponent<game::TreasureSolutionButton>();
@@ -127,7 +131,8 @@ Template SolutionButtonTemplate() {
                         button->targetGraphic = plate;
                         Ref<game::TreasureSolutionButton> ref = solution;
                         button->onClick.AddListener([ref] {
-                            if (ref) ref->OnClick();
+                            if (ref)
+                                ref->OnClick();
                         });
                     }};
 }

@@ -62,31 +62,42 @@ LevelUi BuildLevelUi(game::VoxelDestructionController* vdc) {
     Anchors barAnchors{{0, 1}, {0, 1}, {0, 1}, {40, -60}, {700, 130}};
     Image* bar = UiImage("ItemsBar", root, barAnchors, PANEL);
     items->itemsPanel = bar->gameObject();
-    UiImage("LifeBack", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {330, 56}}, Color(0.05f, 0.05f, 0.08f));
-    Image* life = UiImage("Life", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {36, 0}, {318, 44}}, GREEN);
+    UiImage("LifeBack", bar->transform(),
+            Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 0}, {330, 56}},
+            Color(0.05f, 0.05f, 0.08f));
+    Image* life = UiImage("Life", bar->transform(),
+                          Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {36, 0}, {318, 44}}, GREEN);
     life->type = Image::Type::Filled;
     life->fillMethod = Image::FillMethod::Horizontal;
     auto* lifeController = bar->gameObject()->AddComponent<game::UiLifeController>();
     lifeController->imageLife = life;
-    Text* plus = UiText("Plus", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {380, 0}, {40, 80}}, "+", 56, Color::white());
+    Text* plus = UiText("Plus", bar->transform(),
+                        Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {380, 0}, {40, 80}}, "+", 56,
+                        Color::white());
     lifeController->plus = plus->gameObject();
-    lifeController->textNumHammers =
-        UiText("Hammers", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {420, 0}, {70, 80}}, "3", 56, Color::white());
+    lifeController->textNumHammers = UiText(
+        "Hammers", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {420, 0}, {70, 80}},
+        "3", 56, Color::white());
     items->uiLifeController = lifeController;
-    UiImage("Coin", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {510, 0}, {64, 64}}, GOLD);
-    items->textNumCoins = UiText("Coins", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {590, 0}, {110, 80}},
+    UiImage("Coin", bar->transform(), Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {510, 0}, {64, 64}},
+            GOLD);
+    items->textNumCoins = UiText("Coins", bar->transform(),
+                                 Anchors{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {590, 0}, {110, 80}},
                                  "10", 56, GOLD, TextAnchor::MiddleLeft);
 
     // the menu button
     Ref<game::UiController> uiRef = ui;
-    Button* menu = UiButton("MenuButton", root, Anchors{{1, 1}, {1, 1}, {1, 1}, {-40, -60}, {150, 130}}, "II", BLUE,
-                            [uiRef] {
-                                if (uiRef) uiRef->OnMenu();
-                            });
+    Button* menu =
+        UiButton("MenuButton", root, Anchors{{1, 1}, {1, 1}, {1, 1}, {-40, -60}, {150, 130}}, "II",
+                 BLUE, [uiRef] {
+                     if (uiRef)
+                         uiRef->OnMenu();
+                 });
     ui->menuButton = menu->gameObject();
 
     // the solutions along the bottom
-    Image* solutions = UiImage("SolutionsPanel", root, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}}, PANEL);
+    Image* solutions = UiImage("SolutionsPanel", root,
+                               Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}}, PANEL);
     level->solutionsPanel = solutions->gameObject();
     GameObject* container = UiObject("Solutions", solutions->transform(), Fill(20, 20, 20, 20));
     auto* grid = container->AddComponent<GridLayoutGroup>();
@@ -97,27 +108,37 @@ LevelUi BuildLevelUi(game::VoxelDestructionController* vdc) {
     grid->constraintCount = 1;
 
     // the level-complete panel with the next button
-    Image* complete = UiImage("LevelCompletePanel", root, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 300}}, PANEL);
+    Image* complete = UiImage("LevelCompletePanel", root,
+                              Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 300}}, PANEL);
     level->levelCompletePanel = complete->gameObject();
     Ref<game::UiLevelController> levelRef = level;
-    UiButton("NextButton", complete->transform(), Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 170}}, "Next",
-             GREEN, [levelRef] {
-                 if (levelRef) levelRef->OnButtonNext();
+    UiButton("NextButton", complete->transform(),
+             Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 170}}, "Next", GREEN,
+             [levelRef] {
+                 if (levelRef)
+                     levelRef->OnButtonNext();
              });
     complete->gameObject()->SetActive(false);
 
     // the level menu
-    Image* menuPanel = UiImage("LevelMenu", root, Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {840, 760}}, PANEL);
+    Image* menuPanel =
+        UiImage("LevelMenu", root,
+                Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {840, 760}}, PANEL);
     level->menuPanel = menuPanel->gameObject();
-    level->textMenuLevelName =
-        UiText("LevelName", menuPanel->transform(), Anchors{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -60}, {760, 110}}, "", 64, Color::white());
-    UiButton("Resume", menuPanel->transform(), Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {560, 160}}, "Resume",
+    level->textMenuLevelName = UiText(
+        "LevelName", menuPanel->transform(),
+        Anchors{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -60}, {760, 110}}, "", 64, Color::white());
+    UiButton("Resume", menuPanel->transform(),
+             Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {560, 160}}, "Resume",
              GREEN, [levelRef] {
-                 if (levelRef) levelRef->OnMenuResume();
+                 if (levelRef)
+                     levelRef->OnMenuResume();
              });
-    UiButton("Exit", menuPanel->transform(), Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -180}, {560, 160}}, "Exit",
-             RED, [levelRef] {
-                 if (levelRef) levelRef->OnMenuExitToWorld();
+    UiButton("Exit", menuPanel->transform(),
+             Anchors{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -180}, {560, 160}}, "Exit", RED,
+             [levelRef] {
+                 if (levelRef)
+                     levelRef->OnMenuExitToWorld();
              });
     menuPanel->gameObject()->SetActive(false);
 

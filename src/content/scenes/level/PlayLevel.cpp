@@ -18,23 +18,29 @@ namespace {
 std::optional<int> Whole(const std::string& s) {
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    if (ec != std::errc() || p != s.data() + s.size())
+        return std::nullopt;
     return v;
 }
 
 std::optional<std::string> PlayLevel(const platform::Options& options, std::string& scene) {
-    if (!options.Has("play-level")) return std::nullopt;
+    if (!options.Has("play-level"))
+        return std::nullopt;
     const auto& args = options.Args("play-level");
     auto world = Whole(args[0]);
     auto level = Whole(args[1]);
-    if (!world || !level) return "--play-level needs two whole numbers: the world and the level (from 0)";
+    if (!world || !level)
+        return "--play-level needs two whole numbers: the world and the level (from 0)";
     std::string worldName = game::WorldInternalName(*world);
-    if (worldName.empty()) return "--play-level: there is no world " + args[0];
+    if (worldName.empty())
+        return "--play-level: there is no world " + args[0];
     auto map = game::LoadWorldMap(worldName);
-    if (!map.map) return map.error;
+    if (!map.map)
+        return map.error;
     const game::WorldMapNode* node = map.map->Level(*level);
     if (!node)
-        return "--play-level: world " + worldName + " has levels 0 to " + std::to_string(map.map->NumberOfLevels() - 1);
+        return "--play-level: world " + worldName + " has levels 0 to " +
+               std::to_string(map.map->NumberOfLevels() - 1);
 
     platform::GameObject* appObject = CreateApplicationObject();
     auto* app = appObject->GetComponent<game::RubblexApp>();
@@ -45,18 +51,23 @@ std::optional<std::string> PlayLevel(const platform::Options& options, std::stri
     for (const std::string& name : names) {
         std::string path = "Models/Worlds/" + worldName + "/treasures/" + name;
         const platform::Template* model = platform::Resources::LoadTemplate(path);
-        if (!model) return "--play-level: the treasure model \"" + path + "\" is missing";
-        solutions.emplace_back(*model, provider ? provider->LoadWorldThumbnail(worldName, name) : platform::Sprite{});
+        if (!model)
+            return "--play-level: the treasure model \"" + path + "\" is missing";
+        solutions.emplace_back(
+            *model, provider ? provider->LoadWorldThumbnail(worldName, name) : platform::Sprite{});
     }
     app->CurrentWorldIndex(*world);
     app->CurrentLevelIndex(*level);
-    app->CurrentLevelGivesKey(node->hasKey && game::RubblexApp::GetNumberOfKeys(*world) < map.map->NumberOfKeys());
+    app->CurrentLevelGivesKey(node->hasKey &&
+                              game::RubblexApp::GetNumberOfKeys(*world) < map.map->NumberOfKeys());
     app->CurrentLevelSolutions(std::move(solutions));
     scene = game::RubblexApp::SceneName("Level_", *world);
     return std::nullopt;
 }
 
-platform::OptionRegistration option({"play-level", {"W", "L"}, "play level L of world W, both from 0 (developer option)"});
+platform::OptionRegistration option({"play-level",
+                                     {"W", "L"},
+                                     "play level L of world W, both from 0 (developer option)"});
 platform::StartHookRegistration hook(&PlayLevel);
 
 }  // namespace

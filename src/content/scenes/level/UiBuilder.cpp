@@ -34,8 +34,8 @@ Image* UiImage(const std::string& name, Transform* parent, const Anchors& a, Col
     return image;
 }
 
-Text* UiText(const std::string& name, Transform* parent, const Anchors& a, const std::string& text, int size,
-             Color color, TextAnchor align) {
+Text* UiText(const std::string& name, Transform* parent, const Anchors& a, const std::string& text,
+             int size, Color color, TextAnchor align) {
     auto* t = UiObject(name, parent, a)->AddComponent<Text>();
     t->text = text;
     t->fontSize = size;
@@ -45,14 +45,14 @@ Text* UiText(const std::string& name, Transform* parent, const Anchors& a, const
     return t;
 }
 
-Button* UiButton(const std::string& name, Transform* parent, const Anchors& a, const std::string& label, Color plate,
-                 std::function<void()> onClick) {
+Button* UiButton(const std::string& name, Transform* parent, const Anchors& a,
+                 const std::string& label, Color plate, std::function<void()> onClick) {
     Image* image = UiImage(name, parent, a, plate);
     auto* button = image->gameObject()->AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     if (!label.empty())
-        UiText("Label", image->transform(), Fill(10, 10, 10, 10), label, static_cast<int>(a.size.y * 0.42f),
-               Color::white());
+        UiText("Label", image->transform(), Fill(10, 10, 10, 10), label,
+               static_cast<int>(a.size.y * 0.42f), Color::white());
     return button;
 }
 

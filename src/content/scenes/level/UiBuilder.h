@@ -27,13 +27,17 @@ struct Anchors {
     platform::Vector2 size{100, 100};
 };
 
-platform::GameObject* UiObject(const std::string& name, platform::Transform* parent, const Anchors& a);
-platform::Image* UiImage(const std::string& name, platform::Transform* parent, const Anchors& a, platform::Color color);
-platform::Text* UiText(const std::string& name, platform::Transform* parent, const Anchors& a, const std::string& text,
-                       int size, platform::Color color, platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
+platform::GameObject* UiObject(const std::string& name, platform::Transform* parent,
+                               const Anchors& a);
+platform::Image* UiImage(const std::string& name, platform::Transform* parent, const Anchors& a,
+                         platform::Color color);
+platform::Text* UiText(const std::string& name, platform::Transform* parent, const Anchors& a,
+                       const std::string& text, int size, platform::Color color,
+                       platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
 // A rounded-looking button: a coloured plate with a label.
 platform::Button* UiButton(const std::string& name, platform::Transform* parent, const Anchors& a,
-                           const std::string& label, platform::Color plate, std::function<void()> onClick);
+                           const std::string& label, platform::Color plate,
+                           std::function<void()> onClick);
 // Anchors filling the parent with margins.
 Anchors Fill(float left = 0, float bottom = 0, float right = 0, float top = 0);
 

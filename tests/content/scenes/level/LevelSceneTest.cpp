@@ -24,7 +24,7 @@ using namespace game;
 
 namespace {
 class LevelScene : public testsupport::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
@@ -51,7 +51,8 @@ protected:
         for (auto& name : names) {
             const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
             ASSERT_NE(t, nullptr) << name;
-            solutions.emplace_back(*t, ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
+            solutions.emplace_back(
+                *t, ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
         }
         app->CurrentLevelIndex(level);
         app->CurrentLevelSolutions(solutions);
@@ -64,7 +65,9 @@ protected:
     TreasureSolutionButton* Button(bool correct) {
         auto* level = GameObject::FindObjectOfType<UiLevelController>();
         for (int i = 0; i < 3; ++i) {
-            if (TreasureSolutionButton* b = level->GetSolutionButton(i); b && b->isCorrect == correct) return b;
+            if (TreasureSolutionButton* b = level->GetSolutionButton(i);
+                b && b->isCorrect == correct)
+                return b;
         }
         return nullptr;
     }
