@@ -133,6 +133,13 @@ const Template* Resources::LoadTemplate(const std::string& path) {
     return it == S().templates.end() ? nullptr : &it->second;
 }
 
+void Resources::UnregisterTemplates(const std::string& prefix) {
+    auto& t = S().templates;
+    for (auto it = t.lower_bound(prefix);
+         it != t.end() && it->first.compare(0, prefix.size(), prefix) == 0;)
+        it = t.erase(it);
+}
+
 std::vector<std::string> Resources::List(const std::string& folder,
                                          const std::vector<std::string>& extensions) {
     std::vector<std::string> names;

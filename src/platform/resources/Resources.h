@@ -39,6 +39,8 @@ struct Resources {
 
     static void RegisterTemplate(const std::string& path, Template t);
     static const Template* LoadTemplate(const std::string& path);
+    // Forgets every template whose path starts with `prefix` ("" forgets them all).
+    static void UnregisterTemplates(const std::string& prefix);
 
     // Names (paths without extension) of a folder's assets with these extensions, sorted.
     static std::vector<std::string> List(const std::string& folder,

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "game/puzzle/ResourceProvider.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
+
+using namespace platform;
+using game::ResourceProvider;
+
+namespace {
+class Provider : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Random::InitState(5);
+        std::filesystem::create_directories(dir.path() / "Palettes");
+        std::filesystem::create_directories(dir.path() / "Matrices/Sculptor/treasures");
+        Texture2D(256, 1, Color32{10, 20, 30, 255})
+            .SavePng((dir.path() / "Palettes/palette.png").string());
+        std::ofstream(dir.path() / "Matrices/Sculptor/treasures/heart.txt") << "*rbxm;1,2,3,4";
+        Resources::SetRoot(dir.path().string());
+        provider = GameObject::Create("Provider")->AddComponent<ResourceProvider>();
+    }
+    void TearDown() override {
+        Resources::UnregisterTemplates(ResourceProvider::SCULPTOR_TREASURES_FOLDER);
+        Resources::SetRoot("assets");
+        EngineTest::TearDown();
+    }
+    // A sculptor folder of `n` treasures named t00, t01, ... (templates are registered by path).
+    void SculptorTreasures(int n, const std::string& prefix) {
+        for (int i = 0; i < n; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "%s%02d", prefix.c_str(), i);
+            Resources::RegisterTemplate(
+                std::string(ResourceProvider::SCULPTOR_TREASURES_FOLDER) + "/" + name,
+                Template{name, [](GameObject&) {}});
+        }
+    }
+    testsupport::ScratchDir dir;
+    ResourceProvider* provider = nullptr;
+};
+}  // namespace
+
+TEST_F(Provider, LoadsByWorldAndTreasureName) {
+    EXPECT_EQ(ResourceProvider::Instance(), provider);
+    EXPECT_EQ(provider->GetPalette().GetColor(3), Color(Color32{10, 20, 30, 255}));
+    auto a = provider->LoadSculptorTreasureMatrix("heart");
+    auto b = provider->LoadWorldTreasureMatrix("Sculptor", "heart");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->ToText(), b->ToText());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(provider->LoadWorldTreasureMatrix("Medieval", "nothing"), nullptr);
+    EXPECT_FALSE(provider->LoadSculptorThumbnail("heart"));
+    EXPECT_EQ(ResourceProvider::LoadFloorTemplate("Medieval").GetTemplate(), nullptr);
+    EXPECT_EQ(ResourceProvider::LoadFloorTemplate("Medieval").GetPath(),
+              "Models/Worlds/Medieval/map/Floor");
+    testing::internal::GetCapturedStderr();
+
+    // A second provider removes itself; the first stays in use.
+    GameObject::Create("Provider 2")->AddComponent<ResourceProvider>();
+    Frames(1);
+    EXPECT_EQ(ResourceProvider::Instance(), provider);
+    EXPECT_EQ(GameObject::FindObjectsOfType<ResourceProvider>().size(), 1u);
+}
+
+TEST_F(Provider, SculptorSolutionsAvoidTheLastTwelvePicks) {
+    SculptorTreasures(20, "t");
+    std::vector<std::string> history;
+    for (int puzzle = 0; puzzle < 30; ++puzzle) {
+        auto solutions = provider->GetRandomSculptorSolutions(3);
+        ASSERT_EQ(solutions.size(), 3u);
+        std::set<std::string> names;
+        for (auto& s : solutions) {
+            const std::string& name = s.First().name;
+            names.insert(name);
+            // none of the twelve picks before it
+            size_t from = history.size() > 12 ? history.size() - 12 : 0;
+            EXPECT_EQ(std::find(history.begin() + from, history.end(), name), history.end())
+                << name;
+            history.push_back(name);
+        }
+        EXPECT_EQ(names.size(), 3u);
+        EXPECT_LE(provider->LastSculptorTreasures().size(), 12u);
+    }
+}
+
+TEST_F(Provider, SmallFoldersStillEndTheirDraws) {
+    SculptorTreasures(2, "s");
+    EXPECT_EQ(provider->GetRandomSculptorSolutions(3).size(), 2u);
+    // With fewer treasures than remembered names the oldest names are forgotten: every draw ends.
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(provider->GetRandomSculptorSolutions(3).size(), 2u);
+}
