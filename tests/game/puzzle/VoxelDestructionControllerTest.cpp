@@ -21,6 +21,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "support/ScratchDir.h"
 
@@ -216,6 +218,14 @@ TEST_F(Cube, BlowsAreRefusedWithoutUsesDuringMenusAndTutorials) {
     vdc->OnScreenClick(Centre(), true);
     EXPECT_EQ(vdc->NumberOfVoxels(), 992);
     ui->SetUiState(UiState::LevelDefault);
+
+    // While the tutorial's dimming layer shows, taps are dropped.
+    GameObject* dim = GameObject::Create("TutorialBackground");
+    dim->AddComponent<RectTransform>();
+    ui->imageTutorialBackground = dim->AddComponent<Image>();
+    vdc->OnScreenClick(Centre(), true);
+    EXPECT_EQ(vdc->NumberOfVoxels(), 992);
+    dim->SetActive(false);
 
     inventory->NumberOfStockHammers(0);
     inventory->CurrentHammerUsesLeft(0);
