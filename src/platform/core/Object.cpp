@@ -9,8 +9,10 @@ struct TokenPool {
     LifeToken* free = nullptr;
 };
 TokenPool& Pool() {
-    static TokenPool pool;
-    return pool;
+    // Never destroyed: references held by static objects are dropped after every other static
+    // is gone, and must still find their pool.
+    static TokenPool* pool = new TokenPool;
+    return *pool;
 }
 }  // namespace
 

@@ -62,6 +62,7 @@ void Engine::LoadPendingScene() {
     std::vector<GameObject*> roots = activeScene_->roots();
     for (GameObject* root : roots)
         DestroyNow(root);
+    FreeGraveyard();  // the old scene's list must drop its roots before the scene goes
     auto scene = std::make_unique<Scene>();
     scene->name_ = pendingScene_;
     scene->loaded_ = true;
