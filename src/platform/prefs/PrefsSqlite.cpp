@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/PrefsValues.h"
 
 namespace platform {
 namespace {
@@ -36,7 +37,7 @@ class Statement {
 
 class SqlitePrefsStore : public PrefsStore {
   public:
-    using Value = std::variant<int, std::string>;
+    using Value = PrefsValues::Value;
 
     static std::unique_ptr<SqlitePrefsStore> TryOpen(const std::string& path, std::string& error,
                                                      bool& corrupt) {
@@ -66,20 +67,12 @@ class SqlitePrefsStore : public PrefsStore {
         sqlite3_close(db_);
     }
 
-    bool HasKey(const std::string& key) override { return values_.count(key) != 0; }
+    bool HasKey(const std::string& key) override { return values_.Has(key); }
     std::string GetString(const std::string& key, const std::string& fallback) override {
-        auto it = values_.find(key);
-        if (it == values_.end())
-            return fallback;
-        const std::string* s = std::get_if<std::string>(&it->second);
-        return s ? *s : fallback;
+        return values_.GetString(key, fallback);
     }
     int GetInt(const std::string& key, int fallback) override {
-        auto it = values_.find(key);
-        if (it == values_.end())
-            return fallback;
-        const int* i = std::get_if<int>(&it->second);
-        return i ? *i : fallback;
+        return values_.GetInt(key, fallback);
     }
     bool SetString(const std::string& key, const std::string& value) override {
         return Write(key, value);
@@ -92,7 +85,7 @@ class SqlitePrefsStore : public PrefsStore {
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (!Step(s, "delete '" + key + "'"))
             return false;
-        values_.erase(key);
+        values_.Erase(key);
         return true;
     }
 
@@ -101,7 +94,7 @@ class SqlitePrefsStore : public PrefsStore {
         sqlite3_reset(s);
         if (!Step(s, "delete all"))
             return false;
-        values_.clear();
+        values_.Clear();
         return true;
     }
 
@@ -133,11 +126,11 @@ class SqlitePrefsStore : public PrefsStore {
             if (!k)
                 continue;
             if (kind == KIND_INT) {
-                values_[k] = sqlite3_column_int(load.get(), 2);
+                values_.Set(k, sqlite3_column_int(load.get(), 2));
             } else {
                 auto* v = reinterpret_cast<const char*>(sqlite3_column_text(load.get(), 2));
                 int n = sqlite3_column_bytes(load.get(), 2);
-                values_[k] = v ? std::string(v, n) : std::string();
+                values_.Set(k, v ? std::string(v, n) : std::string());
             }
         }
         if (rc != SQLITE_DONE) {
@@ -169,7 +162,7 @@ class SqlitePrefsStore : public PrefsStore {
         }
         if (!Step(s, "write '" + key + "'"))
             return false;
-        values_[key] = value;
+        values_.Set(key, value);
         return true;
     }
 
@@ -185,7 +178,7 @@ class SqlitePrefsStore : public PrefsStore {
 
     sqlite3* db_;
     std::unique_ptr<Statement> set_, delete_, deleteAll_;
-    std::map<std::string, Value> values_;
+    PrefsValues values_;
 };
 
 std::string Timestamp() {
