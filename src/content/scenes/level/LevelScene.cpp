@@ -159,12 +159,12 @@ void BuildLevelScene(int worldIndex) {
     GameObject* target = GameObject::Create("CameraTarget");
     target->transform()->position({0, 4.5f, 0});
     GameObject* rig = GameObject::Create("CameraRig");
-    rig->transform()->rotation(Quaternion::Euler(18, 35, 0));
+    rig->transform()->rotation(Quaternion::Euler(24, 35, 0));
     auto* orbit = rig->AddComponent<game::CameraController>();
     orbit->target = target->transform();
-    orbit->distance = 30.0f;
-    orbit->distanceMin = 30.0f;
-    orbit->distanceMax = 30.0f;
+    orbit->distance = 44.0f;
+    orbit->distanceMin = 44.0f;
+    orbit->distanceMax = 44.0f;
     orbit->yMinLimit = 5.0f;
     orbit->yMaxLimit = 45.0f;
     GameObject* cameraObject = GameObject::Create("Main Camera", rig->transform());
