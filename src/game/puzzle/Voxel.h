@@ -10,6 +10,8 @@ class Voxel : public platform::Component {
   public:
     // The burst shown where the voxel breaks.
     platform::Template hitEffect;
+    // The voxel's cell in its cube (x * 100 + y * 10 + z), -1 outside a cube.
+    int cell = -1;
 
     void ExplodeVoxel(const platform::RaycastHit& hit);
 };

@@ -92,6 +92,7 @@ void VoxelDestructionController::CreateBoomBox(
     container->transform()->localPosition({0, 0, 0});
     container->transform()->localRotation(platform::Quaternion::identity());
     voxelContainer = container;
+    voxelGrid = {};
     for (int x = 0; x < GameTools::CUBE_COUNT; ++x) {
         for (int y = 0; y < GameTools::CUBE_COUNT; ++y) {
             for (int z = 0; z < GameTools::CUBE_COUNT; ++z) {
@@ -105,9 +106,46 @@ void VoxelDestructionController::CreateBoomBox(
                                                   Vector3(0, -0.5f, 0));
                 if (material)
                     GameTools::SetMaterial(voxel->GetComponent<platform::MeshRenderer>(), material);
+                if (Voxel* v = voxel->GetComponent<Voxel>()) {
+                    v->cell = (x * 10 + y) * 10 + z;
+                    voxelGrid[v->cell] = v;
+                }
             }
         }
     }
+    for (int x = 0; x < GameTools::CUBE_COUNT; ++x)
+        for (int y = 0; y < GameTools::CUBE_COUNT; ++y)
+            for (int z = 0; z < GameTools::CUBE_COUNT; ++z)
+                ShowIfUncovered(x, y, z);
+}
+
+void VoxelDestructionController::ShowIfUncovered(int x, int y, int z) {
+    const int n = GameTools::CUBE_COUNT;
+    if (x < 0 || y < 0 || z < 0 || x >= n || y >= n || z >= n)
+        return;
+    Voxel* voxel = voxelGrid[(x * 10 + y) * 10 + z].Get();
+    if (!voxel)
+        return;
+    auto stone = [&](int i, int j, int k) {
+        return i >= 0 && j >= 0 && k >= 0 && i < n && j < n && k < n &&
+               voxelGrid[(i * 10 + j) * 10 + k];
+    };
+    bool covered = stone(x - 1, y, z) && stone(x + 1, y, z) && stone(x, y - 1, z) &&
+                   stone(x, y + 1, z) && stone(x, y, z - 1) && stone(x, y, z + 1);
+    if (auto* renderer = voxel->GetComponent<platform::MeshRenderer>())
+        renderer->enabled(!covered);
+}
+
+void VoxelDestructionController::ShowNeighboursOf(int cell) {
+    if (cell < 0)
+        return;
+    int x = cell / 100, y = cell / 10 % 10, z = cell % 10;
+    ShowIfUncovered(x - 1, y, z);
+    ShowIfUncovered(x + 1, y, z);
+    ShowIfUncovered(x, y - 1, z);
+    ShowIfUncovered(x, y + 1, z);
+    ShowIfUncovered(x, y, z - 1);
+    ShowIfUncovered(x, y, z + 1);
 }
 
 void VoxelDestructionController::LoadSolutions(const std::vector<Solution>& solutions,
@@ -206,8 +244,10 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
             if (!c->IsAlive() || !c->gameObject()->CompareTag(Tags::VOXEL))
                 continue;
             if (Voxel* voxel = c->gameObject()->GetComponent<Voxel>()) {
+                int cell = voxel->cell;
                 voxel->ExplodeVoxel(hit);
                 ++broken;
+                ShowNeighboursOf(cell);
             }
         }
         if (broken > 0) {

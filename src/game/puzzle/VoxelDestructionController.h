@@ -27,6 +27,7 @@ class CameraController;
 class CameraShake;
 class ItemInventory;
 class Treasure;
+class Voxel;
 class UiController;
 
 class VoxelDestructionController : public platform::Component {
@@ -101,6 +102,11 @@ class VoxelDestructionController : public platform::Component {
 
   private:
     void CreateBoomBox(const std::shared_ptr<platform::Material>& material);
+    // Stone inside the cube, with stone on all six sides, cannot be seen: its renderer is off
+    // until a neighbour breaks. (On software GL the vertices drawn set the frame time.)
+    void ShowIfUncovered(int x, int y, int z);
+    void ShowNeighboursOf(int cell);
+    std::array<platform::Ref<Voxel>, 1000> voxelGrid;
     void ShowExplosion();
 };
 

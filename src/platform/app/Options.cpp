@@ -19,6 +19,8 @@ std::vector<OptionSpec>& Options::Specs() {
         {"input", {"FILE"}, "replay an input journal"},
         {"record", {"FILE"}, "record the session's input as a journal"},
         {"scene", {"NAME"}, "open the scene NAME instead of the start scene (developer option)"},
+        {"window", {"WxH"}, "size of the window, or of the headless screen (default 540x960)"},
+        {"screenshot", {"FILE"}, "after the run's frames, save the screen as a PNG picture"},
         {"verbose", {}, "print informational log lines on stderr"},
     };
     return specs;

@@ -14,7 +14,9 @@
 #include "platform/input/InputJournal.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/resources/Resources.h"
+#include "platform/window/Window.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -72,8 +74,24 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         std::printf("%s %s\n", info.name.c_str(), info.version.c_str());
         return 0;
     }
-    if (!options.Has("headless"))
-        return Fail("this build has no window yet; start it with --headless");
+    // The window's settings are read before anything is written, as the journal is.
+    WindowSettings windowSettings;
+    if (options.Has("window")) {
+        auto size = ParseWindowSize(options.Get("window"));
+        if (!size)
+            return Fail("option '--window' needs a size like 540x960, not '" +
+                        options.Get("window") + "'");
+        windowSettings.width = size->first;
+        windowSettings.height = size->second;
+    }
+    const bool headless = options.Has("headless");
+    const std::string screenshot = options.Get("screenshot");
+    if (options.Has("screenshot") && screenshot.empty())
+        return Fail("option '--screenshot' needs a file name");
+    // Headless runs draw (offscreen) only when a picture is asked for.
+    windowSettings.mode = !headless                   ? WindowMode::Windowed
+                          : options.Has("screenshot") ? WindowMode::Offscreen
+                                                      : WindowMode::NoPictures;
     Log::SetVerbose(options.Has("verbose"));
     // Headless runs make no sound: voices still advance with the frame loop.
     if (options.Has("headless"))
@@ -119,8 +137,14 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         Log::Error("the game goes on without saving: the preference store could not be opened");
     Resources::SetRoot(FindAssetsDir(options));
 
-    // Headless runs take a fixed frame time, so a journal replays the same session.
-    Engine engine(std::make_unique<FixedStepClock>(1.0 / 60.0));
+    // Headless runs take a fixed frame time, so a journal replays the same session; a window
+    // follows the real clock.
+    Engine engine(headless ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>(1.0 / 60.0))
+                           : MakeSteadyClock());
+    std::string windowError;
+    std::unique_ptr<Window> window = Window::Open(windowSettings, &windowError);
+    if (!window)
+        return Fail(windowError, 1);
     std::unique_ptr<JournalPlayer> player;
     if (journal)
         player = std::make_unique<JournalPlayer>(std::move(journal->entries));
@@ -149,9 +173,18 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
 
     for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame)
         engine.Step();
+    int code = 0;
+    if (!screenshot.empty()) {
+        std::shared_ptr<Texture2D> picture = ScreenCapture::CaptureScreenshotAsTexture();
+        if (!picture)
+            code = Fail("no frame was drawn: '" + screenshot + "' not written", 1);
+        else if (!picture->SavePng(screenshot))
+            code = Fail("cannot write the screenshot '" + screenshot + "'", 1);
+    }
+    window.reset();
     AudioSystem::CloseOutput();
     Prefs::Close();
-    return 0;
+    return code;
 }
 
 }  // namespace platform

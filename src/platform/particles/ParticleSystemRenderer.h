@@ -17,7 +17,7 @@ class Transform;
 
 class ParticleSystemRenderer : public Component {
   public:
-    // The quads face this transform; none: the object tagged "MainCamera".
+    // The quads face this transform; none: the main camera.
     Transform* viewer() const { return viewer_.Get(); }
     void viewer(Transform* value) { viewer_ = value; }
     // The material the quads are drawn with (by default unlit, transparent, white, with a soft

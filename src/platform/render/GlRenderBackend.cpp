@@ -409,7 +409,8 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
         // software rasteriser, so a full-screen camera goes without.
         if (!fullView) {
             gl_.Enable(GL_SCISSOR_TEST);
-            gl_.Scissor(frame.viewportX, frame.viewportY, frame.viewportWidth, frame.viewportHeight);
+            gl_.Scissor(frame.viewportX, frame.viewportY, frame.viewportWidth,
+                        frame.viewportHeight);
         }
         if (frame.clearMode == ClearMode::Color) {
             Color c = frame.clearColor;

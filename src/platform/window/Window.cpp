@@ -97,6 +97,15 @@ bool Window::OpenSdl(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return fail("cannot start the video system");
     sdl_->videoStarted = true;
+    // Without a display SDL falls back to a driver that shows nothing; a window that nobody can
+    // see is an error, unless SDL_VIDEODRIVER asked for that driver.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (windowed && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        if (error)
+            *error = "there is no display to open a window on (is DISPLAY set?); use --headless";
+        return false;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

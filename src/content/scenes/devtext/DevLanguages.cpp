@@ -66,7 +66,7 @@ void BuildDevLanguages() {
         Label(panel->transform(), "Row",
               TextIn("SettingsTitle", language) + " · " + TextIn("SettingsLanguage", language) +
                   " · <color=aqua>" + TextProvider::GetLanguageName(language) + "</color>",
-              64);
+              56);
     }
 }
 

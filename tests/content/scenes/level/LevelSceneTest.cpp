@@ -2,6 +2,8 @@
 // and what the store holds afterwards.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
 #include "content/app/ApplicationObject.h"
 #include "game/map/WorldMapFile.h"
 #include "game/progress/RubblexApp.h"
@@ -15,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
 #include "support/EngineFixture.h"
@@ -77,6 +80,26 @@ class LevelScene : public testsupport::EngineTest {
         InputInjector::TouchUp(0, p);
         Frames(2);
     }
+    // Every stone voxel is drawn exactly when some side of it is open (no stone next to it).
+    void ExpectOnlyUncoveredStoneDrawn() {
+        std::map<std::tuple<int, int, int>, MeshRenderer*> stone;
+        Transform* container = vdc->voxelContainer->transform();
+        for (int i = 0; i < container->childCount(); ++i) {
+            Transform* t = container->GetChild(i);
+            Vector3 p = t->localPosition();
+            stone[{int(p.x), int(p.y), int(p.z)}] = t->gameObject()->GetComponent<MeshRenderer>();
+        }
+        int hidden = 0;
+        for (auto& [cell, renderer] : stone) {
+            auto [x, y, z] = cell;
+            bool covered = stone.count({x - 1, y, z}) && stone.count({x + 1, y, z}) &&
+                           stone.count({x, y - 1, z}) && stone.count({x, y + 1, z}) &&
+                           stone.count({x, y, z - 1}) && stone.count({x, y, z + 1});
+            ASSERT_EQ(renderer->enabled(), !covered) << x << " " << y << " " << z;
+            hidden += covered;
+        }
+        EXPECT_GT(hidden, 0);
+    }
     RubblexApp* app = nullptr;
     VoxelDestructionController* vdc = nullptr;
     UiController* ui = nullptr;
@@ -88,6 +111,7 @@ TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
     int full = vdc->NumberOfVoxels();
     EXPECT_EQ(full, 1000 - vdc->treasureMatrix->GetNumberVoxels());
     EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);
+    ExpectOnlyUncoveredStoneDrawn();
     // Taps in the middle of the screen land on the cube.
     TapScreen({270, 520});
     int afterOne = vdc->NumberOfVoxels();
@@ -95,6 +119,7 @@ TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
     EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 19);
     TapScreen({250, 560});
     EXPECT_LT(vdc->NumberOfVoxels(), afterOne);
+    ExpectOnlyUncoveredStoneDrawn();
 
     Button(true)->OnClick();
     Frames(2);

@@ -1,0 +1,63 @@
+// One rendered frame of the first world's level at 540 x 960 in SDL's offscreen OpenGL context
+// (run with LP_NUM_THREADS=2): the stone cube, the treasure, the pedestal and the level's UI.
+#include <benchmark/benchmark.h>
+
+#include "content/app/ApplicationObject.h"
+#include "content/scenes/level/LevelScene.h"
+#include "game/map/WorldMapFile.h"
+#include "game/progress/RubblexApp.h"
+#include "game/puzzle/ResourceProvider.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/render/Render.h"
+#include "platform/resources/Resources.h"
+#include "platform/window/Window.h"
+
+namespace {
+using namespace platform;
+
+void BM_LevelFrame(benchmark::State& state) {
+    Prefs::UseMemoryStore();
+    AudioSystem::UseSilentOutput(true);
+    Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
+    Engine engine;
+    std::string error;
+    auto window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
+    if (!window) {
+        state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+        return;
+    }
+    content::CreateApplicationObject();
+    auto map = game::LoadWorldMap("Medieval");
+    const game::WorldMapNode* level = map.map ? map.map->Level(0) : nullptr;
+    if (!level) {
+        state.SkipWithError("the first world's map is missing");
+        return;
+    }
+    std::vector<game::Solution> solutions;
+    for (const std::string& name : {level->treasure, level->decoys[0], level->decoys[1]}) {
+        const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
+        if (!t) {
+            state.SkipWithError("a treasure model is missing");
+            return;
+        }
+        solutions.emplace_back(
+            *t, game::ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
+    }
+    game::RubblexApp::Instance()->CurrentLevelSolutions(solutions);
+    SceneManager::RegisterScene("BenchLevel", [] { content::BuildLevelScene(0); });
+    SceneManager::LoadScene("BenchLevel");
+    engine.RunFrames(5);  // the scene loads, uploads and shader compiles out of the way
+    RenderPipeline& pipeline = RenderPipeline::Current();
+    pipeline.backend().Finish();
+    for (auto _ : state) {
+        engine.Step();
+        pipeline.backend().Finish();
+    }
+    state.counters["instances"] = static_cast<double>(pipeline.lastFrame().instances.size());
+    state.counters["batches"] = static_cast<double>(pipeline.lastFrame().batches.size());
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+}  // namespace
