@@ -4,8 +4,8 @@
 
 namespace platform {
 
-std::vector<OptionSpec>& Options::Specs() {
-    static std::vector<OptionSpec> specs{
+std::vector<OptionInfo>& Options::Table() {
+    static std::vector<OptionInfo> specs{
         {"help", {}, "show this help and exit"},
         {"version", {}, "show the version and exit"},
         {"headless", {}, "run without a window or sound (tests, scripted play)"},
@@ -26,14 +26,14 @@ std::vector<OptionSpec>& Options::Specs() {
     return specs;
 }
 
-void Options::AddSpec(OptionSpec spec) {
-    for (OptionSpec& s : Specs()) {
-        if (s.name == spec.name) {
-            s = std::move(spec);
+void Options::AddOption(OptionInfo option) {
+    for (OptionInfo& s : Table()) {
+        if (s.name == option.name) {
+            s = std::move(option);
             return;
         }
     }
-    Specs().push_back(std::move(spec));
+    Table().push_back(std::move(option));
 }
 
 std::optional<std::string> Options::Parse(const std::vector<std::string>& args, Options& out) {
@@ -47,22 +47,22 @@ std::optional<std::string> Options::Parse(const std::vector<std::string>& args, 
             inlineValue = name.substr(eq + 1);
             name.erase(eq);
         }
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : Specs()) {
+        const OptionInfo* option = nullptr;
+        for (const OptionInfo& s : Table()) {
             if (s.name == name)
-                spec = &s;
+                option = &s;
         }
-        if (!spec)
+        if (!option)
             return "unknown option '--" + name + "'";
         std::vector<std::string> values;
         if (inlineValue) {
-            if (spec->argNames.size() != 1)
+            if (option->argNames.size() != 1)
                 return "option '--" + name + "' does not take '='";
             values.push_back(*inlineValue);
         } else {
-            for (size_t k = 0; k < spec->argNames.size(); ++k) {
+            for (size_t k = 0; k < option->argNames.size(); ++k) {
                 if (i + 1 >= args.size())
-                    return "option '--" + name + "' needs " + spec->argNames[k];
+                    return "option '--" + name + "' needs " + option->argNames[k];
                 values.push_back(args[++i]);
             }
         }
@@ -75,7 +75,7 @@ std::string Options::Usage() {
     std::string text =
         "usage: rubblex [options]\n\nA 3D puzzle game: break the stone cube, find the hidden "
         "treasure.\n\noptions:\n";
-    for (const OptionSpec& s : Specs()) {
+    for (const OptionInfo& s : Table()) {
         std::string left = "  --" + s.name;
         for (const std::string& a : s.argNames)
             left += " " + a;

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-struct OptionSpec {
+struct OptionInfo {
     std::string name;                   // without the leading "--"
     std::vector<std::string> argNames;  // e.g. {"N"} or {"W", "L"}; empty for a flag
     std::string help;
@@ -18,8 +18,8 @@ struct OptionSpec {
 class Options {
   public:
     // The options the engine knows, in the order --help lists them.
-    static std::vector<OptionSpec>& Specs();
-    static void AddSpec(OptionSpec spec);
+    static std::vector<OptionInfo>& Table();
+    static void AddOption(OptionInfo option);
 
     // Fills `out`; answers an error message for an unknown option or a missing value.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, Options& out);
@@ -42,7 +42,7 @@ class Options {
 
 // Adds an option from a static object in the module that reads it.
 struct OptionRegistration {
-    explicit OptionRegistration(OptionSpec spec) { Options::AddSpec(std::move(spec)); }
+    explicit OptionRegistration(OptionInfo option) { Options::AddOption(std::move(option)); }
 };
 
 }  // namespace platform

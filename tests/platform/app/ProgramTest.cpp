@@ -87,7 +87,7 @@ TEST(Options, ParsesTheTable) {
     EXPECT_EQ(n, 9);
     EXPECT_EQ(o.Get("frames"), "3");
     EXPECT_EQ(o.Get("scene", "Start"), "Start");
-    platform::Options::AddSpec({"play-level", {"W", "L"}, "play one level"});
+    platform::Options::AddOption({"play-level", {"W", "L"}, "play one level"});
     platform::Options p;
     EXPECT_FALSE(platform::Options::Parse({"--play-level", "0", "4"}, p).has_value());
     EXPECT_EQ(p.Args("play-level"), (std::vector<std::string>{"0", "4"}));
