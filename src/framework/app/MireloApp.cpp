@@ -44,6 +44,10 @@ void MireloApp::Awake() {
 }
 
 void MireloApp::Start() {
+    EnsureInitialized();
+}
+
+void MireloApp::EnsureInitialized() {
     if (g_instance.Get() != this || initialized)
         return;
     initialized = true;

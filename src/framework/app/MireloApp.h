@@ -19,6 +19,10 @@ class MireloApp : public platform::Component {
 
     // Whether a scene fade is running (taps on maps and voxels are ignored meanwhile).
     bool IsFading() const { return fadingOut || fadingIn; }
+    // Runs the one-time start-up now if it has not run yet (it runs on the object's first frame
+    // otherwise); for callers that hand state to the application before that frame.
+    void EnsureInitialized();
+
     // Loads a scene by name (with the fades when the scene flow has them).
     static void LoadAppScene(const std::string& sceneName);
 

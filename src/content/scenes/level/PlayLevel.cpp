@@ -44,6 +44,7 @@ std::optional<std::string> PlayLevel(const platform::Options& options, std::stri
 
     platform::GameObject* appObject = CreateApplicationObject();
     auto* app = appObject->GetComponent<game::RubblexApp>();
+    app->EnsureInitialized();  // its start-up resets the hand-over: it must come first
     auto* provider = game::ResourceProvider::Instance();
     std::vector<game::Solution> solutions;
     std::vector<std::string> names{node->treasure};
