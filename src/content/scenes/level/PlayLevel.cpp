@@ -1,16 +1,18 @@
-// Developer option --play-level W L: fills the hand-over state as the world map does (the level's
-// solutions, the real treasure first, with their pictures) and opens the level scene of world W.
+// How the program opens a level until the world maps exist:
+//  - --play-level W L (a developer option) hands level L of world W over and opens its scene;
+//  - a plain start, with no start scene in the build, opens the first world's first level that
+//    is not clear yet;
+//  - the scene "World_00", where a level's next button leads, hands over the next level.
 #include <charconv>
 #include <string>
 
-#include "content/app/ApplicationObject.h"
-#include "game/map/WorldMapFile.h"
+#include "content/scenes/level/LevelHandOver.h"
 #include "game/progress/RubblexApp.h"
-#include "game/progress/WorldNames.h"
-#include "game/puzzle/ResourceProvider.h"
 #include "platform/app/Options.h"
 #include "platform/app/Runner.h"
-#include "platform/resources/Resources.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 namespace content {
 namespace {
@@ -24,52 +26,50 @@ std::optional<int> Whole(const std::string& s) {
 }
 
 std::optional<std::string> PlayLevel(const platform::Options& options, std::string& scene) {
-    if (!options.Has("play-level"))
+    if (!options.Has("play-level")) {
+        // A plain start while the build has no start scene: straight into the first world.
+        if (options.Has("scene") || platform::SceneManager::HasScene("Start"))
+            return std::nullopt;
+        int level = NextLevelToPlay(0);
+        if (level < 0 || HandOverLevel(0, level))
+            return std::nullopt;
+        scene = game::RubblexApp::SceneName("Level_", 0);
         return std::nullopt;
+    }
     const auto& args = options.Args("play-level");
     auto world = Whole(args[0]);
     auto level = Whole(args[1]);
     if (!world || !level)
         return "--play-level needs two whole numbers: the world and the level (from 0)";
-    std::string worldName = game::WorldInternalName(*world);
-    if (worldName.empty())
-        return "--play-level: there is no world " + args[0];
-    auto map = game::LoadWorldMap(worldName);
-    if (!map.map)
-        return map.error;
-    const game::WorldMapNode* node = map.map->Level(*level);
-    if (!node)
-        return "--play-level: world " + worldName + " has levels 0 to " +
-               std::to_string(map.map->NumberOfLevels() - 1);
-
-    platform::GameObject* appObject = CreateApplicationObject();
-    auto* app = appObject->GetComponent<game::RubblexApp>();
-    app->EnsureInitialized();  // its start-up resets the hand-over: it must come first
-    auto* provider = game::ResourceProvider::Instance();
-    std::vector<game::Solution> solutions;
-    std::vector<std::string> names{node->treasure};
-    names.insert(names.end(), node->decoys.begin(), node->decoys.end());
-    for (const std::string& name : names) {
-        std::string path = "Models/Worlds/" + worldName + "/treasures/" + name;
-        const platform::Template* model = platform::Resources::LoadTemplate(path);
-        if (!model)
-            return "--play-level: the treasure model \"" + path + "\" is missing";
-        solutions.emplace_back(
-            *model, provider ? provider->LoadWorldThumbnail(worldName, name) : platform::Sprite{});
-    }
-    app->CurrentWorldIndex(*world);
-    app->CurrentLevelIndex(*level);
-    app->CurrentLevelGivesKey(node->hasKey &&
-                              game::RubblexApp::GetNumberOfKeys(*world) < map.map->NumberOfKeys());
-    app->CurrentLevelSolutions(std::move(solutions));
+    if (auto error = HandOverLevel(*world, *level))
+        return "--play-level: " + *error;
     scene = game::RubblexApp::SceneName("Level_", *world);
     return std::nullopt;
 }
+
+// Stands in for the first world's map: hands over the next level and opens it.
+class NextLevelRunner : public platform::Component {
+  protected:
+    void Start() override {
+        game::RubblexApp* app = game::RubblexApp::Instance();
+        int level = NextLevelToPlay(0, app ? app->CurrentLevelIndex() : -1);
+        if (level < 0)
+            return;
+        if (auto error = HandOverLevel(0, level)) {
+            platform::Log::Error(*error);
+            return;
+        }
+        game::RubblexApp::LoadRubblexScene(game::RubblexApp::SceneName("Level_", 0));
+    }
+};
 
 platform::OptionRegistration option({"play-level",
                                      {"W", "L"},
                                      "play level L of world W, both from 0 (developer option)"});
 platform::StartHookRegistration hook(&PlayLevel);
+platform::SceneRegistration nextLevel("World_00", [] {
+    platform::GameObject::Create("NextLevel")->AddComponent<NextLevelRunner>();
+});
 
 }  // namespace
 }  // namespace content

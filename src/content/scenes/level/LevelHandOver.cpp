@@ -1,0 +1,63 @@
+#include "content/scenes/level/LevelHandOver.h"
+
+#include "content/app/ApplicationObject.h"
+#include "game/map/WorldMapFile.h"
+#include "game/progress/RubblexApp.h"
+#include "game/progress/WorldNames.h"
+#include "game/puzzle/ResourceProvider.h"
+#include "platform/resources/Resources.h"
+
+namespace content {
+
+std::optional<std::string> HandOverLevel(int worldIndex, int levelIndex) {
+    std::string worldName = game::WorldInternalName(worldIndex);
+    if (worldName.empty())
+        return "there is no world " + std::to_string(worldIndex);
+    auto map = game::LoadWorldMap(worldName);
+    if (!map.map)
+        return map.error;
+    const game::WorldMapNode* node = map.map->Level(levelIndex);
+    if (!node)
+        return "world " + worldName + " has levels 0 to " +
+               std::to_string(map.map->NumberOfLevels() - 1);
+
+    std::vector<std::string> names{node->treasure};
+    names.insert(names.end(), node->decoys.begin(), node->decoys.end());
+    std::vector<const platform::Template*> models;
+    for (const std::string& name : names) {
+        std::string path = "Models/Worlds/" + worldName + "/treasures/" + name;
+        const platform::Template* model = platform::Resources::LoadTemplate(path);
+        if (!model)
+            return "the treasure model \"" + path + "\" is missing";
+        models.push_back(model);
+    }
+
+    auto* app = CreateApplicationObject()->GetComponent<game::RubblexApp>();
+    app->EnsureInitialized();  // its start-up resets the hand-over: it must come first
+    auto* provider = game::ResourceProvider::Instance();
+    std::vector<game::Solution> solutions;
+    for (size_t i = 0; i < names.size(); ++i)
+        solutions.emplace_back(*models[i], provider
+                                               ? provider->LoadWorldThumbnail(worldName, names[i])
+                                               : platform::Sprite{});
+    app->CurrentWorldIndex(worldIndex);
+    app->CurrentLevelIndex(levelIndex);
+    app->CurrentLevelGivesKey(node->hasKey && game::RubblexApp::GetNumberOfKeys(worldIndex) <
+                                                  map.map->NumberOfKeys());
+    app->CurrentLevelSolutions(std::move(solutions));
+    return std::nullopt;
+}
+
+int NextLevelToPlay(int worldIndex, int after) {
+    auto map = game::LoadWorldMap(game::WorldInternalName(worldIndex));
+    if (!map.map || map.map->NumberOfLevels() == 0)
+        return -1;
+    int n = map.map->NumberOfLevels();
+    for (int i = 0; i < n; ++i) {
+        if (!game::RubblexApp::IsLevelClear(worldIndex, i))
+            return i;
+    }
+    return (after + 1) % n;
+}
+
+}  // namespace content
