@@ -77,7 +77,7 @@ class Parser {
             return HeaderLine(line, number);
         if (rowsLeft_ > 0) {
             std::vector<std::string> words = Words(line);
-            if (words[0] == "layer" || words[0] == "color") {
+            if (!words.empty() && (words[0] == "layer" || words[0] == "color")) {
                 return Fault(layerLine_, "layer " + std::to_string(layer_) + " has only " +
                                              std::to_string(VoxelModel::SIZE - rowsLeft_) +
                                              " of its " + std::to_string(VoxelModel::SIZE) +
@@ -86,6 +86,8 @@ class Parser {
             return Row(line, number);
         }
         std::vector<std::string> words = Words(line);
+        if (words.empty())  // only white space the blank test does not know (form feeds, tabs)
+            return true;
         if (words[0] == "color")
             return ColorLine(words, number);
         if (words[0] == "layer")

@@ -13,7 +13,8 @@ bool ParseNumber(const std::string& word, double& out) {
     const char* b = word.data();
     const char* e = b + word.size();
     auto [p, ec] = std::from_chars(b, e, out);  // locale independent
-    return ec == std::errc() && p == e && std::isfinite(out);
+    // Positions are kept as floats: a number beyond their range would become infinite.
+    return ec == std::errc() && p == e && std::isfinite(out) && std::fabs(out) <= 1e30;
 }
 
 std::string Number(double v) {

@@ -110,7 +110,7 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
           Row{"x down 1 2\n", "line 1: bad time 'x'"}, Row{"0.1 down 1\n", "line 1: expected"},
           Row{"0.1 down 1 2 -1\n", "line 1: bad touch index"},
           Row{"0.5 down 1 2\n0.2 up 1 2\n", "line 2: time goes backwards"},
-          Row{"0.1 down 1 nan\n", "line 1: bad y"}}) {
+          Row{"0.1 down 1 nan\n", "line 1: bad y"}, Row{"0.1 down 1 1e40\n", "line 1: bad y"}}) {
         auto r = ParseInputJournal(row.text);
         EXPECT_FALSE(r.ok()) << row.text;
         EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
