@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "content/treasures/TreasureTemplates.h"
 #include "game/puzzle/TreasureMatrix.h"
@@ -36,6 +38,35 @@ std::vector<std::pair<std::string, std::string>> CommittedTreasures() {
         }
     }
     return out;
+}
+
+std::string CellName(int x, int y, int z) {
+    std::ostringstream s;
+    s << "(" << x << ", " << y << ", " << z << ")";
+    return s.str();
+}
+
+// A treasure must keep off the cube's outer layer: it may fill only x 1 ... 8, z 1 ... 8 and
+// y 0 ... 8 (the bottom layer rests on the pedestal, unseen), or a part of it would show on the
+// surface of the untouched cube. Lists every filled cell outside that, as "(x, y, z)".
+template <typename Filled>
+std::vector<std::string> CellsOnTheOuterLayer(Filled filled) {
+    std::vector<std::string> out;
+    for (int x = 0; x < VoxelModel::SIZE; ++x)
+        for (int y = 0; y < VoxelModel::SIZE; ++y)
+            for (int z = 0; z < VoxelModel::SIZE; ++z) {
+                bool inner = x >= 1 && x <= 8 && z >= 1 && z <= 8 && y <= 8;
+                if (filled(x, y, z) && !inner)
+                    out.push_back(CellName(x, y, z));
+            }
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& cells) {
+    std::ostringstream out;
+    for (const std::string& cell : cells)
+        out << (&cell == &cells.front() ? "" : " ") << cell;
+    return out.str();
 }
 
 class TreasureBakerTest : public testsupport::EngineTest {
@@ -99,6 +130,57 @@ TEST_F(TreasureBakerTest, EveryCommittedMatrixIsItsModelsShellAndHasAPicture) {
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->width(), 256);
         EXPECT_EQ(picture->height(), 256);
+    }
+}
+
+// No committed treasure gives itself away on the surface of the untouched cube: neither its model
+// nor its matrix fills a cell of the outer layer.
+TEST_F(TreasureBakerTest, EveryCommittedTreasureStaysInsideTheInnerCells) {
+    auto treasures = CommittedTreasures();
+    ASSERT_GE(treasures.size(), 26u);
+    for (const auto& [world, name] : treasures) {
+        std::ostringstream labelText;
+        labelText << world << "/" << name;
+        const std::string label = labelText.str();
+        auto model = TreasureTemplates::LoadModel(TreasureTemplates::Folder(world) + "/" + name);
+        ASSERT_TRUE(model) << label;
+        auto modelCells =
+            CellsOnTheOuterLayer([&](int x, int y, int z) { return model->Filled(x, y, z); });
+        EXPECT_TRUE(modelCells.empty())
+            << "model " << label << ".rvox fills outer cells " << Joined(modelCells);
+        auto text = Resources::LoadText("Matrices/" + world + "/treasures/" + name);
+        ASSERT_TRUE(text) << label;
+        auto matrix = game::TreasureMatrix::Load(*text);
+        ASSERT_NE(matrix, nullptr) << label;
+        auto matrixCells = CellsOnTheOuterLayer([&](int x, int y, int z) {
+            return matrix->GetBlockColorIndex(x, y, z) != game::TreasureMatrix::NO_BLOCK;
+        });
+        EXPECT_TRUE(matrixCells.empty())
+            << "matrix " << label << ".txt fills outer cells " << Joined(matrixCells);
+    }
+}
+
+// The check above: every face of the outer layer but the bottom is refused, the inner cells
+// next to it are not.
+TEST(TreasureOuterLayerTest, RefusesEveryOuterFaceButTheBottom) {
+    struct Case {
+        int x, y, z;
+        bool outer;
+    };
+    const Case cases[] = {
+        {0, 4, 4, true},  {9, 4, 4, true},  {4, 4, 0, true},  {4, 4, 9, true},  {4, 9, 4, true},
+        {0, 0, 0, true},  {9, 9, 9, true},  {1, 9, 1, true},  {4, 0, 4, false}, {1, 0, 1, false},
+        {8, 8, 8, false}, {1, 8, 8, false}, {8, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        auto cells = CellsOnTheOuterLayer(
+            [&](int x, int y, int z) { return x == c.x && y == c.y && z == c.z; });
+        const std::string cell = CellName(c.x, c.y, c.z);
+        if (c.outer) {
+            EXPECT_EQ(cells, std::vector<std::string>{cell});
+        } else {
+            EXPECT_TRUE(cells.empty()) << cell << " is inside: " << Joined(cells);
+        }
     }
 }
 
