@@ -1,29 +1,16 @@
 // The rubblex program from the outside: options, the data folder and input journals.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/app/Options.h"
+#include "support/RunProgram.h"
 #include "support/ScratchDir.h"
 
 namespace {
-struct RunResult {
-    int exitCode;
-    std::string out;
-};
-
-RunResult RunRubblex(const std::string& args) {
-    std::string cmd = std::string(RUBBLEX_EXE) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-        out.append(buf, n);
-    int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+testsupport::ProgramRun RunRubblex(const std::string& args) {
+    return testsupport::RunProgram(RUBBLEX_EXE, args);
 }
 
 void WriteFile(const std::string& path, const std::string& text) {

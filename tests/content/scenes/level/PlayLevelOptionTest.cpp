@@ -1,26 +1,12 @@
 // --play-level from the command line: the level opens, or a clear message says why not.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-
+#include "support/RunProgram.h"
 #include "support/ScratchDir.h"
 
 namespace {
-struct Outcome {
-    int exitCode;
-    std::string out;
-};
-
-Outcome RunGame(const std::string& args) {
-    std::string cmd = std::string(RUBBLEX_EXE) + " --headless --frames 20 " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
-        out.append(buf, n);
-    int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+testsupport::ProgramRun RunGame(const std::string& args) {
+    return testsupport::RunProgram(RUBBLEX_EXE, "--headless --frames 20 " + args);
 }
 }  // namespace
 
@@ -36,7 +22,7 @@ TEST(PlayLevelOption, OpensTheLevelOrSaysWhyNot) {
          {Row{"--play-level 0 3", 0, ""}, Row{"--play-level 0 99", 2, "has levels 0 to"},
           Row{"--play-level 9 0", 2, "there is no world 9"},
           Row{"--play-level x 0", 2, "two whole numbers"}, Row{"--play-level 0", 2, "needs L"}}) {
-        Outcome r = RunGame(data + " " + row.args);
+        testsupport::ProgramRun r = RunGame(data + " " + row.args);
         EXPECT_EQ(r.exitCode, row.exitCode) << row.args << ": " << r.out;
         EXPECT_NE(r.out.find(row.says), std::string::npos) << row.args << ": " << r.out;
     }
