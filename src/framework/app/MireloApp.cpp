@@ -1,21 +1,53 @@
 #include "framework/app/MireloApp.h"
 
+#include "framework/app/AppServices.h"
+#include "framework/app/ClickCorrector.h"
+#include "framework/app/InterfaceScene.h"
+#include "framework/app/MireloAnimationController.h"
+#include "framework/text/FrameworkSettings.h"
+#include "framework/text/MireloLanguageTools.h"
+#include "framework/text/TextProvider.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Canvas.h"
 
 namespace framework {
 namespace {
+using platform::Prefs;
+
 platform::Ref<MireloApp> g_instance;
+std::vector<std::pair<std::string, MireloLanguage>> g_availableLanguages;
+
+std::string& RunningVersionValue() {
+    static std::string version;
+    return version;
+}
 std::vector<std::string>& DebugLog() {
     static std::vector<std::string> log;
     return log;
 }
 constexpr size_t MAX_LOG_LINES = 500;
+
+bool ReadYes(const char* key, const char* defaultValue) {
+    return Prefs::GetString(key, defaultValue) == MireloApp::YES;
+}
 }  // namespace
 
 MireloApp* MireloApp::Instance() {
     return g_instance.Get();
 }
+
+void MireloApp::RunningVersion(const std::string& version) {
+    RunningVersionValue() = version;
+}
+const std::string& MireloApp::RunningVersion() {
+    return RunningVersionValue();
+}
+
+// debug log
 
 void MireloApp::AddLineToLog(const std::string& line) {
     auto& log = DebugLog();
@@ -29,18 +61,99 @@ const std::vector<std::string>& MireloApp::GetLog() {
     return DebugLog();
 }
 
-void MireloApp::LoadAppScene(const std::string& sceneName) {
-    platform::SceneManager::LoadScene(sceneName);
+std::string MireloApp::GetLogContents() const {
+    std::string all;
+    for (size_t i = 0; i < DebugLog().size(); ++i) {
+        if (i > 0)
+            all += "\r\n";
+        all += DebugLog()[i];
+    }
+    return all;
 }
+
+// stored framework values
+
+void MireloApp::Language(MireloLanguage value) {
+    language = value;
+    Prefs::SetString(ROUTE_SETTINGS_LANGUAGE, MireloLanguageTools::LanguageToString(value, "en"));
+}
+void MireloApp::Version(const std::string& value) {
+    version = value;
+    Prefs::SetString(ROUTE_MISC_VERSION, value);
+}
+void MireloApp::NumAppStarts(int value) {
+    numAppStarts = value;
+    Prefs::SetInt(ROUTE_MISC_NUMAPPSTARTS, value);
+}
+void MireloApp::NumExternalAddedSounds(int value) {
+    numExternalAddedSounds = value;
+    Prefs::SetInt(ROUTE_MISC_NUMEXTERNALADDEDSOUNDS, value);
+}
+void MireloApp::ShowAskFeedback(bool value) {
+    showAskFeedback = value;
+    Prefs::SetString(ROUTE_MISC_SHOWASKFEEDBACK, value ? YES : NO);
+}
+void MireloApp::SoundEnabled(bool value) {
+    Prefs::SetString(ROUTE_SETTINGS_SOUND, value ? YES : NO);
+    soundEnabled = value;
+    if (AppAudioService* audio = AppServices::Audio())
+        audio->OnSoundEnabledChanged(value);
+}
+
+// languages
+
+const std::vector<std::pair<std::string, MireloLanguage>>& MireloApp::GetAvailableLanguages() {
+    return g_availableLanguages;
+}
+
+bool MireloApp::IsLanguageSupported(MireloLanguage value) {
+    for (const auto& pair : g_availableLanguages)
+        if (pair.second == value)
+            return true;
+    return false;
+}
+
+std::vector<MireloLanguage> MireloApp::GetAvailableLanguageCodes() const {
+    std::vector<MireloLanguage> languages;
+    for (const auto& pair : g_availableLanguages)
+        languages.push_back(pair.second);
+    return languages;
+}
+
+MireloLanguage MireloApp::GetCurrentLanguageFromSettings() {
+    if (Prefs::HasKey(ROUTE_SETTINGS_LANGUAGE))
+        return MireloLanguageTools::StringToLanguage(Prefs::GetString(ROUTE_SETTINGS_LANGUAGE),
+                                                     MireloLanguage::English);
+    MireloLanguage chosen =
+        MireloLanguageTools::Convert(MireloLanguageTools::SystemDeviceLanguage());
+    // The desktop has no extended device language to ask: an unknown locale means English.
+    if (chosen == MireloLanguage::Unknown)
+        chosen = MireloLanguage::English;
+    if (chosen == MireloLanguage::TraditionalChinese &&
+        !IsLanguageSupported(MireloLanguage::TraditionalChinese) &&
+        IsLanguageSupported(MireloLanguage::SimplifiedChinese))
+        chosen = MireloLanguage::SimplifiedChinese;
+    else if (chosen == MireloLanguage::SimplifiedChinese &&
+             !IsLanguageSupported(MireloLanguage::SimplifiedChinese) &&
+             IsLanguageSupported(MireloLanguage::TraditionalChinese))
+        chosen = MireloLanguage::TraditionalChinese;
+    std::string code = MireloLanguageTools::LanguageToString(chosen, "en");
+    Prefs::SetString(ROUTE_SETTINGS_LANGUAGE, code);
+    return MireloLanguageTools::StringToLanguage(code, MireloLanguage::English);
+}
+
+// life cycle
 
 void MireloApp::Awake() {
     if (g_instance && g_instance.Get() != this) {
-        // A later copy of the application object removes itself.
+        // The start scene was loaded again: this later copy removes itself.
         platform::Destroy(gameObject());
         return;
     }
+    AddLineToLog("The application object was created");
     g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
+    TextProvider::Host(this);
 }
 
 void MireloApp::Start() {
@@ -51,12 +164,195 @@ void MireloApp::EnsureInitialized() {
     if (g_instance.Get() != this || initialized)
         return;
     initialized = true;
+    FirstTimeInitialization();
+}
+
+void MireloApp::FirstTimeInitialization() {
+    std::string storedVersion = Prefs::GetString(ROUTE_MISC_VERSION, "");
+    const std::string& running = RunningVersion();
+    if (!storedVersion.empty() && storedVersion != running)
+        OnUpdateDetected(storedVersion, running);
+    Version(running);
+
+    features = AppFeatures::Create();
+    g_availableLanguages.clear();
+    if (features)
+        for (MireloLanguage l : features->GetAvailableLanguages())
+            g_availableLanguages.emplace_back(MireloLanguageTools::LanguageToString(l, "en"), l);
+    Language(GetCurrentLanguageFromSettings());
+
+    soundEnabled = ReadYes(ROUTE_SETTINGS_SOUND, YES);
+    numAppStarts = Prefs::GetInt(ROUTE_MISC_NUMAPPSTARTS, 0);
+    showAskFeedback = ReadYes(ROUTE_MISC_SHOWASKFEEDBACK, YES);
+    numExternalAddedSounds = Prefs::GetInt(ROUTE_MISC_NUMEXTERNALADDEDSOUNDS, 0);
+    // The task colour of the recent-apps list exists on phones only; nothing to set here.
+    lastScreenWidth = static_cast<float>(platform::Screen::width());
+    NumAppStarts(numAppStarts + 1);
+    if (AppAudioService* audio = AppServices::Audio()) {
+        audio->InitializeAudio();
+        audio->RegisterExternalGallery();
+    }
     FirstTimeSpecificInitialization();
+    fadeTransitions = GetFadeSceneTransitions();
+    if (ShouldMakeVideoSimulations())
+        if (AppSimulatorService* simulator = AppServices::Simulator())
+            simulator->AddVideoSimulations(GetAvailableLanguageCodes());
+    if (AppAdService* ads = AppServices::Ads()) {
+        ads->UpdateAdManagerStatus();
+        ads->UpdateAdsState();
+    }
+}
+
+void MireloApp::Update() {
+    if (!initialized)
+        return;
+    float width = static_cast<float>(platform::Screen::width());
+    if (width != lastScreenWidth) {
+        ResolutionChanged();
+        lastScreenWidth = width;
+    }
+    if (AppAdService* ads = AppServices::Ads())
+        ads->ManageBannerState(ShouldHaveBanner(), ShouldShowBannerNow());
 }
 
 void MireloApp::OnDestroy() {
-    if (g_instance.Get() == this)
+    if (g_instance.Get() == this) {
         g_instance = nullptr;
+        TextProvider::Host(nullptr);
+    }
+}
+
+void MireloApp::ResolutionChanged() {
+    if (InterfaceScene* scene = currentInterfaceScene.Get())
+        scene->OnSceneResolutionChanged();
+}
+
+void MireloApp::OnFeedbackClickBack() {
+    LoadAppScene(START_SCENE_NAME);
+}
+
+// scene flow
+
+void MireloApp::LoadAppScene(const std::string& sceneName) {
+    MireloApp* app = Instance();
+    if (app)
+        app->currentSceneTransition = std::make_unique<SceneTransition>(
+            platform::SceneManager::GetActiveScene().name(), sceneName);
+    platform::Log::Info("scene: loading \"" + sceneName + "\"");
+    if (app && app->ShouldFade() && app->currentInterfaceScene && app->fadeOutTemplate)
+        app->StartFadeOut(sceneName);
+    else
+        FinalLoadScene(sceneName);
+}
+
+void MireloApp::FinalLoadScene(const std::string& sceneName) {
+    if (MireloApp* app = Instance())
+        app->OnBeforeLoadScene(sceneName);
+    platform::SceneManager::LoadScene(sceneName);
+}
+
+bool MireloApp::ShouldFade() const {
+    if (ShouldFadeInAllSceneTransitions())
+        return true;
+    for (const SceneTransition& t : fadeTransitions)
+        if (t.Matches(currentSceneTransition.get()))
+            return true;
+    return false;
+}
+
+platform::GameObject* MireloApp::CreateFadeOverlay(const platform::Template& fade) {
+    InterfaceScene* scene = currentInterfaceScene.Get();
+    platform::Canvas* canvas = scene ? scene->GetMainCanvas() : nullptr;
+    return platform::Instantiate(fade, canvas ? canvas->transform() : nullptr);
+}
+
+void MireloApp::StartFadeOut(const std::string& sceneName) {
+    fadingOut = true;
+    platform::GameObject* overlay = CreateFadeOverlay(fadeOutTemplate);
+    platform::Ref<MireloApp> self = this;
+    auto finish = [self, sceneName](platform::GameObject* o) {
+        if (MireloApp* app = self.Get())
+            app->OnFinishFadeOut(sceneName, o);
+    };
+    if (auto* animation = overlay->GetComponent<MireloAnimationController>())
+        animation->onFinishCallback = finish;
+    else
+        finish(overlay);  // an overlay that cannot report its end must not block the load
+}
+
+void MireloApp::OnFinishFadeOut(const std::string& sceneName, platform::GameObject*) {
+    // The overlay stays: it goes with the old scene.
+    fadingOut = false;
+    FinalLoadScene(sceneName);
+}
+
+void MireloApp::StartFadeIn() {
+    fadingIn = true;
+    platform::GameObject* overlay = CreateFadeOverlay(fadeInTemplate);
+    platform::Ref<MireloApp> self = this;
+    auto finish = [self](platform::GameObject* o) {
+        if (MireloApp* app = self.Get())
+            app->OnFinishFadeIn(o);
+    };
+    if (auto* animation = overlay->GetComponent<MireloAnimationController>())
+        animation->onFinishCallback = finish;
+    else
+        finish(overlay);
+}
+
+void MireloApp::OnFinishFadeIn(platform::GameObject* overlay) {
+    fadingIn = false;
+    if (overlay)
+        platform::Destroy(overlay);
+}
+
+void MireloApp::OnSceneStarted(InterfaceScene* sceneInterface) {
+    currentInterfaceScene = sceneInterface;
+    if (fadeInTemplate && currentInterfaceScene && ShouldFade())
+        StartFadeIn();
+    currentSceneTransition.reset();
+    if (ClickCorrector* corrector = ClickCorrector::Instance())
+        corrector->Initialize();
+    if (AppSimulatorService* simulator = AppServices::Simulator())
+        simulator->OnSceneLoaded(sceneInterface);
+    platform::Log::Info("scene: \"" + platform::SceneManager::GetActiveScene().name() +
+                        "\" started");
+}
+
+void MireloApp::LoadFeedbackScene() {
+    LoadAppScene(FEEDBACK_SCENE_NAME);
+}
+
+void MireloApp::LoadKnowOurAppsScene(const std::string& sceneToReturn) {
+    SceneToReturnFromApps(sceneToReturn);
+    LoadAppScene(APPS_SCENE_NAME);
+}
+
+// links and ads
+
+std::string MireloApp::GetAppShareLink() const {
+    std::string url = FrameworkSettings::Get(FrameworkSettings::STORE_APP_DETAILS_URL);
+    return url + (url.find('?') == std::string::npos ? "?" : "&") +
+           "id=" + GetAndroidPackageName();
+}
+
+std::string MireloApp::GetAppRateLink() const {
+    return GetAppShareLink();
+}
+
+std::string MireloApp::GetPrivacyPolicyUrl() const {
+    return FrameworkSettings::Get(FrameworkSettings::MAKER_WEBSITE_URL) + "app/" +
+           GetAppUrlPart() + "#privacy";
+}
+
+ConsentChoice MireloApp::ConsentStatus() const {
+    AppConsentService* consent = AppServices::Consent();
+    return consent ? consent->GetStoredConsentStatus() : ConsentChoice::Unknown;
+}
+
+bool MireloApp::ShouldHaveBanner() const {
+    return AppServices::Ads() && AppUsesBanner() && ConsentStatus() != ConsentChoice::Unknown &&
+           platform::Screen::height() >= MIN_BANNER_SCREEN_HEIGHT;
 }
 
 }  // namespace framework

@@ -1,44 +1,180 @@
 #pragma once
-// The framework's application object: one instance for the whole run, kept across scene loads,
-// with the in-memory debug log and the per-game hooks the game's application answers.
+// The framework's application object: one instance for the whole run, kept across scene loads.
+// It runs the framework's one-time start-up (stored values, version check, app-start count,
+// language, sound, then the game's own start-up), answers the framework's per-game questions
+// through virtual hooks, loads scenes with fades and registers each scene's controller, drives
+// the banner every frame, keeps the in-memory debug log, and is the text lookup's host.
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/app/AppFeatures.h"
+#include "framework/app/Scenes.h"
+#include "framework/text/AboutBlock.h"
+#include "framework/text/MireloLanguage.h"
+#include "framework/text/TextHost.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Sprite.h"
 
 namespace framework {
 
-class MireloApp : public platform::Component {
+class InterfaceScene;
+
+class MireloApp : public platform::Component, public TextHost {
   public:
+    static constexpr const char* ROUTE_MISC_VERSION = "misc/version";
+    static constexpr const char* ROUTE_MISC_NUMAPPSTARTS = "misc/numappstarts";
+    static constexpr const char* ROUTE_MISC_NUMEXTERNALADDEDSOUNDS = "misc/numexternaladdedsounds";
+    static constexpr const char* ROUTE_MISC_SHOWASKFEEDBACK = "misc/showaskfeedback";
+    static constexpr const char* ROUTE_SETTINGS_SOUND = "settings/sound";
+    static constexpr const char* ROUTE_SETTINGS_LANGUAGE = "settings/language";
+    static constexpr const char* YES = "yes";
+    static constexpr const char* NO = "no";
+    static constexpr const char* CAPTURE_FOLDER = "Capture";
+    static constexpr const char* SCREENSHOTS_FOLDER = "screenshots";
+    static constexpr const char* SEPARATOR = "/";
+    static constexpr const char* START_SCENE_NAME = "Start";
+    static constexpr const char* GDPR_SCENE_NAME = "Agreement";
+    static constexpr const char* FEEDBACK_SCENE_NAME = "Feedback";
+    static constexpr const char* APPS_SCENE_NAME = "Apps";
+    static constexpr const char* ABOUT_SCENE_NAME = "About";
+    static constexpr int MIN_BANNER_SCREEN_HEIGHT = 480;
+
     // The surviving instance, or nullptr.
     static MireloApp* Instance();
+    bool IsInitialized() const { return initialized; }
+    // The version of the running program (set once by the program; tests set their own).
+    static void RunningVersion(const std::string& version);
+    static const std::string& RunningVersion();
 
-    // The in-memory debug log (copied to the clipboard from the about screen).
+    // debug log
     static void AddLineToLog(const std::string& line);
     static const std::vector<std::string>& GetLog();
+    const std::vector<std::string>& DebugLogLines() const { return GetLog(); }
+    std::string GetLogContents() const;
 
-    // Whether a scene fade is running (taps on maps and voxels are ignored meanwhile).
+    // editor fields
+    platform::Template fadeInTemplate;
+    platform::Template fadeOutTemplate;
+    platform::Sprite imageFeedback;
+    platform::Sprite imageAgreementIcon;
+    platform::Sprite imageVideoBackground;
+
+    // stored framework values
+    MireloLanguage Language() const override { return language; }
+    void Language(MireloLanguage value) override;
+    std::string Version() const override { return version; }
+    void Version(const std::string& value);
+    int NumAppStarts() const { return numAppStarts; }
+    void NumAppStarts(int value);
+    int NumExternalAddedSounds() const { return numExternalAddedSounds; }
+    void NumExternalAddedSounds(int value);
+    bool ShowAskFeedback() const { return showAskFeedback; }
+    void ShowAskFeedback(bool value);
+    bool SoundEnabled() const { return soundEnabled; }
+    void SoundEnabled(bool value);
+    const std::string& SceneToReturnFromApps() const { return sceneToReturnFromApps; }
+    void SceneToReturnFromApps(const std::string& value) { sceneToReturnFromApps = value; }
+    InterfaceScene* CurrentInterfaceScene() const { return currentInterfaceScene.Get(); }
+
+    // languages
+    static const std::vector<std::pair<std::string, MireloLanguage>>& GetAvailableLanguages();
+    static bool IsLanguageSupported(MireloLanguage language);
+    std::vector<MireloLanguage> GetAvailableLanguageCodes() const override;
+    MireloLanguage GetCurrentLanguageFromSettings();
+    MireloLanguage GetLanguageFromSettings() { return GetCurrentLanguageFromSettings(); }
+
+    // scene flow
+    static void LoadAppScene(const std::string& sceneName);
+    static void FinalLoadScene(const std::string& sceneName);
     bool IsFading() const { return fadingOut || fadingIn; }
+    bool ShouldFade() const;
+    const SceneTransition* CurrentSceneTransition() const { return currentSceneTransition.get(); }
+    const std::vector<SceneTransition>& FadeSceneTransitions() const { return fadeTransitions; }
+    // Every scene controller calls it at the end of its own start-up.
+    virtual void OnSceneStarted(InterfaceScene* sceneInterface);
+    void LoadFeedbackScene();
+    void LoadKnowOurAppsScene(const std::string& sceneToReturn);
+
+    // links and ads
+    std::string GetAppShareLink() const;
+    std::string GetAppRateLink() const;
+    std::string GetPrivacyPolicyUrl() const;
+    bool SupportsAds() const { return true; }
+    bool ShouldShowAdsInfoInLegalTerms() const override { return SupportsAds(); }
+    bool ShouldHaveBanner() const;
+    ConsentChoice ConsentStatus() const override;
+
     // Runs the one-time start-up now if it has not run yet (it runs on the object's first frame
     // otherwise); for callers that hand state to the application before that frame.
     void EnsureInitialized();
 
-    // Loads a scene by name (with the fades when the scene flow has them).
-    static void LoadAppScene(const std::string& sceneName);
+    // hooks the game answers
+    virtual void GetShareInfo(bool result, std::string& shareText, std::string& appName) const = 0;
+    virtual std::vector<AboutBlock> GetAppAboutBlocks() const = 0;
+    virtual std::string GetSceneToReturnFromAbout() const = 0;
+    std::string GetAppText(const std::string& id) const override = 0;
+    virtual void GetFeedbackInfo(std::string& idTextMainDescription) const = 0;
+    virtual std::string GetAppUrlPart() const = 0;
+    virtual int GetCurrentPrivacyPolicyVersion() const = 0;
+    virtual bool AllowExternalGallery() const { return false; }
+    virtual void OnBeforeLoadScene(const std::string& /*sceneName*/) {}
+    virtual bool ShouldMakeVideoSimulations() const { return false; }
+    virtual bool HasBackgroundMusic() const { return false; }
+    virtual bool HasAmbientSounds() const { return false; }
+    virtual void OnFeedbackClickBack();
+    virtual void OnUpdateDetected(const std::string& /*oldVersion*/,
+                                  const std::string& /*newVersion*/) {}
+    virtual void FirstTimeSpecificInitialization() {}
+    virtual void ResolutionChanged();
+    virtual bool ShouldShowFeedbackHeart() const { return showAskFeedback && numAppStarts > 4; }
+    virtual bool TargetIncludesChildren() const { return true; }
+    virtual bool AppUsesBanner() const { return false; }
+    virtual bool AllowPersonalizedAds() const { return false; }
+    virtual bool ShouldShowBannerNow() const { return false; }
+    virtual std::vector<std::string> GetAppList() const { return {}; }
+    virtual std::string GetIosAppId() const { return ""; }
+    virtual std::string GetAndroidPackageName() const { return ""; }
+    virtual void InitializeAds() {}
+    virtual std::string GetAppColor() const = 0;
+    virtual std::vector<SceneTransition> GetFadeSceneTransitions() const { return {}; }
+    virtual bool ShouldFadeInAllSceneTransitions() const { return false; }
+    bool IsDebugLogEnabled() const override { return false; }
 
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
-    // hooks for the game
-    virtual void FirstTimeSpecificInitialization() {}
-
-    bool fadingOut = false;
-    bool fadingIn = false;
-
   private:
+    void FirstTimeInitialization();
+    void StartFadeOut(const std::string& sceneName);
+    void OnFinishFadeOut(const std::string& sceneName, platform::GameObject* overlay);
+    void StartFadeIn();
+    void OnFinishFadeIn(platform::GameObject* overlay);
+    platform::GameObject* CreateFadeOverlay(const platform::Template& fade);
+
+    bool showAskFeedback = true;
+    MireloLanguage language = MireloLanguage::English;
+    std::string version;
+    int numAppStarts = 0;
+    int numExternalAddedSounds = 0;
+    bool soundEnabled = true;
+    float lastScreenWidth = 0.0f;
     bool initialized = false;
+    std::string sceneToReturnFromApps;
+    platform::Ref<InterfaceScene> currentInterfaceScene;
+    std::unique_ptr<AppFeatures> features;
+
+    std::unique_ptr<SceneTransition> currentSceneTransition;
+    std::vector<SceneTransition> fadeTransitions;
+    bool fadingIn = false;
+    bool fadingOut = false;
 };
 
 }  // namespace framework

@@ -1,13 +1,30 @@
 #include "game/progress/RubblexApp.h"
 
-#include <cstdio>
+#include <limits>
 
+#include "framework/app/AppServices.h"
+#include "framework/app/InterfaceScene.h"
+#include "framework/text/AppTextProvider.h"
+#include "framework/text/TextProvider.h"
+#include "game/progress/RubblexAppFeatures.h"
+#include "game/progress/WorldInfoList.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tween.h"
 
 namespace game {
 namespace {
 using platform::Prefs;
+
+framework::AppFeaturesRegistration features(
+    [] { return std::make_unique<RubblexAppFeatures>(); });
+
+platform::Ref<platform::Component> g_sceneUi;
+
+// Build settings of the store pages.
+constexpr const char* IOS_APP_ID = "6446611001";
+constexpr const char* ANDROID_PACKAGE_NAME = "com.mirelo.rubblex";
 
 bool ReadBool(const std::string& key) {
     return Prefs::GetString(key, "no") == "yes";
@@ -24,15 +41,65 @@ RubblexApp* RubblexApp::Instance() {
     return dynamic_cast<RubblexApp*>(framework::MireloApp::Instance());
 }
 
+// start-up
+
 void RubblexApp::FirstTimeSpecificInitialization() {
+    MireloApp::FirstTimeSpecificInitialization();
     timeManager = std::make_unique<TimeManager>();
+    showMenuInWorld = true;
     itemInventory = std::make_unique<ItemInventory>();
-    currentWorldIndex = 0;
-    currentLevelIndex = 0;
+    // The shop's items and the daily reward come with their own scenes.
+    ReadStartUpValues();
     // Played time on game time: 10 s at once, then 10 s per 10 s played.
     InvokeRepeating([] { UpdateStatsPlayedTime(); }, 0.0f,
                     static_cast<float>(PLAYED_TIME_PERIOD_CHECK_SECONDS));
 }
+
+void RubblexApp::ReadStartUpValues() {
+    introPlayed = ReadBool(ROUTE_MISC_INTROPLAYED);
+    lastVisitedWorldIndex = Prefs::GetInt(ROUTE_MISC_LASTVISITEDWORLDINDEX, 0);
+    lastLevelPlacement = PlayerPlacement::GetFromStore(
+        Prefs::GetString(ROUTE_MISC_LASTPLAYERPLACEMENT, ""));
+    currentWorldIndex = 0;
+    currentLevelIndex = 0;
+    if (WorldInfoList* worlds = WorldInfoList::Instance())
+        worlds->InitializeWorldList();
+}
+
+void RubblexApp::ReloadAllFromStore() {
+    if (WorldInfoList* worlds = WorldInfoList::Instance())
+        worlds->InitializeWorldList();
+    timeManager = std::make_unique<TimeManager>();
+    showMenuInWorld = true;
+    itemInventory = std::make_unique<ItemInventory>();
+    ReadStartUpValues();
+}
+
+// stored properties
+
+void RubblexApp::IntroPlayed(bool value) {
+    introPlayed = value;
+    WriteBool(ROUTE_MISC_INTROPLAYED, value);
+}
+
+void RubblexApp::LastVisitedWorldIndex(int value) {
+    lastVisitedWorldIndex = value;
+    Prefs::SetInt(ROUTE_MISC_LASTVISITEDWORLDINDEX, value);
+}
+
+void RubblexApp::LastLevelPlacement(std::optional<PlayerPlacement> value) {
+    Prefs::SetString(ROUTE_MISC_LASTPLAYERPLACEMENT, value ? value->GetAsString() : "");
+    lastLevelPlacement = std::move(value);
+}
+
+void RubblexApp::StoreLastLevelPlacement(std::optional<PlayerPlacement> value) {
+    if (RubblexApp* app = Instance())
+        app->LastLevelPlacement(std::move(value));
+    else
+        Prefs::SetString(ROUTE_MISC_LASTPLAYERPLACEMENT, value ? value->GetAsString() : "");
+}
+
+// scene loading
 
 void RubblexApp::LoadRubblexScene(const std::string& sceneName) {
     if (RubblexApp* app = Instance())
@@ -43,13 +110,81 @@ void RubblexApp::LoadRubblexScene(const std::string& sceneName) {
 
 void RubblexApp::LoadWorldScene() {
     RubblexApp* app = Instance();
-    LoadRubblexScene(SceneName("World_", app ? app->currentWorldIndex : 0));
+    LoadRubblexScene(framework::Scenes::GetWorldSceneName(app ? app->currentWorldIndex : 0));
 }
 
-std::string RubblexApp::SceneName(const std::string& prefix, int index) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", index);
-    return prefix + digits;
+void RubblexApp::LoadNextWorld() {
+    WorldInfoList* worlds = WorldInfoList::Instance();
+    int start = worlds ? worlds->GetStartWorldIndex() : 0;
+    // Every world clear and no placement: the last world is where the player ended.
+    if (start < 0)
+        start = worlds ? worlds->GetNumberOfWorlds() - 1 : 0;
+    currentWorldIndex = start;
+    LoadWorldScene();
+}
+
+void RubblexApp::OnSceneStarted(framework::InterfaceScene* sceneInterface) {
+    isLoadingScene = false;
+    if (framework::AppAudioService* audio = framework::AppServices::Audio())
+        audio->OnSceneStarted();
+    MireloApp::OnSceneStarted(sceneInterface);
+}
+
+// time and pausing
+
+void RubblexApp::SetBaseTimeScale(float timeScale) {
+    if (timeManager)
+        timeManager->SetBaseScale(timeScale);
+}
+
+void RubblexApp::PausePlayer(bool pause, platform::Component* playerController) {
+    if (pause)
+        platform::Tween::Pause();
+    else
+        platform::Tween::Resume();
+    if (!playerController)
+        return;
+    if (auto* animator = playerController->GetComponentInChildren<platform::Animator>(true))
+        animator->speed(pause ? 0.0f : 1.0f);
+}
+
+// framework hooks
+
+void RubblexApp::GetShareInfo(bool, std::string& shareText, std::string& appName) const {
+    shareText.clear();
+    appName.clear();
+}
+
+std::vector<framework::AboutBlock> RubblexApp::GetAppAboutBlocks() const {
+    return framework::TextProvider::GetAboutBlocks(
+        framework::TextProvider::GetText("AppName"), framework::TextProvider::GetText("AboutThanks"),
+        framework::AppTextProvider::GetExtraAboutBlocks());
+}
+
+std::string RubblexApp::GetAppText(const std::string& id) const {
+    return framework::AppTextProvider::GetAppSpecificText(id);
+}
+
+std::string RubblexApp::GetIosAppId() const {
+    return IOS_APP_ID;
+}
+
+std::string RubblexApp::GetAndroidPackageName() const {
+    return ANDROID_PACKAGE_NAME;
+}
+
+void RubblexApp::SetSceneUi(platform::Component* sceneUi) {
+    g_sceneUi = sceneUi;
+}
+
+bool RubblexApp::ShouldShowBannerNow() const {
+    if (IsFading())
+        return false;
+    if (auto* ui = dynamic_cast<const SceneUiState*>(g_sceneUi.Get()))
+        if (ui->IsShowingPopUp() || ui->IsStartVisible() || ui->IsShowingTutorial())
+            return false;
+    framework::InterfaceScene* scene = CurrentInterfaceScene();
+    return scene && dynamic_cast<BannerScene*>(scene) != nullptr;
 }
 
 // progress

@@ -3,6 +3,8 @@
 #include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
 #include "game/puzzle/VoxelDestructionController.h"
+#include "game/progress/WorldInfo.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"
 #include "platform/input/Input.h"
@@ -12,43 +14,63 @@ namespace game {
 
 void InterfaceLevel::Start() {
     UiController* ui = uiController.Get();
-    TutorialManager::SetUiController(ui);
+    TutorialManager* tutorials = TutorialManager::Instance();
+    if (tutorials)
+        tutorials->InitializeForScene(ui);
     RubblexApp* app = RubblexApp::Instance();
     std::vector<Solution> solutions = app ? app->CurrentLevelSolutions() : std::vector<Solution>{};
-    if (ui)
+    if (ui) {
+        ui->InitializeUi(nullptr, nullptr, this, nullptr, nullptr, nullptr);
         ui->SetUiState(UiState::LevelDefault);
+    }
     if (VoxelDestructionController* vdc = voxelDestructionController.Get()) {
         vdc->InitializeVoxelDestructionController(
             false, solutions, [this] { OnStageClear(); }, [this] { OnLevelFailed(); },
             [] { RubblexApp::LoadWorldScene(); }, nullptr);
     }
     framework::RubblexAudioManager::PlayBackgroundLevel();
-    TutorialManager::ShowTutorialIfNotMade("Break", 1.0f);
-    startTime = platform::Time::realtimeSinceStartup();
+    if (tutorials)
+        tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_BREAK, 1.0f);
+    startTime = platform::Time::realtimeAsDouble();
+    if (app)
+        app->OnSceneStarted(this);
 }
 
 void InterfaceLevel::Update() {
-    // The back key closes the top pop-up (the level menu).
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape))
-        if (UiController* ui = uiController.Get(); ui && ui->IsShowingPopUp())
-            ui->OnCancel();
+    // The back key: the scene's pop-ups here, the menu states in the common UI.
+    InterfaceScene::Update();
     if (VoxelDestructionController* vdc = voxelDestructionController.Get())
         vdc->ProcessInput(true);
 }
 
 void InterfaceLevel::OnStageClear() {
-    RubblexApp::StatsUpdateSmallestLevelTime(platform::Time::realtimeSinceStartup() - startTime);
+    RubblexApp::StatsUpdateSmallestLevelTime(
+        static_cast<float>(platform::Time::realtimeAsDouble() - startTime));
     RubblexApp* app = RubblexApp::Instance();
     int world = app ? app->CurrentWorldIndex() : 0;
     int level = app ? app->CurrentLevelIndex() : 0;
-    if (app && app->CurrentLevelGivesKey())
-        RubblexApp::SetNumberOfKeys(world, RubblexApp::GetNumberOfKeys(world) + 1);
+    WorldInfoList* worlds = WorldInfoList::Instance();
+    WorldInfo* info = worlds ? worlds->GetWorldInfo(world) : nullptr;
+    bool givesKey = app && app->CurrentLevelGivesKey();
+    if (givesKey) {
+        if (info)
+            info->OnKeyReceived();
+        else
+            RubblexApp::SetNumberOfKeys(world, RubblexApp::GetNumberOfKeys(world) + 1);
+    }
+    if (!RubblexApp::IsLevelClear(world, level) && info)
+        info->OnLevelClear();
     RubblexApp::SetLevelClear(world, level, true);
     RubblexApp::StatsIncLevelsClear();
-    if (VoxelDestructionController* vdc = voxelDestructionController.Get())
+    VoxelDestructionController* vdc = voxelDestructionController.Get();
+    if (vdc)
         vdc->OnClear(true);
-    if (UiController* ui = uiController.Get())
-        ui->SetUiState(UiState::LevelNext);
+    if (UiController* ui = uiController.Get()) {
+        if (givesKey)
+            ui->RewardLevelKeyAndCoins(vdc);
+        else
+            ui->RewardLevelCoins(vdc);
+    }
 }
 
 void InterfaceLevel::OnLevelFailed() {

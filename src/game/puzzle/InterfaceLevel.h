@@ -2,7 +2,8 @@
 // The level scene's controller: starts the puzzle with the level's solutions, passes the taps
 // on, and ends the level on a pick: a right pick stores the level as clear, a wrong pick costs
 // up to one hammer's worth of uses.
-#include "platform/core/Component.h"
+#include "framework/app/InterfaceScene.h"
+#include "game/progress/RubblexApp.h"
 #include "platform/core/Object.h"
 
 namespace game {
@@ -10,11 +11,11 @@ namespace game {
 class UiController;
 class VoxelDestructionController;
 
-class InterfaceLevel : public platform::Component {
+class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
   public:
     platform::Ref<UiController> uiController;
     platform::Ref<VoxelDestructionController> voxelDestructionController;
-    float startTime = 0.0f;
+    double startTime = 0.0;
 
     void OnStageClear();
     void OnLevelFailed();

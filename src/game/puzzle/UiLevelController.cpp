@@ -5,7 +5,8 @@
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/AppTextProvider.h"
 #include "game/progress/RubblexApp.h"
-#include "game/progress/WorldNames.h"
+#include "game/progress/WorldInfo.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
@@ -37,14 +38,10 @@ void UiLevelController::ShowLevelMenu(bool show) {
     if (auto* panel = menuPanel.Get())
         panel->SetActive(show);
     if (platform::Text* name = textMenuLevelName.Get()) {
-        // The world's displayed name, " - ", the level number from 1 in two digits.
         RubblexApp* app = RubblexApp::Instance();
-        int world = app ? app->CurrentWorldIndex() : 0;
-        char number[16];
-        std::snprintf(number, sizeof number, "%02d", (app ? app->CurrentLevelIndex() : 0) + 1);
-        name->text =
-            framework::AppTextProvider::GetAppSpecificText("WorldName" + WorldInternalName(world)) +
-            " - " + number;
+        WorldInfoList* worlds = WorldInfoList::Instance();
+        WorldInfo* info = app && worlds ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
+        name->text = info ? info->GetLevelName(app->CurrentLevelIndex()) : "";
     }
     if (show)
         if (UiLifeController* life = uiMenuLifeController.Get())

@@ -35,7 +35,7 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
     std::shared_ptr<platform::Material> material) {
     hammersUsedInLevel = 0;
     isSculptor = sculptor;
-    lastDownTime = {0.0f, 0.0f, 0.0f};
+    lastDownTime.clear();
     RubblexApp* app = RubblexApp::Instance();
     itemInventory = app ? app->GetItemInventory() : nullptr;
 
@@ -204,14 +204,22 @@ void VoxelDestructionController::InitializeSolutions(const std::vector<platform:
 void VoxelDestructionController::ProcessInput(bool consumeHammer) {
     std::vector<platform::Vector2> taps;
     int count = std::min(platform::Input::touchCount(), MAX_ALLOWED_TOUCHES);
-    float now = platform::Time::realtimeSinceStartup();
+    // Only the first touches are looked at, but each is timed from its own start: a finger's
+    // place in the list shifts when an earlier finger lifts.
+    double now = platform::Time::realtimeAsDouble();
     for (int i = 0; i < count; ++i) {
         platform::Touch touch = platform::Input::GetTouch(i);
         if (touch.phase == platform::TouchPhase::Began) {
-            lastDownTime[i] = now;
-        } else if (touch.phase == platform::TouchPhase::Ended &&
-                   (now - lastDownTime[i]) * 1000.0f < CLICK_TIME_MS) {
-            taps.push_back(touch.position);
+            lastDownTime[touch.fingerId] = now;
+        } else if (touch.phase == platform::TouchPhase::Ended ||
+                   touch.phase == platform::TouchPhase::Canceled) {
+            auto down = lastDownTime.find(touch.fingerId);
+            if (down == lastDownTime.end())
+                continue;
+            bool quick = (now - down->second) * 1000.0 < CLICK_TIME_MS;
+            lastDownTime.erase(down);
+            if (quick && touch.phase == platform::TouchPhase::Ended)
+                taps.push_back(touch.position);
         }
     }
     for (platform::Vector2 tap : taps)
@@ -258,7 +266,9 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
                 RubblexApp::StatsIncHammerHits();
                 ++hammersUsedInLevel;
                 if (hammersUsedInLevel >= 4 && !isSculptor)
-                    TutorialManager::ShowTutorialIfNotMade("SelectSolution", 1.0f);
+                    if (TutorialManager* tutorials = TutorialManager::Instance())
+                        tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_SELECTSOLUTION,
+                                                         1.0f);
             }
             if (ui && ui->uiItemsController)
                 ui->uiItemsController->UpdateValues();

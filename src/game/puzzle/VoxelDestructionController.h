@@ -3,6 +3,7 @@
 // quick taps into hammer blows that break the stone around the tapped point, and offers the
 // solution pictures as buttons; a pick ends the puzzle through the scene's callbacks.
 #include <array>
+#include <map>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,7 +67,8 @@ class VoxelDestructionController : public platform::Component {
     platform::Ref<platform::GameObject> treasureVoxelsWrapper;
     bool finished = false;
     int hammersUsedInLevel = 0;
-    std::array<float, 3> lastDownTime{};
+    // When each finger went down (real seconds), by finger id.
+    std::map<int, double> lastDownTime;
     std::function<void()> callbackOnButtonNext;
 
     // Builds a puzzle. `material` is the material of every stone voxel, or null to keep the voxel

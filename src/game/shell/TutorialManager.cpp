@@ -2,30 +2,67 @@
 
 #include "game/progress/RubblexApp.h"
 #include "game/shell/UiController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace game {
 namespace {
-platform::Ref<UiController> g_ui;
-std::vector<std::string>& RequestList() {
-    static std::vector<std::string> list;
-    return list;
+platform::Ref<TutorialManager> g_instance;
 }
-}  // namespace
 
-void TutorialManager::SetUiController(UiController* controller) {
-    g_ui = controller;
+TutorialManager* TutorialManager::Instance() {
+    return g_instance.Get();
+}
+
+void TutorialManager::Awake() {
+    if (g_instance && g_instance.Get() != this) {
+        platform::Destroy(this);
+        return;
+    }
+    g_instance = this;
+    platform::DontDestroyOnLoad(gameObject());
+}
+
+void TutorialManager::OnDestroy() {
+    if (g_instance.Get() == this)
+        g_instance = nullptr;
+}
+
+void TutorialManager::InitializeForScene(UiController* controller) {
+    uiController = controller;
+}
+
+std::vector<std::string> TutorialManager::GetAllIds() {
+    return {TUTORIAL_MOVE, TUTORIAL_BREAK, TUTORIAL_SELECTSOLUTION, TUTORIAL_SCULPTOR};
 }
 
 void TutorialManager::ShowTutorialIfNotMade(const std::string& tutorialId,
                                             float waitBeforeSeconds) {
-    (void)waitBeforeSeconds;  // the tutorial layer waits before it shows the first step
-    if (RubblexApp::HasMadeTutorial(tutorialId) || !g_ui)
+    UiController* ui = uiController.Get();
+    if (RubblexApp::HasMadeTutorial(tutorialId) || !ui)
         return;
-    RequestList().push_back(tutorialId);
+    platform::Ref<TutorialManager> self = this;
+    ui->ShowTutorial(
+        tutorialId,
+        [self, tutorialId] {
+            if (TutorialManager* manager = self.Get())
+                manager->OnTutorialFinished(tutorialId);
+        },
+        waitBeforeSeconds);
 }
 
-const std::vector<std::string>& TutorialManager::Requested() {
-    return RequestList();
+void TutorialManager::OnTutorialFinished(const std::string& tutorialId) {
+    RubblexApp::SetMadeTutorial(tutorialId, true);
+}
+
+void TutorialManager::MarkAllAsMade() {
+    for (const std::string& id : GetAllIds())
+        RubblexApp::SetMadeTutorial(id, true);
+}
+
+void TutorialManager::MarkAllAsNotMade() {
+    for (const std::string& id : GetAllIds())
+        RubblexApp::SetMadeTutorial(id, false);
 }
 
 }  // namespace game

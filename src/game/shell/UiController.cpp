@@ -1,47 +1,168 @@
 #include "game/shell/UiController.h"
 
+#include "framework/app/InterfaceScene.h"
 #include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/WorldInfo.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/puzzle/UiItemsController.h"
 #include "game/puzzle/UiLevelController.h"
+#include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/DialogBubble.h"
+#include "game/shell/TutorialManager.h"
+#include "game/shell/TutorialStepController.h"
+#include "game/shell/UiPanels.h"
+#include "game/shell/UiStartController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace game {
+namespace {
+bool In(UiState s, std::initializer_list<UiState> states) {
+    for (UiState t : states)
+        if (s == t)
+            return true;
+    return false;
+}
+bool StartsWith(const std::string& s, const char* prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+}  // namespace
+
+void UiController::Start() {
+    RubblexApp::SetSceneUi(this);
+}
+
+void UiController::OnDestroy() {
+    HideTutorial();
+}
+
+void UiController::InitializeUi(platform::Component* universe, platform::Component* world,
+                                platform::Component* level, platform::Component* sculptor,
+                                platform::Component* shop, platform::Component* ballMachine) {
+    interfaceUniverse = universe;
+    interfaceWorld = world;
+    interfaceLevel = level;
+    interfaceSculptor = sculptor;
+    interfaceShop = shop;
+    interfaceBallMachine = ballMachine;
+}
+
+bool UiController::IsSculptorScene(const framework::InterfaceScene* scene) const {
+    return scene && interfaceSculptor.Get() == scene;
+}
+
+// state
 
 void UiController::SetUiState(UiState state) {
     previousState = currentState;
     currentState = state;
+    platform::Log::Info(std::string("ui: ") + UiStateName(previousState) + " -> " +
+                        UiStateName(currentState));
     UpdateUi();
+    RubblexApp::PausePlayer(IsShowingPopUp(), playerController.Get());
 }
 
-// Every panel's visibility follows from the state alone.
+// Every panel's visibility follows from the state alone (and, for the shop tip and the world's
+// gift box, from the live values they depend on).
 void UiController::UpdateUi() {
+    using S = UiState;
     const UiState s = currentState;
-    bool itemsBar = s == UiState::UniverseDefault || s == UiState::WorldDefault ||
-                    s == UiState::LevelDefault || s == UiState::ShopDefault ||
-                    s == UiState::LevelNext;
-    bool menu = s == UiState::UniverseDefault || s == UiState::WorldDefault ||
-                s == UiState::LevelDefault || s == UiState::SculptorDefault ||
-                s == UiState::ShopDefault;
-    if (UiItemsController* items = uiItemsController.Get())
-        items->Show(itemsBar);
-    if (platform::GameObject* button = menuButton.Get())
-        button->SetActive(menu);
-    if (UiLevelController* level = uiLevelController.Get()) {
-        level->ShowSolutions(s == UiState::LevelDefault);
-        level->ShowLevelMenu(s == UiState::LevelMenu);
-        level->ShowLevelComplete(s == UiState::LevelNext);
+    if (auto* start = uiStartController.Get())
+        start->Show(In(s, {S::IntroStart, S::WorldStart}));
+    if (auto* items = uiItemsController.Get())
+        items->Show(In(s, {S::UniverseDefault, S::WorldDefault, S::LevelDefault, S::ShopDefault,
+                           S::LevelNext}));
+    bool menu = In(s, {S::UniverseDefault, S::WorldDefault, S::LevelDefault, S::SculptorDefault,
+                       S::ShopDefault});
+    if (auto* button = uiMenuButtonController.Get()) {
+        button->Show(menu);
+        button->ShowShopTip(s == S::WorldDefault && HasFewHammerUsesButCoins());
+    } else if (auto* object = menuButton.Get()) {
+        object->SetActive(menu);
     }
-    if (platform::GameObject* panel = sculptorSolutionsPanel.Get())
-        panel->SetActive(s == UiState::SculptorDefault);
+    if (auto* universe = uiUniverseController.Get()) {
+        universe->ShowMenu(s == S::UniverseMenu);
+        universe->ShowPlay(s == S::UniversePlayWorld);
+    }
+    if (auto* world = uiWorldController.Get()) {
+        world->ShowMenu(s == S::WorldMenu);
+        world->ShowPlay(s == S::WorldPlayLevel);
+    }
+    if (auto* level = uiLevelController.Get()) {
+        level->ShowLevelMenu(s == S::LevelMenu);
+        level->ShowSolutions(s == S::LevelDefault);
+        level->ShowLevelComplete(s == S::LevelNext);
+    }
+    if (auto* sculptor = uiSculptorController.Get()) {
+        sculptor->ShowSculptorSolutions(s == S::SculptorDefault);
+        sculptor->ShowStepComplete(In(s, {S::SculptorNext, S::SculptorNextAndExit}));
+        sculptor->ShowSculptorProgress(In(s, {S::SculptorDefault, S::SculptorNext,
+                                              S::SculptorNextAndExit, S::SculptorInterSteps}),
+                                       interfaceSculptor.Get());
+        sculptor->ShowExitButton(s == S::SculptorNextAndExit);
+        sculptor->ShowSculptorMenu(s == S::SculptorMenu);
+    }
+    if (auto* shop = uiShopController.Get())
+        shop->ShowShopMenu(s == S::ShopMenu);
+    if (auto* machine = uiBallMachineController.Get()) {
+        machine->ShowStartReward(s == S::BallMachineDefault);
+        machine->ShowExitReward(s == S::BallMachineExit);
+    }
+    if (auto* gift = uiGiftBoxStart.Get())
+        gift->ShowGiftBox(s == S::WorldStart, true);
+    // The daily reward arrives with the ball machine; until then the world's gift box stays shut.
+    if (auto* gift = uiGiftBoxWorld.Get())
+        gift->ShowGiftBox(false, false);
 }
 
-bool UiController::IsShowingTutorial() const {
-    platform::Image* background = imageTutorialBackground.Get();
-    return background && background->isActiveAndEnabled();
+bool UiController::IsInGiftShowState() const {
+    return currentState == UiState::WorldStart || currentState == UiState::WorldDefault;
 }
+
+void UiController::Update() {
+    if (platform::Input::GetKeyUp(platform::KeyCode::Escape) && IsShowingPopUp())
+        OnCancel();
+}
+
+void UiController::OnCancel() {
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    if (app && app->IsFading())
+        return;
+    framework::RubblexAudioManager::PlayClick();
+    SetUiState(previousState);
+}
+
+void UiController::OnPopupClose() {
+    SetUiState(previousState);
+}
+
+void UiController::OnMenu() {
+    framework::RubblexAudioManager::PlayClick();
+    const std::string& scene = platform::SceneManager::GetActiveScene().name();
+    if (scene == framework::Scenes::UNIVERSE)
+        SetUiState(UiState::UniverseMenu);
+    else if (scene == framework::Scenes::SCULPTOR)
+        SetUiState(UiState::SculptorMenu);
+    else if (scene == framework::Scenes::SHOP)
+        SetUiState(UiState::ShopMenu);
+    else if (StartsWith(scene, framework::Scenes::WORLD_PREFIX))
+        SetUiState(UiState::WorldMenu);
+    else if (StartsWith(scene, framework::Scenes::LEVEL_PREFIX))
+        SetUiState(UiState::LevelMenu);
+}
+
+void UiController::OnSettings() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadRubblexScene(framework::Scenes::SETTINGS);
+}
+
+// panels and values
 
 void UiController::ShowLevelSolutions() {
     if (UiLevelController* level = uiLevelController.Get())
@@ -52,35 +173,175 @@ void UiController::HideLevelSolutions() {
         level->ShowSolutions(false);
 }
 void UiController::ShowSculptorSolutions() {
-    if (platform::GameObject* panel = sculptorSolutionsPanel.Get())
-        panel->SetActive(true);
+    if (UiSculptorController* sculptor = uiSculptorController.Get())
+        sculptor->ShowSculptorSolutions(true);
 }
 void UiController::HideSculptorSolutions() {
-    if (platform::GameObject* panel = sculptorSolutionsPanel.Get())
-        panel->SetActive(false);
+    if (UiSculptorController* sculptor = uiSculptorController.Get())
+        sculptor->ShowSculptorSolutions(false);
 }
 void UiController::HideMenuButton() {
-    if (platform::GameObject* button = menuButton.Get())
-        button->SetActive(false);
+    if (UiMenuButtonController* button = uiMenuButtonController.Get())
+        button->Show(false);
+    else if (platform::GameObject* object = menuButton.Get())
+        object->SetActive(false);
 }
 void UiController::UpdateItems() {
     if (UiItemsController* items = uiItemsController.Get())
         items->UpdateValues();
 }
-
-void UiController::OnMenu() {
-    framework::RubblexAudioManager::PlayClick();
-    if (platform::SceneManager::GetActiveScene().name().rfind("Level_", 0) == 0)
-        SetUiState(UiState::LevelMenu);
+void UiController::HideItems() {
+    if (UiItemsController* items = uiItemsController.Get())
+        items->Show(false);
 }
 
-void UiController::OnCancel() {
-    framework::RubblexAudioManager::PlayClick();
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    if (app && app->IsFading())
+void UiController::FillCoins(platform::Text* textCoins) const {
+    RubblexApp* app = RubblexApp::Instance();
+    if (textCoins && app && app->GetItemInventory())
+        textCoins->text = std::to_string(app->GetItemInventory()->NumberOfCoins());
+}
+
+void UiController::FillProgress(platform::Text* textProgress) const {
+    RubblexApp* app = RubblexApp::Instance();
+    WorldInfoList* worlds = WorldInfoList::Instance();
+    WorldInfo* info = app && worlds ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
+    if (textProgress && info)
+        textProgress->text =
+            std::to_string(info->NumLevelsCleared()) + "/" + std::to_string(info->numLevels);
+}
+
+void UiController::FillKeysPanel(platform::Transform* keysContainer,
+                                 const WorldInfo* worldInfo) const {
+    if (!keysContainer || !worldInfo)
         return;
-    if (IsShowingPopUp())
-        SetUiState(previousState);
+    for (int i = keysContainer->childCount() - 1; i >= 0; --i)
+        platform::DestroyImmediate(keysContainer->GetChild(i)->gameObject());
+    if (!keyHolderTemplate)
+        return;
+    for (int i = 0; i < worldInfo->requiredKeys; ++i) {
+        platform::GameObject* slot = platform::Instantiate(keyHolderTemplate, keysContainer);
+        if (auto* holder = slot->GetComponent<KeyHolderController>())
+            holder->InitializeKey(i < worldInfo->NumKeysPlayer());
+    }
+}
+
+bool UiController::HasFewHammerUsesButCoins() const {
+    RubblexApp* app = RubblexApp::Instance();
+    ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
+    return inventory && inventory->GetTotalNumberOfHammerUses() <= FEW_HAMMER_USES &&
+           inventory->NumberOfCoins() >= MIN_HAMMER_PRICE;
+}
+
+// rewards
+
+void UiController::RewardLevelKeyAndCoins(VoxelDestructionController* controller) {
+    voxelDestructionController = controller;
+    // The reward panel's animation ends in OnRewardAnimationFinished, which pays the coins.
+    if (UiLevelController* level = uiLevelController.Get())
+        level->ShowRewardKey();
+    else
+        RewardLevelCoins(controller);
+}
+
+void UiController::RewardLevelCoins(VoxelDestructionController*) {
+    // The coins thrown over the cube come with the level rewards; the state moves on now.
+    UpdateUiAfterReward();
+}
+
+void UiController::RewardSculptorCoins(int numberOfCoins) {
+    if (UiSculptorController* sculptor = uiSculptorController.Get())
+        sculptor->ShowReward(numberOfCoins);
+}
+
+void UiController::HideRewardSculptorCoins() {
+    if (UiSculptorController* sculptor = uiSculptorController.Get())
+        sculptor->HideReward();
+}
+
+void UiController::RewardBallMachineCoins(int numberOfCoins) {
+    if (UiBallMachineController* machine = uiBallMachineController.Get())
+        machine->ShowReward(numberOfCoins);
+}
+
+void UiController::ShowBallMachineReward() {
+    SetUiState(UiState::BallMachineReward);
+}
+
+void UiController::UpdateUiAfterReward() {
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    platform::Component* scene = app ? app->CurrentInterfaceScene() : nullptr;
+    if (!scene)
+        return;
+    if (scene == interfaceSculptor.Get())
+        SetUiState(UiState::SculptorNextAndExit);
+    else if (scene == interfaceLevel.Get())
+        SetUiState(UiState::LevelNext);
+    else if (scene == interfaceBallMachine.Get())
+        SetUiState(UiState::BallMachineExit);
+}
+
+// start panel
+
+void UiController::InitializeStart(std::function<void()> onPlay) {
+    if (UiStartController* start = uiStartController.Get())
+        start->InitializeStart(std::move(onPlay));
+}
+
+bool UiController::IsStartVisible() const {
+    UiStartController* start = uiStartController.Get();
+    return start && start->IsVisible();
+}
+
+void UiController::ClickStartPlay() {
+    if (UiStartController* start = uiStartController.Get())
+        start->OnClickPlay();
+}
+
+// tutorial layer
+
+void UiController::ShowTutorial(const std::string& tutorialId,
+                                std::function<void()> onTutorialFinishCallback,
+                                float waitBeforeSeconds) {
+    platform::Transform* layer = transformTutorial.Get();
+    if (!layer)
+        return;
+    for (int i = 0; i < layer->childCount(); ++i) {
+        auto* step = layer->GetChild(i)->gameObject()->GetComponent<TutorialStepController>();
+        if (step && step->tutorialId == tutorialId) {
+            currentTutorial = step;
+            platform::Log::Info("tutorial: \"" + tutorialId + "\"");
+            StartRoutine(LaunchTutorial(std::move(onTutorialFinishCallback), waitBeforeSeconds));
+            return;
+        }
+    }
+}
+
+platform::Routine UiController::LaunchTutorial(std::function<void()> onTutorialFinishCallback,
+                                               float waitBeforeSeconds) {
+    if (platform::Image* background = imageTutorialBackground.Get())
+        background->gameObject()->SetActive(true);
+    co_await platform::WaitForSeconds(waitBeforeSeconds * platform::Time::timeScale());
+    TutorialStepController* step = currentTutorial.Get();
+    if (!step)
+        co_return;
+    platform::Ref<UiController> self = this;
+    step->Show([self, callback = std::move(onTutorialFinishCallback)] {
+        if (UiController* ui = self.Get())
+            ui->HideTutorial();
+        if (callback)
+            callback();
+    });
+}
+
+bool UiController::IsShowingTutorial() const {
+    platform::Image* background = imageTutorialBackground.Get();
+    return background && background->isActiveAndEnabled();
+}
+
+void UiController::HideTutorial() {
+    if (platform::Image* background = imageTutorialBackground.Get())
+        background->gameObject()->SetActive(false);
+    currentTutorial = nullptr;
 }
 
 }  // namespace game

@@ -1,52 +1,137 @@
 #pragma once
-// The root of the common UI: follows one UiState and shows each panel from it. The level's and
-// the sculptor's panels, the items bar, the menu button and the tutorial layer are wired here.
+// The root of the common UI that every game scene carries: one UiState decides which panel of
+// which scene kind shows. Scene controllers tell it who they are (InitializeUi) and set the first
+// state; buttons and game events move the state. It also hands rewards over to the panels, shows
+// the tutorial layer, and cancels menus with the back key.
 #include <functional>
 #include <string>
 
+#include "game/progress/RubblexApp.h"
 #include "game/shell/UiState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Template.h"
 
 namespace platform {
 class Image;
+class Text;
+class Transform;
+}  // namespace platform
+
+namespace framework {
+class InterfaceScene;
 }
 
 namespace game {
 
+class DialogBubble;
+class TutorialStepController;
+class UiBallMachineController;
+class UiBallmachineRewardController;
 class UiItemsController;
 class UiLevelController;
+class UiMenuButtonController;
+class UiSculptorController;
+class UiShopController;
+class UiStartController;
+class UiUniverseController;
+class UiWorldController;
+class VoxelDestructionController;
+class WorldInfo;
 
-class UiController : public platform::Component {
+class UiController : public platform::Component, public SceneUiState {
   public:
-    // set with the scene
-    platform::Ref<UiLevelController> uiLevelController;
-    platform::Ref<UiItemsController> uiItemsController;
-    platform::Ref<platform::GameObject> menuButton;
-    platform::Ref<platform::GameObject> sculptorSolutionsPanel;
-    platform::Ref<platform::Image> imageTutorialBackground;
+    static constexpr int MIN_HAMMER_PRICE = 10;
+    static constexpr int FEW_HAMMER_USES = 5;
 
+    // the sub-controllers and shared pieces (set with the template)
+    platform::Ref<UiWorldController> uiWorldController;
+    platform::Ref<UiUniverseController> uiUniverseController;
+    platform::Ref<UiLevelController> uiLevelController;
+    platform::Ref<UiSculptorController> uiSculptorController;
+    platform::Ref<UiShopController> uiShopController;
+    platform::Ref<UiStartController> uiStartController;
+    platform::Ref<UiMenuButtonController> uiMenuButtonController;
+    platform::Ref<UiItemsController> uiItemsController;
+    platform::Ref<UiBallMachineController> uiBallMachineController;
+    platform::Ref<UiBallmachineRewardController> uiGiftBoxStart;
+    platform::Ref<UiBallmachineRewardController> uiGiftBoxWorld;
+    platform::Ref<platform::Component> playerController;
+    platform::Ref<platform::Transform> transformTutorial;
+    platform::Ref<platform::Image> imageTutorialBackground;
+    platform::Ref<DialogBubble> dialogBubble;
+    platform::Ref<platform::GameObject> menuButton;
+    platform::Template keyHolderTemplate;
+    // remembered between a level's key reward and its coin reward
+    platform::Ref<VoxelDestructionController> voxelDestructionController;
+
+    // The scene controllers: each scene passes itself in its own slot and none in the others.
+    void InitializeUi(platform::Component* interfaceUniverse, platform::Component* interfaceWorld,
+                      platform::Component* interfaceLevel, platform::Component* interfaceSculptor,
+                      platform::Component* interfaceShop, platform::Component* interfaceBallMachine);
+    platform::Component* GetInterfaceUniverse() const { return interfaceUniverse.Get(); }
+    platform::Component* GetInterfaceWorld() const { return interfaceWorld.Get(); }
+    platform::Component* GetInterfaceLevel() const { return interfaceLevel.Get(); }
+    platform::Component* GetInterfaceShop() const { return interfaceShop.Get(); }
+    bool IsSculptorScene(const framework::InterfaceScene* scene) const;
+
+    // state
     UiState GetUiState() const { return currentState; }
     UiState GetPreviousUiState() const { return previousState; }
     void SetUiState(UiState state);
-    bool IsShowingPopUp() const { return IsMenuState(currentState); }
-    // A tutorial shows while its dimming layer is enabled.
-    bool IsShowingTutorial() const;
+    void UpdateUi();
+    bool IsShowingPopUp() const override { return IsMenuState(currentState); }
+    bool IsInGiftShowState() const;
+    void OnCancel();
+    void OnPopupClose();
+    void OnMenu();
+    void OnSettings();
 
+    // panels and values
     void ShowLevelSolutions();
     void HideLevelSolutions();
     void ShowSculptorSolutions();
     void HideSculptorSolutions();
     void HideMenuButton();
     void UpdateItems();
+    void HideItems();
+    void FillCoins(platform::Text* textCoins) const;
+    void FillProgress(platform::Text* textProgress) const;
+    void FillKeysPanel(platform::Transform* keysContainer, const WorldInfo* worldInfo) const;
+    bool HasFewHammerUsesButCoins() const;
 
-    // The menu button: opens the level menu in a level scene.
-    void OnMenu();
-    // Back to the state before the menu (not during a fade).
-    void OnCancel();
+    // rewards
+    void RewardLevelKeyAndCoins(VoxelDestructionController* controller);
+    void RewardLevelCoins(VoxelDestructionController* controller);
+    void RewardSculptorCoins(int numberOfCoins);
+    void HideRewardSculptorCoins();
+    void RewardBallMachineCoins(int numberOfCoins);
+    void ShowBallMachineReward();
+    void UpdateUiAfterReward();
+
+    // start panel
+    void InitializeStart(std::function<void()> onPlay);
+    bool IsStartVisible() const override;
+    void ClickStartPlay();
+
+    // tutorial layer
+    void ShowTutorial(const std::string& tutorialId, std::function<void()> onTutorialFinishCallback,
+                      float waitBeforeSeconds);
+    bool IsShowingTutorial() const override;
+    void HideTutorial();
+
+  protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
   private:
-    void UpdateUi();
+    platform::Routine LaunchTutorial(std::function<void()> onTutorialFinishCallback,
+                                     float waitBeforeSeconds);
+
+    platform::Ref<platform::Component> interfaceUniverse, interfaceWorld, interfaceLevel,
+        interfaceSculptor, interfaceShop, interfaceBallMachine;
+    platform::Ref<TutorialStepController> currentTutorial;
     UiState previousState = UiState::Start;
     UiState currentState = UiState::Start;
 };

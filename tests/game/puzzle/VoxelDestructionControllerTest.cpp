@@ -11,7 +11,10 @@
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/Voxel.h"
 #include "game/puzzle/VoxelDestructionController.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/shell/TutorialManager.h"
+#include "game/shell/TutorialStepController.h"
+#include "platform/ui/Image.h"
 #include "game/shell/UiController.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
@@ -48,6 +51,7 @@ class Cube : public testsupport::EngineTest {
         std::ofstream(dir.path() / "Matrices/Medieval/treasures/bad.txt") << "*rbxm;1,2";
         Resources::SetRoot(dir.path().string());
 
+        WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"}});
         GameObject* appObject = GameObject::Create("App");
         app = appObject->AddComponent<RubblexApp>();
         appObject->AddComponent<ResourceProvider>();
@@ -65,7 +69,15 @@ class Cube : public testsupport::EngineTest {
         GameObject* uiObject = GameObject::Create("Ui");
         ui = uiObject->AddComponent<UiController>();
         GameObject* solutions = GameObject::Create("Solutions", uiObject->transform());
-        TutorialManager::SetUiController(ui);
+        // the tutorial layer with the solution tutorial's panel
+        GameObject* layer = GameObject::Create("Tutorials", uiObject->transform());
+        ui->imageTutorialBackground = GameObject::Create("Dim", layer->transform())->AddComponent<Image>();
+        ui->imageTutorialBackground->gameObject()->SetActive(false);
+        GameObject* step = GameObject::Create("SelectSolution", layer->transform());
+        step->AddComponent<TutorialStepController>()->tutorialId = "SelectSolution";
+        step->SetActive(false);
+        ui->transformTutorial = layer->transform();
+        GameObject::Create("Tutorials")->AddComponent<TutorialManager>()->InitializeForScene(ui);
 
         vdc = GameObject::Create("Puzzle")->AddComponent<VoxelDestructionController>();
         vdc->transformBoomBox = boomBox->transform();
@@ -241,11 +253,9 @@ TEST_F(Cube, BlowsAreRefusedWithoutUsesDuringMenusAndTutorials) {
 
 TEST_F(Cube, TheFourthBlowAsksForTheSolutionTutorial) {
     ASSERT_TRUE(Build({"cup"}));
-    auto asked = [] {
-        auto& r = TutorialManager::Requested();
-        return std::count(r.begin(), r.end(), "SelectSolution");
-    };
-    long before = asked();
+    auto asked = [this] { return ui->IsShowingTutorial() ? 1 : 0; };
+    int before = asked();
+    ASSERT_EQ(before, 0);
     Vector3 points[] = {Centre(), Centre() + Vector3(60, 0, 0), Centre() + Vector3(-60, 0, 0),
                         Centre() + Vector3(0, 80, 0)};
     for (int i = 0; i < 3; ++i)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "content/scenes/level/UiBuilder.h"
+#include "content/ui/UiBuilder.h"
 #include "game/puzzle/Tags.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/Voxel.h"

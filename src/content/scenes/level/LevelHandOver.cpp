@@ -10,6 +10,9 @@
 namespace content {
 
 std::optional<std::string> HandOverLevel(int worldIndex, int levelIndex) {
+    // The application object carries the world catalogue: it comes first.
+    auto* app = CreateApplicationObject()->GetComponent<game::RubblexApp>();
+    app->EnsureInitialized();  // its start-up resets the hand-over
     std::string worldName = game::WorldInternalName(worldIndex);
     if (worldName.empty())
         return "there is no world " + std::to_string(worldIndex);
@@ -32,8 +35,6 @@ std::optional<std::string> HandOverLevel(int worldIndex, int levelIndex) {
         models.push_back(model);
     }
 
-    auto* app = CreateApplicationObject()->GetComponent<game::RubblexApp>();
-    app->EnsureInitialized();  // its start-up resets the hand-over: it must come first
     auto* provider = game::ResourceProvider::Instance();
     std::vector<game::Solution> solutions;
     for (size_t i = 0; i < names.size(); ++i)
@@ -49,6 +50,7 @@ std::optional<std::string> HandOverLevel(int worldIndex, int levelIndex) {
 }
 
 int NextLevelToPlay(int worldIndex, int after) {
+    CreateApplicationObject();
     auto map = game::LoadWorldMap(game::WorldInternalName(worldIndex));
     if (!map.map || map.map->NumberOfLevels() == 0)
         return -1;

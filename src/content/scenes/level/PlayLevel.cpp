@@ -1,12 +1,12 @@
 // How the program opens a level until the world maps exist:
 //  - --play-level W L (a developer option) hands level L of world W over and opens its scene;
-//  - a plain start, with no start scene in the build, opens the first world's first level that
-//    is not clear yet;
+//  - a plain start opens the scene "Start", which hands over the first world's next level;
 //  - the scene "World_00", where a level's next button leads, hands over the next level.
 #include <charconv>
 #include <string>
 
 #include "content/scenes/level/LevelHandOver.h"
+#include "framework/app/Scenes.h"
 #include "game/progress/RubblexApp.h"
 #include "platform/app/Options.h"
 #include "platform/app/Runner.h"
@@ -26,16 +26,8 @@ std::optional<int> Whole(const std::string& s) {
 }
 
 std::optional<std::string> PlayLevel(const platform::Options& options, std::string& scene) {
-    if (!options.Has("play-level")) {
-        // A plain start while the build has no start scene: straight into the first world.
-        if (options.Has("scene") || platform::SceneManager::HasScene("Start"))
-            return std::nullopt;
-        int level = NextLevelToPlay(0);
-        if (level < 0 || HandOverLevel(0, level))
-            return std::nullopt;
-        scene = game::RubblexApp::SceneName("Level_", 0);
+    if (!options.Has("play-level"))
         return std::nullopt;
-    }
     const auto& args = options.Args("play-level");
     auto world = Whole(args[0]);
     auto level = Whole(args[1]);
@@ -43,7 +35,7 @@ std::optional<std::string> PlayLevel(const platform::Options& options, std::stri
         return "--play-level needs two whole numbers: the world and the level (from 0)";
     if (auto error = HandOverLevel(*world, *level))
         return "--play-level: " + *error;
-    scene = game::RubblexApp::SceneName("Level_", *world);
+    scene = framework::Scenes::GetLevelSceneName(*world);
     return std::nullopt;
 }
 
@@ -59,7 +51,7 @@ class NextLevelRunner : public platform::Component {
             platform::Log::Error(*error);
             return;
         }
-        game::RubblexApp::LoadRubblexScene(game::RubblexApp::SceneName("Level_", 0));
+        game::RubblexApp::LoadRubblexScene(framework::Scenes::GetLevelSceneName(0));
     }
 };
 

@@ -59,8 +59,11 @@ class LevelScene : public testsupport::EngineTest {
         }
         app->CurrentLevelIndex(level);
         app->CurrentLevelSolutions(solutions);
+        // The tutorials are seen; the scene's fade-in (taps wait for it) takes a quarter second.
+        for (const char* id : {"Break", "SelectSolution"})
+            RubblexApp::SetMadeTutorial(id, true);
         SceneManager::LoadScene("Level_00");
-        Frames(3);
+        Frames(20);
         vdc = GameObject::FindObjectOfType<VoxelDestructionController>();
         ui = GameObject::FindObjectOfType<UiController>();
         ASSERT_NE(vdc, nullptr);

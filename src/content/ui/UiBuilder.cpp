@@ -1,5 +1,6 @@
-#include "content/scenes/level/UiBuilder.h"
+#include "content/ui/UiBuilder.h"
 
+#include "framework/text/TextProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -54,6 +55,37 @@ Button* UiButton(const std::string& name, Transform* parent, const Anchors& a,
         UiText("Label", image->transform(), Fill(10, 10, 10, 10), label,
                static_cast<int>(a.size.y * 0.42f), Color::white());
     return button;
+}
+
+Text* UiLocalText(const std::string& name, Transform* parent, const Anchors& a,
+                  const std::string& idText, int size, Color color, TextAnchor align) {
+    Text* t = UiText(name, parent, a, "", size, color, align);
+    auto* provider = t->gameObject()->AddComponent<framework::TextProvider>();
+    provider->idText = idText;
+    provider->textComponent = t;
+    t->text = framework::TextProvider::GetText(idText);
+    return t;
+}
+
+Button* UiLocalButton(const std::string& name, Transform* parent, const Anchors& a,
+                      const std::string& idText, Color plate, std::function<void()> onClick) {
+    Button* button = UiButton(name, parent, a, "", plate, std::move(onClick));
+    Text* label = UiLocalText("Label", button->transform(), Fill(10, 10, 10, 10), idText,
+                              static_cast<int>(a.size.y * 0.38f), Color::white());
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 20;
+    label->resizeTextMaxSize = static_cast<int>(a.size.y * 0.38f);
+    return button;
+}
+
+Anchors At(float ax, float ay, Vector2 position, Vector2 size) {
+    Anchors a;
+    a.min = {ax, ay};
+    a.max = {ax, ay};
+    a.pivot = {ax, ay};
+    a.position = position;
+    a.size = size;
+    return a;
 }
 
 }  // namespace content

@@ -40,5 +40,15 @@ platform::Button* UiButton(const std::string& name, platform::Transform* parent,
                            std::function<void()> onClick);
 // Anchors filling the parent with margins.
 Anchors Fill(float left = 0, float bottom = 0, float right = 0, float top = 0);
+// A text that shows the text of `idText` in the current language (and follows a change of it).
+platform::Text* UiLocalText(const std::string& name, platform::Transform* parent, const Anchors& a,
+                            const std::string& idText, int size, platform::Color color,
+                            platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
+// A button whose label is the text of `idText`.
+platform::Button* UiLocalButton(const std::string& name, platform::Transform* parent,
+                                const Anchors& a, const std::string& idText, platform::Color plate,
+                                std::function<void()> onClick);
+// Anchors centred on the parent's point (ax, ay) with an offset and a size.
+Anchors At(float ax, float ay, platform::Vector2 position, platform::Vector2 size);
 
 }  // namespace content

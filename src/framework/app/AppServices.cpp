@@ -1,0 +1,42 @@
+#include "framework/app/AppServices.h"
+
+namespace framework {
+namespace {
+struct Installed {
+    AppAudioService* audio = nullptr;
+    AppAdService* ads = nullptr;
+    AppConsentService* consent = nullptr;
+    AppSimulatorService* simulator = nullptr;
+};
+Installed& S() {
+    static Installed installed;
+    return installed;
+}
+}  // namespace
+
+void AppServices::Install(AppAudioService* service) {
+    S().audio = service;
+}
+void AppServices::Install(AppAdService* service) {
+    S().ads = service;
+}
+void AppServices::Install(AppConsentService* service) {
+    S().consent = service;
+}
+void AppServices::Install(AppSimulatorService* service) {
+    S().simulator = service;
+}
+AppAudioService* AppServices::Audio() {
+    return S().audio;
+}
+AppAdService* AppServices::Ads() {
+    return S().ads;
+}
+AppConsentService* AppServices::Consent() {
+    return S().consent;
+}
+AppSimulatorService* AppServices::Simulator() {
+    return S().simulator;
+}
+
+}  // namespace framework
