@@ -7,6 +7,7 @@
 #include "framework/text/FrameworkSettings.h"
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextProvider.h"
+#include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -44,7 +45,8 @@ void MireloApp::RunningVersion(const std::string& version) {
     RunningVersionValue() = version;
 }
 const std::string& MireloApp::RunningVersion() {
-    return RunningVersionValue();
+    // Unless set, the version of the program that runs.
+    return RunningVersionValue().empty() ? platform::RunningGame().version : RunningVersionValue();
 }
 
 // debug log

@@ -22,10 +22,19 @@ void ResourceProvider::Instance(ResourceProvider* provider) {
 
 std::string ResourceProvider::Format(const std::string& pattern, const std::string& a,
                                      const std::string& b) {
-    std::string out = pattern;
-    for (auto [key, value] : {std::pair<std::string, const std::string*>{"{0}", &a}, {"{1}", &b}}) {
-        for (size_t at; (at = out.find(key)) != std::string::npos;)
-            out.replace(at, key.size(), *value);
+    // One pass over the pattern: what is put in is never read again, so a name holding "{1}"
+    // stays as it is.
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 3, "{0}") == 0) {
+            out += a;
+            i += 2;
+        } else if (pattern.compare(i, 3, "{1}") == 0) {
+            out += b;
+            i += 2;
+        } else {
+            out += pattern[i];
+        }
     }
     return out;
 }

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -16,6 +18,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 
 namespace platform {
@@ -32,6 +35,10 @@ namespace {
 std::vector<StartHook>& Hooks() {
     static std::vector<StartHook> hooks;
     return hooks;
+}
+GameInfo& RunningGameInfo() {
+    static GameInfo info;
+    return info;
 }
 }  // namespace
 
@@ -62,7 +69,27 @@ std::string FindAssetsDir(const Options& options) {
     return "assets";
 }
 
+const GameInfo& RunningGame() {
+    return RunningGameInfo();
+}
+
+std::optional<Vector2> TapPoint(const std::string& path) {
+    GameObject* object = GameObject::Find(path);
+    if (!object || !object->activeInHierarchy())
+        return std::nullopt;
+    if (auto* rect = object->GetComponent<RectTransform>())
+        return rect->screenRect().center();
+    Camera* camera = Camera::main();
+    if (!camera)
+        return std::nullopt;
+    Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
+    if (p.z <= 0.0f)
+        return std::nullopt;  // behind the camera: nothing on screen to tap
+    return Vector2(p.x, p.y);
+}
+
 int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
+    RunningGameInfo() = info;
     Options options;
     if (auto error = Options::Parse(args, options))
         return Fail(*error + "\nTry 'rubblex --help'.");
@@ -147,7 +174,7 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         return Fail(windowError, 1);
     std::unique_ptr<JournalPlayer> player;
     if (journal)
-        player = std::make_unique<JournalPlayer>(std::move(journal->entries));
+        player = std::make_unique<JournalPlayer>(std::move(journal->entries), &TapPoint);
     std::unique_ptr<JournalRecorder> recorder;
     if (options.Has("record")) {
         recorder = JournalRecorder::Open(options.Get("record"));
@@ -173,6 +200,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
 
     for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame)
         engine.Step();
+    if (player && !player->error().empty())
+        return Fail(options.Get("input") + ": " + player->error());
     int code = 0;
     if (!screenshot.empty()) {
         std::shared_ptr<Texture2D> picture = ScreenCapture::CaptureScreenshotAsTexture();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/Options.h"
+#include "platform/math/Vector2.h"
 
 namespace platform {
 
@@ -28,6 +29,11 @@ struct StartHookRegistration {
 
 // Returns the process exit code.
 int RunProgram(const std::vector<std::string>& args, const GameInfo& info);
+// The game RunProgram runs (its name and version); a default GameInfo outside it.
+const GameInfo& RunningGame();
+// The screen point a named tap of an input journal goes to: the centre of the UI element, or the
+// screen point of the 3D object's position; none when the object does not show.
+std::optional<Vector2> TapPoint(const std::string& path);
 
 // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
 std::string DefaultDataDir(const std::string& name);

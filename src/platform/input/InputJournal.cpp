@@ -45,6 +45,24 @@ JournalParseResult ParseInputJournal(const std::string& text) {
             result.entries.clear();
             return result;
         };
+        if (w.size() >= 2 && w[1] == "tap") {
+            JournalEntry entry;
+            entry.line = lineNo;
+            if (!ParseNumber(w[0], entry.time) || entry.time < 0)
+                return fail("bad time '" + w[0] + "'");
+            // The path is the rest of the line: object names may hold spaces.
+            size_t at = line.find("tap");
+            std::string path = line.substr(at + 3);
+            size_t b = path.find_first_not_of(" \t\r");
+            size_t e = path.find_last_not_of(" \t\r");
+            if (b == std::string::npos)
+                return fail("expected <seconds> tap <object path>");
+            entry.tapPath = path.substr(b, e - b + 1);
+            if (!result.entries.empty() && entry.time < result.entries.back().time)
+                return fail("time goes backwards");
+            result.entries.push_back(entry);
+            continue;
+        }
         if (w.size() < 4 || w.size() > 5)
             return fail("expected <seconds> <kind> <x> <y> [<touch index>]");
         JournalEntry entry;
@@ -72,11 +90,12 @@ JournalParseResult ParseInputJournal(const std::string& text) {
         else if (kind == "wheel")
             entry.event.kind = InputEvent::Kind::Wheel;
         else
-            return fail("unknown kind '" + kind + "' (down, move, up, back or wheel)");
+            return fail("unknown kind '" + kind + "' (down, move, up, back, wheel or tap)");
         if (!result.entries.empty() && entry.time < result.entries.back().time)
             return fail("time goes backwards");
         entry.event.position = {static_cast<float>(x), static_cast<float>(y)};
         entry.event.touch = static_cast<int>(touch);
+        entry.line = lineNo;
         result.entries.push_back(entry);
     }
     return result;
@@ -112,11 +131,27 @@ std::string FormatJournalEntry(const JournalEntry& entry) {
     return line;
 }
 
-JournalPlayer::JournalPlayer(std::vector<JournalEntry> entries) : entries_(std::move(entries)) {
+JournalPlayer::JournalPlayer(std::vector<JournalEntry> entries, TapResolver resolver)
+    : entries_(std::move(entries)), resolver_(std::move(resolver)) {
     Engine::Current().Service<InputState>().beforeFrame = [this](double now) {
-        while (next_ < entries_.size() && entries_[next_].time <= now) {
-            InputInjector::Inject(entries_[next_].event);
+        while (error_.empty() && next_ < entries_.size() && entries_[next_].time <= now) {
+            const JournalEntry& entry = entries_[next_];
             ++next_;
+            if (entry.tapPath.empty()) {
+                InputInjector::Inject(entry.event);
+                continue;
+            }
+            std::optional<Vector2> point;
+            if (resolver_)
+                point = resolver_(entry.tapPath);
+            if (!point) {
+                error_ = "line " + std::to_string(entry.line) + ": nothing to tap at '" +
+                         entry.tapPath + "'";
+                Engine::Current().Quit();
+                return;
+            }
+            InputInjector::TouchDown(0, *point);
+            InputInjector::TouchUp(0, *point);
         }
     };
 }

@@ -7,7 +7,14 @@
 // `back` for the back key, `wheel` with the amount in x; x and y in pixels from the bottom-left
 // corner; touch index 0 when left out; `#` starts a comment. With the same seed, replaying a
 // recorded journal replays the session exactly.
+//
+//   <seconds> tap <object path>
+//
+// taps (down, then up) the screen centre of a UI element or 3D object named by its path
+// ("CommonUi/LevelMenu/Resume"; "/Root/Child" from a root). The program resolves the path when
+// the tap is due; an object that is not there stops the run.
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +27,8 @@ namespace platform {
 struct JournalEntry {
     double time = 0.0;
     InputEvent event;
+    std::string tapPath;  // a named tap: the object whose centre is tapped
+    int line = 0;         // the journal line it came from
 };
 
 struct JournalParseResult {
@@ -35,13 +44,20 @@ std::string FormatJournalEntry(const JournalEntry& entry);
 // Feeds a journal into the engine's input at the events' times.
 class JournalPlayer {
   public:
-    explicit JournalPlayer(std::vector<JournalEntry> entries);
+    // The screen point of an object path, or none when no such object shows.
+    using TapResolver = std::function<std::optional<Vector2>(const std::string& path)>;
+
+    explicit JournalPlayer(std::vector<JournalEntry> entries, TapResolver resolver = {});
     ~JournalPlayer();
     bool finished() const { return next_ >= entries_.size(); }
+    // "line N: ..." once a named tap found nothing (the engine is asked to quit then).
+    const std::string& error() const { return error_; }
 
   private:
     std::vector<JournalEntry> entries_;
     size_t next_ = 0;
+    TapResolver resolver_;
+    std::string error_;
 };
 
 // Writes every input event the engine applies to a journal file.

@@ -106,7 +106,8 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
         const char* error;
     };
     for (Row row :
-         {Row{"0.1 down 1 2\n0.2 tap 1 2\n", "line 2: unknown kind 'tap'"},
+         {Row{"0.1 down 1 2\n0.2 hop 1 2\n", "line 2: unknown kind 'hop'"},
+          Row{"0.1 tap \n", "line 1: expected <seconds> tap <object path>"},
           Row{"x down 1 2\n", "line 1: bad time 'x'"}, Row{"0.1 down 1\n", "line 1: expected"},
           Row{"0.1 down 1 2 -1\n", "line 1: bad touch index"},
           Row{"0.5 down 1 2\n0.2 up 1 2\n", "line 2: time goes backwards"},

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Draws the UI's small icons (coin, hammer, gift box, question mark) into assets/Ui as PNGs.
+
+Shapes are signed-distance tests sampled 4 x 4 per pixel, so the edges come out smooth.
+Run from anywhere: python3 tools/uiicons/make_ui_icons.py
+"""
+import math
+import os
+import struct
+import zlib
+
+SIZE = 128
+SS = 4
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Ui")
+
+
+def png(path, pixels):
+    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def render(layers):
+    """layers: list of (inside(x, y) -> bool, (r, g, b)) painted in order; x, y in 0..1, y up."""
+    rows = []
+    for py in range(SIZE - 1, -1, -1):  # PNG rows run from the top
+        row = []
+        for px in range(SIZE):
+            acc = [0.0, 0.0, 0.0, 0.0]
+            for sy in range(SS):
+                for sx in range(SS):
+                    x = (px + (sx + 0.5) / SS) / SIZE
+                    y = (py + (sy + 0.5) / SS) / SIZE
+                    colour = None
+                    for inside, c in layers:
+                        if inside(x, y):
+                            colour = c
+                    if colour:
+                        acc[0] += colour[0]; acc[1] += colour[1]; acc[2] += colour[2]; acc[3] += 1
+            n = acc[3]
+            if n:
+                row += [int(acc[0] / n), int(acc[1] / n), int(acc[2] / n), int(255 * n / (SS * SS))]
+            else:
+                row += [0, 0, 0, 0]
+        rows.append(row)
+    return rows
+
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def box(x0, y0, x1, y1):
+    return lambda x, y: x0 <= x <= x1 and y0 <= y <= y1
+
+
+def rotated_box(cx, cy, w, h, degrees):
+    a = math.radians(degrees)
+    c, s = math.cos(a), math.sin(a)
+    def inside(x, y):
+        dx, dy = x - cx, y - cy
+        u, v = dx * c + dy * s, -dx * s + dy * c
+        return abs(u) <= w / 2 and abs(v) <= h / 2
+    return inside
+
+
+def ring(cx, cy, r0, r1, from_deg, to_deg):
+    def inside(x, y):
+        d = math.hypot(x - cx, y - cy)
+        if not r0 <= d <= r1:
+            return False
+        ang = math.degrees(math.atan2(y - cy, x - cx)) % 360
+        return from_deg <= ang <= to_deg if from_deg <= to_deg else ang >= from_deg or ang <= to_deg
+    return inside
+
+
+def coin():
+    return render([
+        (disc(0.5, 0.5, 0.46), (176, 112, 16)),
+        (disc(0.5, 0.5, 0.40), (255, 200, 40)),
+        (disc(0.5, 0.5, 0.30), (240, 176, 28)),
+        (box(0.44, 0.30, 0.56, 0.70), (255, 214, 80)),
+        (disc(0.36, 0.64, 0.06), (255, 240, 170)),
+    ])
+
+
+def hammer():
+    return render([
+        (rotated_box(0.42, 0.40, 0.12, 0.70, -40), (120, 72, 36)),
+        (rotated_box(0.42, 0.40, 0.06, 0.66, -40), (150, 94, 50)),
+        (rotated_box(0.64, 0.66, 0.50, 0.22, -40), (96, 104, 118)),
+        (rotated_box(0.62, 0.68, 0.44, 0.12, -40), (150, 160, 176)),
+    ])
+
+
+def gift():
+    return render([
+        (box(0.12, 0.08, 0.88, 0.62), (128, 70, 200)),
+        (box(0.06, 0.56, 0.94, 0.74), (150, 90, 220)),
+        (box(0.44, 0.08, 0.56, 0.74), (255, 206, 50)),
+        (disc(0.36, 0.82, 0.11), (255, 206, 50)),
+        (disc(0.64, 0.82, 0.11), (255, 206, 50)),
+        (disc(0.36, 0.82, 0.05), (200, 150, 30)),
+        (disc(0.64, 0.82, 0.05), (200, 150, 30)),
+    ])
+
+
+def question():
+    blue = (40, 110, 220)
+    return render([
+        (ring(0.5, 0.64, 0.13, 0.25, 300, 180), blue),
+        (box(0.44, 0.30, 0.56, 0.46), blue),
+        (rotated_box(0.56, 0.45, 0.12, 0.14, 35), blue),
+        (disc(0.5, 0.16, 0.075), blue),
+    ])
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, draw in [("coin", coin), ("hammer", hammer), ("gift", gift), ("question", question)]:
+        png(os.path.join(OUT, name + ".png"), draw())
+        print("wrote", os.path.normpath(os.path.join(OUT, name + ".png")))
+
+
+if __name__ == "__main__":
+    main()
