@@ -14,9 +14,9 @@ set(probes
   "src/platform/prefs/Prefs.cpp|#include <sqlite3.h>|belongs in src/platform/prefs/backends/"
   "src/platform/render/Render.h|#include <GL/glcorearb.h>|belongs in src/platform/render/backends/"
   "src/platform/window/backends/SdlWindow.cpp|#include <SDL2/SDL.h>|SDL is included one way"
-  "src/game/shell/Probe.cpp|#include \"platform/prefs/backends/PrefsStore.h\"|backends of platform/prefs are its own"
-  "src/platform/window/backends/SdlWindow.cpp|#include \"platform/render/backends/GlApi.h\"|backends of platform/render are its own"
-  "tests/platform/ui/ProbeTest.cpp|#include \"platform/window/backends/SdlEventTranslator.h\"|backends of platform/window are its own"
+  "src/game/shell/Probe.cpp|#include \"platform/prefs/backends/PrefsStore.h\"|backends of platform/prefs are that module's own"
+  "src/platform/window/backends/SdlWindow.cpp|#include \"platform/render/backends/GlApi.h\"|backends of platform/render are that module's own"
+  "tests/platform/ui/ProbeTest.cpp|#include \"platform/window/backends/SdlEventTranslator.h\"|backends of platform/window are that module's own"
   # allowed
   "src/platform/window/backends/SdlWindow.cpp|#include <SDL.h>|"
   "src/platform/ui/backends/FontFace.cpp|#include FT_FREETYPE_H|"
