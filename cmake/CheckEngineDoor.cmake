@@ -4,7 +4,8 @@
 # and fails, naming each file and line, when
 #   - code outside the engine (anything but src/platform and the tests, benchmarks and fuzz
 #     targets of platform modules) includes a header of a library the engine wraps: SDL2 and
-#     SDL2_mixer, OpenGL/EGL, SQLite, FreeType, HarfBuzz, stb;
+#     SDL2_mixer, OpenGL/EGL, SQLite, FreeType, HarfBuzz, stb, and Ogg Vorbis, which the engine
+#     decodes through SDL2_mixer (tools/ may use Ogg Vorbis: the sound generator encodes with it);
 #   - an engine file outside a module's backends/ folder includes one (the module's public
 #     headers and the rest of its code stay free of them);
 #   - a file includes the backends/ of a module other than its own (src/platform/<m>/ and the
@@ -17,6 +18,9 @@ endif()
 
 set(wrapped_regex
     "^(SDL[A-Za-z0-9_]*\\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|EGL/.*|KHR/.*|sqlite3.*\\.h|ft2build\\.h|freetype/.*|hb\\.h|hb-.*\\.h|harfbuzz/.*|stb/.*|stb_.*\\.h)$")
+
+# What the engine decodes but a tool may encode with.
+set(tool_regex "^(vorbis|ogg)/.*$")
 
 set(files)
 foreach(top src tools tests bench fuzz)
@@ -56,7 +60,13 @@ foreach(rel IN LISTS files)
     endif()
     string(STRIP "${line}" shown)
 
+    set(wrapped FALSE)
     if(header MATCHES "${wrapped_regex}" OR header MATCHES "^FT_")
+      set(wrapped TRUE)
+    elseif(header MATCHES "${tool_regex}" AND NOT rel MATCHES "^tools/")
+      set(wrapped TRUE)
+    endif()
+    if(wrapped)
       if(module STREQUAL "")
         list(APPEND faults "${rel}: ${shown}: only the engine (src/platform) includes the libraries it wraps")
       elseif(in_src_platform AND NOT backend)

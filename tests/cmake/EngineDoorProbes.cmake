@@ -11,6 +11,8 @@ set(probes
   "src/main.cpp|#include <stb/stb_image.h>|only the engine (src/platform) includes"
   "tools/bake/Probe.cpp|#include <SDL_mixer.h>|only the engine (src/platform) includes"
   "tests/game/map/ProbeTest.cpp|#include <EGL/egl.h>|only the engine (src/platform) includes"
+  "src/framework/audio/Probe.cpp|#include <vorbis/vorbisfile.h>|only the engine (src/platform) includes"
+  "src/platform/audio/AudioClip.cpp|#include <ogg/ogg.h>|belongs in src/platform/audio/backends/"
   "src/platform/prefs/Prefs.cpp|#include <sqlite3.h>|belongs in src/platform/prefs/backends/"
   "src/platform/render/Render.h|#include <GL/glcorearb.h>|belongs in src/platform/render/backends/"
   "src/platform/window/backends/SdlWindow.cpp|#include <SDL2/SDL.h>|SDL is included one way"
