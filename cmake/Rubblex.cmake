@@ -8,11 +8,29 @@
 set(RUBBLEX_SRC_DIR "${CMAKE_SOURCE_DIR}/src")
 set(RUBBLEX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 
-# rubblex_library(<name> [SOURCES extra...] [DIRS other folders...] DEPS libs...)
-# Globs *.cpp (and *.h) of the calling folder plus DIRS.
+# The code a module keeps for itself (a third-party library behind it, the stores and devices it
+# chooses between) sits in the `backends/` folder of its src/ folder. Those headers build only
+# where RUBBLEX_INSIDE_<module> is defined: in the module's own library and in the test, bench and
+# fuzz folders that mirror it (src/platform/render, tests/platform/render -> platform_render).
+function(rubblex_inside_module target)
+  foreach(root src tests bench fuzz)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/${root}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT rel MATCHES "^\\.\\.")
+      string(MAKE_C_IDENTIFIER "${rel}" module)
+      target_compile_definitions(${target} PRIVATE RUBBLEX_INSIDE_${module})
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# rubblex_library(<name> [SOURCES extra...] [DIRS other folders...] DEPS libs...
+#                  [PRIVATE_DEPS libs...])
+# Globs *.cpp of the calling folder, its backends/ folder and DIRS. PRIVATE_DEPS are the
+# third-party libraries the module wraps: their headers stay out of every other library's reach.
 function(rubblex_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;DIRS;SOURCES;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;DIRS;SOURCES;EXCLUDE" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+       "${CMAKE_CURRENT_SOURCE_DIR}/backends/*.cpp")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB more CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND srcs ${more})
@@ -33,6 +51,8 @@ function(rubblex_library name)
   target_include_directories(${name} PUBLIC "${RUBBLEX_SRC_DIR}")
   target_compile_options(${name} PRIVATE ${RUBBLEX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
+  rubblex_inside_module(${name})
   # Content libraries register their scenes and templates from static objects, so the program
   # links them whole (see src/CMakeLists.txt).
   if(name MATCHES "^rubblex_content_")
@@ -65,6 +85,7 @@ function(rubblex_test name)
   target_compile_definitions(${name} PRIVATE
     RUBBLEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     RUBBLEX_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  rubblex_inside_module(${name})
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2")
@@ -80,6 +101,7 @@ function(rubblex_bench name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${RUBBLEX_SRC_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  rubblex_inside_module(${name})
 endfunction()
 
 # Adds every subfolder of the calling folder that has a CMakeLists.txt.
@@ -100,4 +122,5 @@ function(rubblex_fuzz name)
   target_include_directories(${name} PRIVATE "${RUBBLEX_SRC_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  rubblex_inside_module(${name})
 endfunction()

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/prefs/Prefs.h"
+#include "platform/prefs/backends/PrefsStore.h"
 
 using namespace platform;
 

@@ -5,17 +5,11 @@
 #include <sstream>
 #include <vector>
 
+#include "framework/tools/Blanks.h"
+
 namespace content {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return "";
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 std::vector<std::string> Words(const std::string& s) {
     std::vector<std::string> words;
@@ -51,7 +45,7 @@ class Parser {
             std::string line = raw;
             if (size_t hash = line.find('#'); hash != std::string::npos)
                 line.erase(hash);
-            line = Trim(line);
+            line = std::string(framework::Trim(line));
             if (line.empty())
                 continue;
             if (!Line(line, number))
@@ -86,7 +80,7 @@ class Parser {
             return Row(line, number);
         }
         std::vector<std::string> words = Words(line);
-        if (words.empty())  // only white space the blank test does not know (form feeds, tabs)
+        if (words.empty())  // a trimmed line always has a word; words[0] stays safe anyway
             return true;
         if (words[0] == "color")
             return ColorLine(words, number);

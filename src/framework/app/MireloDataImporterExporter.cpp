@@ -1,26 +1,13 @@
 #include "framework/app/MireloDataImporterExporter.h"
 
+#include "framework/tools/Blanks.h"
 #include "framework/tools/Conversions.h"
 #include "framework/tools/MireloColorTools.h"
 #include "framework/tools/MireloTools.h"
+#include "platform/core/Hex.h"
 #include "platform/core/Log.h"
 
 namespace framework {
-namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string Trim(const std::string& text, size_t begin, size_t end) {
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-}  // namespace
 
 // writing
 
@@ -58,13 +45,10 @@ std::string MireloDataImporterExporter::KeyValueToStringFile(const std::string& 
 }
 
 std::string MireloDataImporterExporter::HexStringFromBytes(const std::vector<uint8_t>& bytes) {
-    static constexpr char HEX[] = "0123456789abcdef";
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (uint8_t b : bytes) {
-        out += HEX[b >> 4];
-        out += HEX[b & 0xF];
-    }
+    for (uint8_t b : bytes)
+        platform::AppendHexByte(out, b, platform::HexCase::Lower);
     return out;
 }
 
@@ -76,7 +60,7 @@ std::string MireloDataImporterExporter::ReadNextLineFromData(const std::string& 
         return "";
     size_t feed = data.find(DATA_LINE_SEPARATOR_CHAR, from);
     size_t end = feed == std::string::npos ? data.size() : feed;
-    std::string line = Trim(data, from, end);
+    std::string line(Trim(std::string_view(data).substr(from, end - from)));
     from = end + 1;
     return line;
 }

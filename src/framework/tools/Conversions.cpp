@@ -4,20 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "framework/tools/Blanks.h"
+
 namespace framework {
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // from_chars takes no '+'; a stored "+3" is still a number.
 std::string_view SkipPlus(std::string_view text) {
@@ -59,7 +49,7 @@ bool ParseFloats(const std::string& data, float (&out)[N]) {
 }  // namespace
 
 std::optional<int> Conversions::ParseInt(std::string_view text) {
-    text = SkipPlus(TrimBlanks(text));
+    text = SkipPlus(Trim(text));
     if (text.empty())
         return std::nullopt;
     int value = 0;
@@ -70,7 +60,7 @@ std::optional<int> Conversions::ParseInt(std::string_view text) {
 }
 
 std::optional<float> Conversions::ParseFloat(std::string_view text) {
-    text = SkipPlus(TrimBlanks(text));
+    text = SkipPlus(Trim(text));
     if (text.empty())
         return std::nullopt;
     float value = 0;

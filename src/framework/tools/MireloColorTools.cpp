@@ -4,35 +4,22 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/core/Hex.h"
+
 namespace framework {
 namespace {
 
-constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+using platform::AppendHexByte;
 
 // The byte at hex[at], hex[at + 1]; -1 when either is not a hexadecimal digit.
 int HexByte(const std::string& hex, size_t at) {
-    int hi = HexDigit(hex[at]), lo = HexDigit(hex[at + 1]);
+    int hi = platform::HexDigit(hex[at]), lo = platform::HexDigit(hex[at + 1]);
     return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
 }
 
 uint8_t HexByteOrZero(const std::string& hex, size_t at) {
     int b = HexByte(hex, at);
     return static_cast<uint8_t>(b < 0 ? 0 : b);
-}
-
-void AppendHexByte(std::string& out, unsigned value) {
-    out += HEX_DIGITS[(value >> 4) & 0xF];
-    out += HEX_DIGITS[value & 0xF];
 }
 
 // Channel x 255, truncated toward zero, kept inside a byte (a channel above 1 or below 0 would

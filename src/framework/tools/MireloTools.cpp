@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "framework/tools/Conversions.h"
+#include "platform/core/Hex.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -227,7 +228,6 @@ void MireloTools::RequestSendEmail(const std::string& email, const std::string& 
 }
 
 std::string MireloTools::EscapeURL(const std::string& url) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(url.size() * 3);
     for (unsigned char c : url) {
@@ -239,8 +239,7 @@ std::string MireloTools::EscapeURL(const std::string& url) {
             out += "%20";  // form escaping writes "+", which mail programs would show as is
         } else {
             out += '%';
-            out += HEX[c >> 4];
-            out += HEX[c & 0xF];
+            platform::AppendHexByte(out, c);
         }
     }
     return out;

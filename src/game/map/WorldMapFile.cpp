@@ -1,34 +1,22 @@
 #include "game/map/WorldMapFile.h"
 
-#include <charconv>
 #include <set>
 #include <sstream>
 
+#include "framework/tools/Blanks.h"
+#include "framework/tools/Conversions.h"
 #include "platform/resources/Resources.h"
 
 namespace game {
 namespace {
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return "";
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> out;
     std::stringstream in(line);
     for (std::string f; std::getline(in, f, '|');)
-        out.push_back(Trim(f));
+        out.push_back(std::string(framework::Trim(f)));
     if (!line.empty() && line.back() == '|')
         out.push_back("");
     return out;
-}
-
-bool ParseFloat(const std::string& s, float& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);  // the C locale's form
-    return ec == std::errc() && p == s.data() + s.size();
 }
 
 bool ParseVector(const std::string& s, platform::Vector3& out) {
@@ -36,8 +24,15 @@ bool ParseVector(const std::string& s, platform::Vector3& out) {
     std::vector<std::string> parts;
     for (std::string w; in >> w;)
         parts.push_back(w);
-    return parts.size() == 3 && ParseFloat(parts[0], out.x) && ParseFloat(parts[1], out.y) &&
-           ParseFloat(parts[2], out.z);
+    if (parts.size() != 3)
+        return false;
+    auto x = framework::Conversions::ParseFloat(parts[0]);
+    auto y = framework::Conversions::ParseFloat(parts[1]);
+    auto z = framework::Conversions::ParseFloat(parts[2]);
+    if (!x || !y || !z)
+        return false;
+    out = {*x, *y, *z};
+    return true;
 }
 }  // namespace
 
@@ -82,7 +77,7 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
-        if (Trim(line).empty())
+        if (framework::Trim(line).empty())
             continue;
         std::vector<std::string> f = Fields(line);
         const std::string& kind = f[0];
@@ -130,10 +125,10 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
             if (f[5] != "yes" && f[5] != "no")
                 return fail("key must be yes or no, not '" + f[5] + "'");
             node.hasKey = f[5] == "yes";
-            float o = 0;
-            if (!ParseFloat(f[6], o) || (o != 0 && o != 90 && o != 180 && o != 270))
+            auto o = framework::Conversions::ParseFloat(f[6]);
+            if (!o || (*o != 0 && *o != 90 && *o != 180 && *o != 270))
                 return fail("orientation must be 0, 90, 180 or 270, not '" + f[6] + "'");
-            node.orientation = static_cast<int>(o);
+            node.orientation = static_cast<int>(*o);
         }
         map.nodes.push_back(std::move(node));
     }

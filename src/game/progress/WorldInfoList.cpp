@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "framework/tools/Blanks.h"
 #include "framework/tools/Conversions.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
@@ -12,14 +13,6 @@
 namespace game {
 namespace {
 platform::Ref<WorldInfoList> g_instance;
-
-std::string Trimmed(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return "";
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 void Plaster(platform::Transform* model, const std::shared_ptr<platform::Material>& plaster) {
     if (!model)
@@ -37,12 +30,12 @@ WorldCatalogueParse ParseWorldCatalogue(const std::string& text) {
     for (int number = 1; std::getline(in, line); ++number) {
         if (size_t hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
-        if (Trimmed(line).empty())
+        if (framework::Trim(line).empty())
             continue;
         std::vector<std::string> fields;
         std::istringstream parts(line);
         for (std::string field; std::getline(parts, field, '|');)
-            fields.push_back(Trimmed(field));
+            fields.push_back(std::string(framework::Trim(field)));
         auto where = "line " + std::to_string(number) + ": ";
         if (fields.size() != 6) {
             result.error = where + "needs 6 fields separated by '|', not " +

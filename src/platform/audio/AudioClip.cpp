@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/audio/AudioDevice.h"
+#include "platform/audio/backends/AudioDevice.h"
 #include "platform/core/Log.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/core/Log.h"
-#include "platform/device/DeviceBackend.h"
+#include "platform/device/backends/DeviceBackend.h"
 
 namespace platform {
 namespace {

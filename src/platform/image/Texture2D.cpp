@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/image/StbImage.h"
+#include "platform/image/backends/StbImage.h"
 
 namespace platform {
 

@@ -1,5 +1,7 @@
 #include "platform/prefs/Prefs.h"
 
+#include "platform/prefs/backends/PrefsStore.h"
+
 namespace platform {
 namespace {
 std::unique_ptr<PrefsStore>& Store() {

@@ -8,7 +8,7 @@
 //   ScreenCapture   the last frame as a texture, or a PNG written after this frame
 //   RenderPipeline  the per-engine renderer: backend, UI overlays, the frame of each Render phase
 //   DrawList2D      the UI's triangles, drawn over the scene
-// Backends (the window module chooses): GlRenderBackend (OpenGL 3.3), NullRenderBackend.
+// Backends (the window module chooses): OpenGL 3.3 (OpenGlBackend.h), NullRenderBackend.
 #include "platform/render/DrawList2D.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"

@@ -1,6 +1,6 @@
 #pragma once
 // What the render pipeline hands a backend each frame, and the backend interface: OpenGL 3.3
-// through a window's or an offscreen context (GlRenderBackend), or nothing at all
+// through a window's or an offscreen context (OpenGlBackend.h), or nothing at all
 // (NullRenderBackend) for runs that need no pictures.
 #include <cstddef>
 #include <memory>

@@ -79,3 +79,32 @@ TEST(WorldMapFile, TheFirstWorldIsComplete) {
     EXPECT_GE(r.map->NumberOfKeys(), 1);
     platform::Resources::SetRoot("assets");
 }
+
+// Numbers read as every stored number does (Conversions::ParseFloat): a leading '+' is a number,
+// an infinite or undefined one never is, since it would put the node nowhere.
+TEST(WorldMapFile, NumbersReadAsStoredNumbers) {
+    struct Row {
+        const char* position;
+        bool reads;
+    };
+    for (Row row : {Row{"+1 0 -2.5", true}, Row{"1e2 0 0", true}, Row{"inf 0 0", false},
+                    Row{"0 nan 0", false}, Row{"0 0 1,5", false}, Row{"0 0 0x1", false}}) {
+        std::string text = std::string("world | W\ngate | A | ") + row.position + "\n";
+        auto r = ParseWorldMap(text, "m.map");
+        EXPECT_EQ(r.map.has_value(), row.reads) << row.position << ": " << r.error;
+        if (!row.reads)
+            EXPECT_EQ(r.error.rfind("m.map:2: bad position", 0), 0u) << r.error;
+    }
+    auto level = ParseWorldMap("world | W\nlevel | Level 0 | 0 0 0 | sword | a | no | +180\n", "m.map");
+    ASSERT_TRUE(level.map) << level.error;
+    ASSERT_NE(level.map->Level(0), nullptr);
+    EXPECT_EQ(level.map->Level(0)->orientation, 180);
+}
+
+// Fields and blank lines know the same white space as the voxel models and the data format.
+TEST(WorldMapFile, FormFeedsAndVerticalTabsAreBlanks) {
+    auto r = ParseWorldMap("world | W\v\n\f\ngate |\fA\v| 0 0 0\n", "m.map");
+    ASSERT_TRUE(r.map) << r.error;
+    EXPECT_EQ(r.map->worldName, "W");
+    ASSERT_NE(r.map->Find("A"), nullptr);
+}

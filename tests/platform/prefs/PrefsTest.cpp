@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/backends/PrefsStore.h"
 #include "support/ScratchDir.h"
 
 using namespace platform;

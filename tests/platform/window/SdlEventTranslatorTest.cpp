@@ -1,11 +1,11 @@
 // SDL events, pushed through SDL's own queue, as the game's input sees them frame by frame.
-#include <SDL2/SDL.h>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/window/SdlEventTranslator.h"
+#include "platform/window/backends/SdlEventTranslator.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "platform/prefs/Prefs.h"
-#include "platform/prefs/PrefsValues.h"
+#include "platform/prefs/backends/PrefsStore.h"
+#include "platform/prefs/backends/PrefsValues.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/window/SdlEventTranslator.h"
+#include "platform/window/backends/SdlEventTranslator.h"
 
-#include <SDL2/SDL_keyboard.h>
-#include <SDL2/SDL_mouse.h>
-#include <SDL2/SDL_touch.h>
+#include <SDL_keyboard.h>
+#include <SDL_mouse.h>
+#include <SDL_touch.h>
 
 #include "platform/input/Input.h"
 

@@ -1,16 +1,16 @@
 #include "platform/window/Window.h"
 
-#include <SDL2/SDL.h>
+#include <SDL.h>
 
 #include <charconv>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/render/GlRenderBackend.h"
 #include "platform/render/NullRenderBackend.h"
+#include "platform/render/OpenGlBackend.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/screen/Screen.h"
-#include "platform/window/SdlEventTranslator.h"
+#include "platform/window/backends/SdlEventTranslator.h"
 
 namespace platform {
 namespace {
@@ -129,15 +129,14 @@ bool Window::OpenSdl(std::string* error) {
     if (!windowed)
         SDL_GL_SetSwapInterval(0);
 
-    std::string glError;
-    auto backend = GlRenderBackend::Create(&GlProc, &glError);
+    std::string glError, rendererName;
+    auto backend = CreateOpenGlBackend(&GlProc, windowed, &rendererName, &glError);
     if (!backend) {
         if (error)
             *error = "cannot draw with OpenGL: " + glError;
         return false;
     }
-    backend->presentToDefaultFramebuffer(windowed);
-    Log::Info("window: drawing with " + backend->rendererName());
+    Log::Info("window: drawing with " + rendererName);
     engine_->Service<RenderPipeline>().backend(std::move(backend));
 
     if (settings_.fullScreen)

@@ -4,6 +4,9 @@
 // mixer fills the device's stream from SDL_mixer's music hook. When no device opens, or silent
 // output is asked for, SDL's dummy driver is opened instead so decoding still works, and nothing
 // is rendered from the device.
+#ifndef RUBBLEX_INSIDE_platform_audio
+#error "platform/audio/backends is the audio module's own; use platform/audio/Audio.h"
+#endif
 #include <mutex>
 #include <string>
 #include <vector>

@@ -1,5 +1,8 @@
 #pragma once
 // Backend of Device: starts the desktop's URL opener. Only Device.cpp calls it.
+#ifndef RUBBLEX_INSIDE_platform_device
+#error "platform/device/backends is the device module's own; use platform/device/Device.h"
+#endif
 #include <string>
 
 namespace platform::device_backend {

@@ -1,11 +1,14 @@
 #pragma once
 // The OpenGL 3.3 core entry points the GL backend uses, loaded through the context's own
 // loader (the window's), so the render module links no GL library.
+#ifndef RUBBLEX_INSIDE_platform_render
+#error "platform/render/backends is the render module's own; use platform/render/Render.h"
+#endif
 #include <GL/glcorearb.h>
 
-namespace platform {
+#include "platform/render/OpenGlBackend.h"
 
-using GlProcLoader = void* (*)(const char* name);
+namespace platform {
 
 #define RUBBLEX_GL_FUNCTIONS(X)                                  \
     X(PFNGLGETSTRINGPROC, GetString)                             \

@@ -1,6 +1,9 @@
 #pragma once
 // The values of a preference store held in memory: one kind (int or string) per key. The
 // in-memory store is just this; the SQLite store keeps it as its read cache.
+#ifndef RUBBLEX_INSIDE_platform_prefs
+#error "platform/prefs/backends is the prefs module's own; use platform/prefs/Prefs.h"
+#endif
 #include <map>
 #include <string>
 #include <variant>

@@ -2,12 +2,15 @@
 // The OpenGL 3.3 core backend. It draws each frame into a framebuffer of its own (so the last
 // frame can be read back at any time) and copies it to the context's default framebuffer.
 // Meshes and textures are uploaded on first use and again when their version changes.
+#ifndef RUBBLEX_INSIDE_platform_render
+#error "platform/render/backends is the render module's own; use platform/render/Render.h"
+#endif
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/GlApi.h"
+#include "platform/render/backends/GlApi.h"
 #include "platform/render/RenderBackend.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/audio/AudioDevice.h"
+#include "platform/audio/backends/AudioDevice.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 

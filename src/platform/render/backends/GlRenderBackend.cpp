@@ -1,4 +1,4 @@
-#include "platform/render/GlRenderBackend.h"
+#include "platform/render/backends/GlRenderBackend.h"
 
 #include <cstddef>
 #include <cstring>
@@ -114,6 +114,17 @@ void* Offset(size_t bytes) {
 GLint GlRenderBackend::Program::operator[](const char* name) const {
     auto it = uniforms.find(name);
     return it == uniforms.end() ? -1 : it->second;
+}
+
+std::unique_ptr<RenderBackend> CreateOpenGlBackend(GlProcLoader loader, bool present,
+                                                   std::string* rendererName, std::string* error) {
+    auto backend = GlRenderBackend::Create(loader, error);
+    if (!backend)
+        return nullptr;
+    backend->presentToDefaultFramebuffer(present);
+    if (rendererName)
+        *rendererName = backend->rendererName();
+    return backend;
 }
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(GlProcLoader loader, std::string* error) {

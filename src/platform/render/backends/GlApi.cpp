@@ -1,4 +1,4 @@
-#include "platform/render/GlApi.h"
+#include "platform/render/backends/GlApi.h"
 
 namespace platform {
 

@@ -3,7 +3,10 @@
 // touches of their own, Escape, Backspace and the phone's back key are the back key, the wheel
 // is the scroll axis. Positions become pixels from the bottom-left corner of the drawable.
 // Window events come back as actions for the window to carry out.
-#include <SDL2/SDL_events.h>
+#ifndef RUBBLEX_INSIDE_platform_window
+#error "platform/window/backends is the window module's own; use platform/window/Window.h"
+#endif
+#include <SDL_events.h>
 
 #include <map>
 

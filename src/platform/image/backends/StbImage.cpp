@@ -1,4 +1,4 @@
 // The single place where the stb implementations are compiled.
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "platform/image/StbImage.h"
+#include "platform/image/backends/StbImage.h"

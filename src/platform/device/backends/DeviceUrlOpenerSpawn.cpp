@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/device/DeviceBackend.h"
+#include "platform/device/backends/DeviceBackend.h"
 
 extern char** environ;
 

@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "platform/core/Log.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/prefs/PrefsValues.h"
+#include "platform/prefs/backends/PrefsStore.h"
+#include "platform/prefs/backends/PrefsValues.h"
 
 namespace platform {
 namespace {

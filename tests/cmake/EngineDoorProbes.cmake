@@ -1,0 +1,70 @@
+# Runs the engine door check on probe trees of one file each. A probe is
+# "<file>|<include line>|<what the check must report>"; an empty report means the tree passes.
+cmake_policy(VERSION 3.25)
+set(probes
+  "src/game/puzzle/Probe.cpp|#include <SDL.h>|only the engine (src/platform) includes"
+  "src/game/map/Probe.h|#include <sqlite3.h>|only the engine (src/platform) includes"
+  "src/framework/text/Probe.cpp|#include <ft2build.h>|only the engine (src/platform) includes"
+  "src/framework/text/Probe.cpp|#include FT_FREETYPE_H|only the engine (src/platform) includes"
+  "src/content/app/Probe.cpp|#include <hb.h>|only the engine (src/platform) includes"
+  "src/content/app/Probe.cpp|#  include <GL/glcorearb.h>|only the engine (src/platform) includes"
+  "src/main.cpp|#include <stb/stb_image.h>|only the engine (src/platform) includes"
+  "tools/bake/Probe.cpp|#include <SDL_mixer.h>|only the engine (src/platform) includes"
+  "tests/game/map/ProbeTest.cpp|#include <EGL/egl.h>|only the engine (src/platform) includes"
+  "src/framework/audio/Probe.cpp|#include <vorbis/vorbisfile.h>|only the engine (src/platform) includes"
+  "src/platform/audio/AudioClip.cpp|#include <ogg/ogg.h>|belongs in src/platform/audio/backends/"
+  "src/platform/prefs/Prefs.cpp|#include <sqlite3.h>|belongs in src/platform/prefs/backends/"
+  "src/platform/render/Render.h|#include <GL/glcorearb.h>|belongs in src/platform/render/backends/"
+  "src/platform/window/backends/SdlWindow.cpp|#include <SDL2/SDL.h>|SDL is included one way"
+  "src/game/shell/Probe.cpp|#include \"platform/prefs/backends/PrefsStore.h\"|backends of platform/prefs are that module's own"
+  "src/platform/window/backends/SdlWindow.cpp|#include \"platform/render/backends/GlApi.h\"|backends of platform/render are that module's own"
+  "tests/platform/ui/ProbeTest.cpp|#include \"platform/window/backends/SdlEventTranslator.h\"|backends of platform/window are that module's own"
+  # allowed
+  "src/platform/window/backends/SdlWindow.cpp|#include <SDL.h>|"
+  "src/platform/ui/backends/FontFace.cpp|#include FT_FREETYPE_H|"
+  "src/platform/render/backends/GlApi.h|#include \"platform/render/backends/GlRenderBackend.h\"|"
+  "tests/platform/window/ProbeTest.cpp|#include <SDL.h>|"
+  "tests/platform/window/ProbeTest.cpp|#include \"platform/window/backends/SdlEventTranslator.h\"|"
+  "bench/platform/prefs/ProbeBench.cpp|#include \"platform/prefs/backends/PrefsStore.h\"|"
+  "tools/soundgen/Probe.cpp|#include <vorbis/vorbisenc.h>|"
+  "src/game/puzzle/Probe.cpp|#include \"platform/render/Render.h\"|"
+  "src/game/puzzle/Probe.cpp|// #include <SDL.h> in a comment is no include|"
+)
+
+set(failures 0)
+set(index 0)
+foreach(probe IN LISTS probes)
+  math(EXPR index "${index} + 1")
+  string(REPLACE "|" ";" parts "${probe}")
+  list(GET parts 0 file)
+  list(GET parts 1 line)
+  list(LENGTH parts n)
+  set(expected "")
+  if(n GREATER 2)
+    list(GET parts 2 expected)
+  endif()
+  set(root "${WORK}/${index}")
+  file(REMOVE_RECURSE "${root}")
+  file(WRITE "${root}/${file}" "${line}\nint probe = 0;\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${CHECK}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(said "${out}${err}")
+  if(expected STREQUAL "")
+    if(NOT rc EQUAL 0)
+      message("probe ${index} (${file}: ${line}) should pass; the check said:\n${said}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  else()
+    string(FIND "${said}" "${file}: " named)
+    string(FIND "${said}" "${expected}" found)
+    if(rc EQUAL 0 OR named EQUAL -1 OR found EQUAL -1)
+      message("probe ${index} (${file}: ${line}) should fail with '${expected}'; the check said:\n${said}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} probe(s) judged wrongly")
+endif()
+message("all ${index} probes judged rightly")
