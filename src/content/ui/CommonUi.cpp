@@ -2,18 +2,22 @@
 
 #include <memory>
 
-#include "content/ui/Look.h"
-#include "content/ui/UiBuilder.h"
+#include "content/ui/CommonUiParts.h"
 #include "framework/app/MireloAnimationController.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/UiItemsController.h"
 #include "game/puzzle/UiLevelController.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/DialogBubble.h"
+#include "game/shell/KeyHolderController.h"
 #include "game/shell/TutorialStepController.h"
+#include "game/shell/UiBallMachineController.h"
 #include "game/shell/UiController.h"
-#include "game/shell/UiPanels.h"
+#include "game/shell/UiSculptorController.h"
+#include "game/shell/UiShopController.h"
 #include "game/shell/UiStartController.h"
+#include "game/shell/UiUniverseController.h"
+#include "game/shell/UiWorldController.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -26,51 +30,9 @@
 namespace content {
 using namespace platform;
 using namespace look;
+using namespace content::ui;
 
 namespace {
-
-// Runs a handler of the UI controller found again at click time (the UI may be gone by then).
-template <class T, class F>
-std::function<void()> On(T* target, F f) {
-    Ref<T> ref = target;
-    return [ref, f] {
-        if (T* t = ref.Get())
-            f(*t);
-    };
-}
-
-Sprite Picture(const std::string& path) {
-    Sprite sprite;
-    sprite.texture = Resources::LoadTexture(path);
-    return sprite;
-}
-
-Image* Icon(const std::string& name, Transform* parent, const Anchors& a, const std::string& path,
-            Color fallback) {
-    Sprite sprite = Picture(path);
-    Image* image = UiImage(name, parent, a, sprite ? Color::white() : fallback);
-    image->sprite = sprite;
-    image->raycastTarget = false;
-    return image;
-}
-
-// A show animation that grows the panel from nothing, holds it, then calls `event` on it.
-std::shared_ptr<AnimatorController> PopAnimation(const std::string& event, float hold) {
-    auto clip = std::make_shared<AnimationClip>("Show");
-    clip->LocalScale("", {{0.0f, Vector3(0.2f, 0.2f, 1)},
-                          {0.25f, Vector3(1.12f, 1.12f, 1)},
-                          {0.4f, Vector3(1, 1, 1)}});
-    if (!event.empty())
-        clip->Event(0.4f + hold, event);
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Show", clip);
-    return controller;
-}
-
-Image* Panel(const std::string& name, Transform* parent, const Anchors& a, Color color = PANEL) {
-    Image* panel = UiImage(name, parent, a, color);
-    return panel;
-}
 
 // items bar: hammer life, hammers in stock, coins
 game::UiItemsController* BuildItems(GameObject& root, game::UiController* ui) {
@@ -94,8 +56,8 @@ game::UiItemsController* BuildItems(GameObject& root, game::UiController* ui) {
         UiText("Hammers", t, At(0, 0.5f, {420, 0}, {70, 80}), "3", 56, Color::white());
     items->uiLifeController = lifeController;
     Icon("Coin", t, At(0, 0.5f, {500, 0}, {80, 80}), "Ui/coin", GOLD);
-    items->textNumCoins =
-        UiText("Coins", t, At(0, 0.5f, {590, 0}, {110, 80}), "10", 56, GOLD, TextAnchor::MiddleLeft);
+    items->textNumCoins = UiText("Coins", t, At(0, 0.5f, {590, 0}, {110, 80}), "10", 56, GOLD,
+                                 TextAnchor::MiddleLeft);
     return items;
 }
 
@@ -113,203 +75,6 @@ void BuildMenuButton(GameObject& root, game::UiController* ui) {
     ui->uiMenuButtonController = controller;
 }
 
-// A menu panel: a title, then buttons from the top down.
-struct MenuButtonSpec {
-    std::string name, idText;
-    Color color;
-    std::function<void()> onClick;
-};
-Image* MenuPanel(const std::string& name, Transform* parent, const std::string& titleId,
-                 Text** title, const std::vector<MenuButtonSpec>& buttons, float height = 900) {
-    Image* panel = Panel(name, parent, At(0.5f, 0.5f, {0, 0}, {860, height}), PANEL_SOLID);
-    // No title id: the scene fills the title (the level's or the world's name).
-    Anchors at = At(0.5f, 1, {0, -50}, {780, 110});
-    Text* t = titleId.empty() ? UiText("Title", panel->transform(), at, "", 64, Color::white())
-                              : UiLocalText("Title", panel->transform(), at, titleId, 64,
-                                            Color::white());
-    if (title)
-        *title = t;
-    float y = -220;
-    for (const MenuButtonSpec& b : buttons) {
-        UiLocalButton(b.name, panel->transform(), At(0.5f, 1, {0, y}, {580, 150}), b.idText,
-                      b.color, b.onClick);
-        y -= 190;
-    }
-    panel->gameObject()->SetActive(false);
-    return panel;
-}
-
-void BuildLevel(GameObject& root, game::UiController* ui) {
-    auto* level = root.AddComponent<game::UiLevelController>();
-    level->uiController = ui;
-    ui->uiLevelController = level;
-    Transform* t = root.transform();
-
-    // the solutions along the bottom
-    Image* solutions = Panel("SolutionsPanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 440}});
-    level->solutionsPanel = solutions->gameObject();
-    UiLocalText("Question", solutions->transform(), Anchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, 60}},
-                "LevelWhichTreasure", 40, CREAM);
-    GameObject* container =
-        UiObject("Solutions", solutions->transform(), Fill(20, 20, 20, 70));
-    auto* grid = container->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {300, 300};
-    grid->spacing = {40, 0};
-    grid->childAlignment = TextAnchor::MiddleCenter;
-    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
-    solutions->gameObject()->SetActive(false);
-
-    // the level-complete panel with the next button
-    Image* complete = Panel("LevelCompletePanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
-    level->levelCompletePanel = complete->gameObject();
-    UiLocalText("Title", complete->transform(), At(0.5f, 1, {0, -20}, {900, 100}), "LevelComplete",
-                60, GOLD);
-    UiLocalButton("NextButton", complete->transform(), At(0.5f, 0, {0, 40}, {520, 170}), "LevelNext",
-                  GREEN, On(level, [](game::UiLevelController& l) { l.OnButtonNext(); }));
-    complete->gameObject()->SetActive(false);
-
-    // the level menu: the level's name, the hammer life, resume, settings, exit
-    Text* name = nullptr;
-    Image* menu = MenuPanel(
-        "LevelMenu", t, "", &name,
-        {{"Resume", "MenuResume", GREEN, On(level, [](game::UiLevelController& l) { l.OnMenuResume(); })},
-         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })},
-         {"Exit", "MenuExit", RED, On(level, [](game::UiLevelController& l) { l.OnMenuExitToWorld(); })}},
-        960);
-    level->menuPanel = menu->gameObject();
-    level->textMenuLevelName = name;
-    Transform* m = menu->transform();
-    UiImage("LifeBack", m, At(0.5f, 1, {0, -160}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
-    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -164}, {408, 32}), GREEN);
-    life->type = Image::Type::Filled;
-    life->fillMethod = Image::FillMethod::Horizontal;
-    auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();
-    menuLife->imageLife = life;
-    level->uiMenuLifeController = menuLife;
-
-    // the key reward: the key grows in, then the coins follow
-    Image* reward = Panel("RewardPanel", t, At(0.5f, 0.5f, {0, 380}, {700, 520}), PANEL_SOLID);
-    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {660, 90}), "RewardKey", 56, GOLD);
-    Image* key = Icon("Key", reward->transform(), At(0.5f, 0, {0, 40}, {340, 340}),
-                      "Thumbnails/Medieval/treasures/key", GOLD);
-    level->containerRewardKey = key->gameObject();
-    key->gameObject()->SetActive(false);
-    auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();
-    rewardController->uiController = ui;
-    auto* animator = reward->gameObject()->AddComponent<Animator>();
-    animator->controller(PopAnimation("OnRewardAnimationFinished", 1.2f));
-    reward->gameObject()->SetActive(false);
-    level->panelReward = reward->gameObject();
-}
-
-void BuildWorldAndUniverse(GameObject& root, game::UiController* ui) {
-    Transform* t = root.transform();
-    auto* world = root.AddComponent<game::UiWorldController>();
-    world->uiController = ui;
-    Text* title = nullptr;
-    Image* menu = MenuPanel(
-        "WorldMenu", t, "", &title,
-        {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-        1000);
-    world->menuPanel = menu->gameObject();
-    world->textMenuTitle = title;
-    world->textProgress = UiText("Progress", menu->transform(), At(0.5f, 0, {0, 250}, {700, 90}),
-                                 "", 56, CREAM);
-    GameObject* keys = UiObject("Keys", menu->transform(), At(0.5f, 0, {0, 80}, {760, 140}));
-    auto* keysGrid = keys->AddComponent<GridLayoutGroup>();
-    keysGrid->cellSize = {110, 110};
-    keysGrid->spacing = {16, 0};
-    keysGrid->childAlignment = TextAnchor::MiddleCenter;
-    keysGrid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    keysGrid->constraintCount = 1;
-    world->keysContainer = keys->transform();
-    Image* play = MenuPanel(
-        "WorldPlayLevel", t, "Play", nullptr,
-        {{"Play", "Play", GREEN, [] {}},
-         {"Cancel", "MenuResume", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
-        640);
-    world->playPanel = play->gameObject();
-    ui->uiWorldController = world;
-
-    auto* universe = root.AddComponent<game::UiUniverseController>();
-    universe->uiController = ui;
-    universe->menuPanel = MenuPanel(
-        "UniverseMenu", t, "UniverseMenuTitle", nullptr,
-        {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-        640)->gameObject();
-    universe->playPanel = MenuPanel(
-        "UniversePlayWorld", t, "UniverseMenuTitle", nullptr,
-        {{"Play", "Play", GREEN, [] {}},
-         {"Cancel", "MenuResume", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
-        640)->gameObject();
-    ui->uiUniverseController = universe;
-}
-
-void BuildSculptorShopAndMachine(GameObject& root, game::UiController* ui) {
-    Transform* t = root.transform();
-    auto* sculptor = root.AddComponent<game::UiSculptorController>();
-    Image* solutions = Panel("SculptorSolutionsPanel", t,
-                             Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 440}});
-    solutions->gameObject()->SetActive(false);
-    sculptor->solutionsPanel = solutions->gameObject();
-    Image* progress = Panel("SculptorProgress", t, At(0.5f, 1, {0, -60}, {420, 120}));
-    progress->gameObject()->SetActive(false);
-    sculptor->progressPanel = progress->gameObject();
-    Image* step = Panel("SculptorStepComplete", t,
-                        Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
-    UiLocalButton("Next", step->transform(), At(0.5f, 0.5f, {-200, 0}, {360, 160}), "SculptorNext",
-                  GREEN, [] {});
-    step->gameObject()->SetActive(false);
-    sculptor->stepCompletePanel = step->gameObject();
-    Button* exit = UiLocalButton("Exit", step->transform(), At(0.5f, 0.5f, {200, 0}, {360, 160}),
-                                 "MenuExit", RED, [] {});
-    exit->gameObject()->SetActive(false);
-    sculptor->exitButton = exit->gameObject();
-    sculptor->menuPanel = MenuPanel(
-        "SculptorMenu", t, "SculptorMenuTitle", nullptr,
-        {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-        640)->gameObject();
-    Image* sculptorReward = Panel("SculptorReward", t, At(0.5f, 0.5f, {0, 300}, {520, 220}), PANEL_SOLID);
-    Icon("Coin", sculptorReward->transform(), At(0, 0.5f, {40, 0}, {140, 140}), "Ui/coin", GOLD);
-    sculptor->textReward = UiText("Amount", sculptorReward->transform(),
-                                  At(1, 0.5f, {-40, 0}, {300, 140}), "", 90, GOLD);
-    auto* sculptorRewardController = sculptorReward->gameObject()->AddComponent<game::UiRewardController>();
-    sculptorRewardController->uiController = ui;
-    sculptorReward->gameObject()->AddComponent<Animator>()->controller(
-        PopAnimation("OnRewardAnimationFinished", 1.0f));
-    sculptorReward->gameObject()->SetActive(false);
-    sculptor->rewardPanel = sculptorReward->gameObject();
-    ui->uiSculptorController = sculptor;
-
-    auto* shop = root.AddComponent<game::UiShopController>();
-    shop->uiController = ui;
-    shop->menuPanel = MenuPanel(
-        "ShopMenu", t, "ShopMenuTitle", nullptr,
-        {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-        640)->gameObject();
-    ui->uiShopController = shop;
-
-    auto* machine = root.AddComponent<game::UiBallMachineController>();
-    Image* start = Panel("BallMachineStart", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 300}});
-    UiLocalButton("Play", start->transform(), At(0.5f, 0.5f, {0, 0}, {620, 170}), "BallMachinePlay",
-                  GREEN, [] {});
-    start->gameObject()->SetActive(false);
-    machine->startRewardPanel = start->gameObject();
-    Image* exitPanel = Panel("BallMachineExit", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 300}});
-    UiLocalButton("Exit", exitPanel->transform(), At(0.5f, 0.5f, {0, 0}, {520, 170}), "MenuExit",
-                  RED, [] {});
-    machine->textReward = UiText("Amount", exitPanel->transform(), At(0.5f, 1, {0, 100}, {400, 120}),
-                                 "", 90, GOLD);
-    exitPanel->gameObject()->SetActive(false);
-    machine->exitRewardPanel = exitPanel->gameObject();
-    ui->uiBallMachineController = machine;
-}
-
 game::UiBallmachineRewardController* GiftBox(GameObject& root, const std::string& name,
                                              const Anchors& a) {
     GameObject* holder = UiObject(name, root.transform(), a);
@@ -324,9 +89,10 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, const std::string
 void BuildStart(GameObject& root, game::UiController* ui) {
     auto* start = root.AddComponent<game::UiStartController>();
     Image* panel = UiImage("StartPanel", root.transform(), Fill(), Color(0.05f, 0.1f, 0.2f, 0.55f));
-    UiText("Title", panel->transform(), At(0.5f, 0.5f, {0, 420}, {1000, 260}), "Rubblex", 180, GOLD);
-    UiLocalText("Subtitle", panel->transform(), At(0.5f, 0.5f, {0, 240}, {960, 100}), "StartSubtitle",
-                48, CREAM);
+    UiText("Title", panel->transform(), At(0.5f, 0.5f, {0, 420}, {1000, 260}), "Rubblex", 180,
+           GOLD);
+    UiLocalText("Subtitle", panel->transform(), At(0.5f, 0.5f, {0, 240}, {960, 100}),
+                "StartSubtitle", 48, CREAM);
     UiLocalButton("Play", panel->transform(), At(0.5f, 0.5f, {0, -200}, {560, 200}), "Play", GREEN,
                   On(start, [](game::UiStartController& s) { s.OnClickPlay(); }));
     panel->gameObject()->SetActive(false);
@@ -340,7 +106,8 @@ void BuildBubble(GameObject& root, game::UiController* ui) {
     bubble->rectTransform()->pivot = {0.5f, -0.4f};
     bubble->raycastTarget = false;
     auto* dialog = bubble->gameObject()->AddComponent<game::DialogBubble>();
-    dialog->imageIcon = Icon("Icon", bubble->transform(), Fill(20, 20, 20, 20), "Ui/question", BLUE);
+    dialog->imageIcon =
+        Icon("Icon", bubble->transform(), Fill(20, 20, 20, 20), "Ui/question", BLUE);
     dialog->iconQuestion = Picture("Ui/question");
     dialog->iconHammer = Picture("Ui/hammer");
     dialog->iconKey = Picture("Thumbnails/Medieval/treasures/key");
@@ -413,22 +180,24 @@ Template FadeInTemplate() {
 }
 
 Template CommonUiTemplate() {
-    return {"CommonUi", [](GameObject& root) {
-                root.AddComponent<RectTransform>();
-                root.AddComponent<Canvas>();
-                auto* ui = root.AddComponent<game::UiController>();
-                ui->keyHolderTemplate = KeyHolderTemplate();
-                ui->uiItemsController = BuildItems(root, ui);
-                BuildLevel(root, ui);
-                BuildWorldAndUniverse(root, ui);
-                BuildSculptorShopAndMachine(root, ui);
-                BuildMenuButton(root, ui);
-                BuildStart(root, ui);
-                ui->uiGiftBoxStart = GiftBox(root, "GiftBoxStart", At(1, 0, {-60, 420}, {200, 200}));
-                ui->uiGiftBoxWorld = GiftBox(root, "GiftBoxWorld", At(1, 1, {-40, -220}, {160, 160}));
-                BuildBubble(root, ui);
-                BuildTutorials(root, ui);
-            }};
+    return {
+        "CommonUi", [](GameObject& root) {
+            root.AddComponent<RectTransform>();
+            root.AddComponent<Canvas>();
+            auto* ui = root.AddComponent<game::UiController>();
+            ui->keyHolderTemplate = KeyHolderTemplate();
+            ui->uiItemsController = BuildItems(root, ui);
+            BuildLevelPanels(root, ui);
+            BuildMapPanels(root, ui);
+            BuildSculptorPanels(root, ui);
+            BuildShopAndMachinePanels(root, ui);
+            BuildMenuButton(root, ui);
+            BuildStart(root, ui);
+            ui->uiGiftBoxStart = GiftBox(root, "GiftBoxStart", At(1, 0, {-60, 420}, {200, 200}));
+            ui->uiGiftBoxWorld = GiftBox(root, "GiftBoxWorld", At(1, 1, {-40, -220}, {160, 160}));
+            BuildBubble(root, ui);
+            BuildTutorials(root, ui);
+        }};
 }
 
 }  // namespace content

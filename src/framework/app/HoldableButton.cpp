@@ -17,8 +17,7 @@ void SetAlpha(platform::Image* image, int alpha) {
 }
 }  // namespace
 
-void HoldableButton::InitializeHoldableButton(std::function<void(float)> action,
-                                              float minTime) {
+void HoldableButton::InitializeHoldableButton(std::function<void(float)> action, float minTime) {
     onPressed = std::move(action);
     minTimeBetweenEvents = minTime;
 }

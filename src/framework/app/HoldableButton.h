@@ -10,7 +10,7 @@
 namespace platform {
 class Image;
 class ScrollRect;
-}
+}  // namespace platform
 
 namespace framework {
 

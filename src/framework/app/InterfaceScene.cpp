@@ -62,7 +62,8 @@ platform::Canvas* InterfaceScene::PrepareSceneForVideoSimulation() {
     if (app)
         image->sprite = app->imageVideoBackground;
     if (platform::Transform* panel = canvas->transform()->Find("SafeAreaPanel")) {
-        if (auto* panelImage = panel->gameObject()->GetComponent<platform::Image>(); panelImage && app)
+        if (auto* panelImage = panel->gameObject()->GetComponent<platform::Image>();
+            panelImage && app)
             panelImage->color = MireloColorTools::StringToColor(app->GetAppColor());
         if (auto* rect = panel->gameObject()->GetComponent<platform::RectTransform>())
             rect->sizeDelta = {VIDEO_RECTTRANSFORM_WIDTH, 0.0f};

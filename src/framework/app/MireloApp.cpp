@@ -334,8 +334,7 @@ void MireloApp::LoadKnowOurAppsScene(const std::string& sceneToReturn) {
 
 std::string MireloApp::GetAppShareLink() const {
     std::string url = FrameworkSettings::Get(FrameworkSettings::STORE_APP_DETAILS_URL);
-    return url + (url.find('?') == std::string::npos ? "?" : "&") +
-           "id=" + GetAndroidPackageName();
+    return url + (url.find('?') == std::string::npos ? "?" : "&") + "id=" + GetAndroidPackageName();
 }
 
 std::string MireloApp::GetAppRateLink() const {
@@ -343,8 +342,8 @@ std::string MireloApp::GetAppRateLink() const {
 }
 
 std::string MireloApp::GetPrivacyPolicyUrl() const {
-    return FrameworkSettings::Get(FrameworkSettings::MAKER_WEBSITE_URL) + "app/" +
-           GetAppUrlPart() + "#privacy";
+    return FrameworkSettings::Get(FrameworkSettings::MAKER_WEBSITE_URL) + "app/" + GetAppUrlPart() +
+           "#privacy";
 }
 
 ConsentChoice MireloApp::ConsentStatus() const {

@@ -17,8 +17,7 @@ namespace game {
 namespace {
 using platform::Prefs;
 
-framework::AppFeaturesRegistration features(
-    [] { return std::make_unique<RubblexAppFeatures>(); });
+framework::AppFeaturesRegistration features([] { return std::make_unique<RubblexAppFeatures>(); });
 
 platform::Ref<platform::Component> g_sceneUi;
 
@@ -58,8 +57,8 @@ void RubblexApp::FirstTimeSpecificInitialization() {
 void RubblexApp::ReadStartUpValues() {
     introPlayed = ReadBool(ROUTE_MISC_INTROPLAYED);
     lastVisitedWorldIndex = Prefs::GetInt(ROUTE_MISC_LASTVISITEDWORLDINDEX, 0);
-    lastLevelPlacement = PlayerPlacement::GetFromStore(
-        Prefs::GetString(ROUTE_MISC_LASTPLAYERPLACEMENT, ""));
+    lastLevelPlacement =
+        PlayerPlacement::GetFromStore(Prefs::GetString(ROUTE_MISC_LASTPLAYERPLACEMENT, ""));
     currentWorldIndex = 0;
     currentLevelIndex = 0;
     if (WorldInfoList* worlds = WorldInfoList::Instance())
@@ -157,7 +156,8 @@ void RubblexApp::GetShareInfo(bool, std::string& shareText, std::string& appName
 
 std::vector<framework::AboutBlock> RubblexApp::GetAppAboutBlocks() const {
     return framework::TextProvider::GetAboutBlocks(
-        framework::TextProvider::GetText("AppName"), framework::TextProvider::GetText("AboutThanks"),
+        framework::TextProvider::GetText("AppName"),
+        framework::TextProvider::GetText("AboutThanks"),
         framework::AppTextProvider::GetExtraAboutBlocks());
 }
 

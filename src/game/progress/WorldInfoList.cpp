@@ -38,8 +38,8 @@ WorldCatalogueParse ParseWorldCatalogue(const std::string& text) {
             fields.push_back(std::string(framework::Trim(field)));
         auto where = "line " + std::to_string(number) + ": ";
         if (fields.size() != 6) {
-            result.error = where + "needs 6 fields separated by '|', not " +
-                           std::to_string(fields.size());
+            result.error =
+                where + "needs 6 fields separated by '|', not " + std::to_string(fields.size());
             return result;
         }
         WorldCatalogueEntry entry;
@@ -50,7 +50,8 @@ WorldCatalogueParse ParseWorldCatalogue(const std::string& text) {
         auto offset = framework::Conversions::ParseFloat(fields[4]);
         if (entry.internalName.empty() || !keys || !levels || !steps || !offset || *keys < 0 ||
             *levels < 0 || *steps < 0 || fields[5].empty()) {
-            result.error = where + "expected: name | keys | levels | steps | camera depth | text id";
+            result.error =
+                where + "expected: name | keys | levels | steps | camera depth | text id";
             return result;
         }
         entry.requiredKeys = *keys;
@@ -74,8 +75,8 @@ WorldInfoList* WorldInfoList::Create(const std::vector<WorldCatalogueEntry>& wor
         return existing;
     platform::GameObject* root = platform::GameObject::Create("WorldInfoList");
     for (const WorldCatalogueEntry& entry : worlds) {
-        platform::GameObject* child = platform::GameObject::Create(entry.internalName,
-                                                                   root->transform());
+        platform::GameObject* child =
+            platform::GameObject::Create(entry.internalName, root->transform());
         auto* info = child->AddComponent<WorldInfo>();
         info->requiredKeys = entry.requiredKeys;
         info->numLevels = entry.numLevels;

@@ -53,7 +53,8 @@ class WorldInfoList : public platform::Component {
     // From the stored key count, not the cached one.
     bool HasAllKeys(int worldIndex) const;
     // The worlds after the first unclear one, and the bridges to them, turn to plaster.
-    void AssignMaterials(platform::Transform* transformWorlds, platform::Transform* transformBridges,
+    void AssignMaterials(platform::Transform* transformWorlds,
+                         platform::Transform* transformBridges,
                          const std::shared_ptr<platform::Material>& materialPlaster) const;
 
   protected:

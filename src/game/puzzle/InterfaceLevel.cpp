@@ -2,9 +2,9 @@
 
 #include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
-#include "game/puzzle/VoxelDestructionController.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
+#include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"
 #include "platform/input/Input.h"

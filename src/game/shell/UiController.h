@@ -68,7 +68,8 @@ class UiController : public platform::Component, public SceneUiState {
     // The scene controllers: each scene passes itself in its own slot and none in the others.
     void InitializeUi(platform::Component* interfaceUniverse, platform::Component* interfaceWorld,
                       platform::Component* interfaceLevel, platform::Component* interfaceSculptor,
-                      platform::Component* interfaceShop, platform::Component* interfaceBallMachine);
+                      platform::Component* interfaceShop,
+                      platform::Component* interfaceBallMachine);
     platform::Component* GetInterfaceUniverse() const { return interfaceUniverse.Get(); }
     platform::Component* GetInterfaceWorld() const { return interfaceWorld.Get(); }
     platform::Component* GetInterfaceLevel() const { return interfaceLevel.Get(); }

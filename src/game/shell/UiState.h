@@ -46,13 +46,29 @@ inline bool IsMenuState(UiState s) {
 
 // The state's name as the code spells it ("LevelMenu"), for logs.
 inline const char* UiStateName(UiState s) {
-    static constexpr const char* NAMES[] = {
-        "Start",           "IntroDefault",        "IntroStart",         "UniverseDefault",
-        "UniverseMenu",    "UniversePlayWorld",   "WorldStart",         "WorldDefault",
-        "WorldMenu",       "WorldPlayLevel",      "LevelDefault",       "LevelMenu",
-        "LevelNext",       "SculptorDefault",     "SculptorMenu",       "SculptorInterSteps",
-        "SculptorNext",    "SculptorNextAndExit", "ShopDefault",        "ShopMenu",
-        "BallMachineDefault", "BallMachineReward", "BallMachineExit"};
+    static constexpr const char* NAMES[] = {"Start",
+                                            "IntroDefault",
+                                            "IntroStart",
+                                            "UniverseDefault",
+                                            "UniverseMenu",
+                                            "UniversePlayWorld",
+                                            "WorldStart",
+                                            "WorldDefault",
+                                            "WorldMenu",
+                                            "WorldPlayLevel",
+                                            "LevelDefault",
+                                            "LevelMenu",
+                                            "LevelNext",
+                                            "SculptorDefault",
+                                            "SculptorMenu",
+                                            "SculptorInterSteps",
+                                            "SculptorNext",
+                                            "SculptorNextAndExit",
+                                            "ShopDefault",
+                                            "ShopMenu",
+                                            "BallMachineDefault",
+                                            "BallMachineReward",
+                                            "BallMachineExit"};
     int i = static_cast<int>(s);
     return i >= 0 && i < 23 ? NAMES[i] : "?";
 }

@@ -9,8 +9,8 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/InputJournal.h"

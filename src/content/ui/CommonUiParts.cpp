@@ -1,0 +1,68 @@
+// The shared pieces of the common UI's builders.
+#include "content/ui/CommonUiParts.h"
+#include "game/shell/UiController.h"
+#include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content::ui {
+using namespace platform;
+using namespace look;
+
+Sprite Picture(const std::string& path) {
+    Sprite sprite;
+    sprite.texture = Resources::LoadTexture(path);
+    return sprite;
+}
+
+Image* Icon(const std::string& name, Transform* parent, const Anchors& a, const std::string& path,
+            Color fallback) {
+    Sprite sprite = Picture(path);
+    Image* image = UiImage(name, parent, a, sprite ? Color::white() : fallback);
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+std::shared_ptr<AnimatorController> PopAnimation(const std::string& event, float hold) {
+    auto clip = std::make_shared<AnimationClip>("Show");
+    clip->LocalScale("", {{0.0f, Vector3(0.2f, 0.2f, 1)},
+                          {0.25f, Vector3(1.12f, 1.12f, 1)},
+                          {0.4f, Vector3(1, 1, 1)}});
+    if (!event.empty())
+        clip->Event(0.4f + hold, event);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Show", clip);
+    return controller;
+}
+
+Image* Panel(const std::string& name, Transform* parent, const Anchors& a, Color color) {
+    Image* panel = UiImage(name, parent, a, color);
+    return panel;
+}
+
+Image* MenuPanel(const std::string& name, Transform* parent, const std::string& titleId,
+                 Text** title, const std::vector<MenuButtonSpec>& buttons, float height) {
+    Image* panel = Panel(name, parent, At(0.5f, 0.5f, {0, 0}, {860, height}), PANEL_SOLID);
+    // No title id: the scene fills the title (the level's or the world's name).
+    Anchors at = At(0.5f, 1, {0, -50}, {780, 110});
+    Text* t = titleId.empty()
+                  ? UiText("Title", panel->transform(), at, "", 64, Color::white())
+                  : UiLocalText("Title", panel->transform(), at, titleId, 64, Color::white());
+    if (title)
+        *title = t;
+    float y = -220;
+    for (const MenuButtonSpec& b : buttons) {
+        UiLocalButton(b.name, panel->transform(), At(0.5f, 1, {0, y}, {580, 150}), b.idText,
+                      b.color, b.onClick);
+        y -= 190;
+    }
+    panel->gameObject()->SetActive(false);
+    return panel;
+}
+
+}  // namespace content::ui

@@ -1,0 +1,88 @@
+// The level's panels of the common UI: solutions, level complete, the level menu, the key reward.
+#include "content/ui/CommonUiParts.h"
+#include "game/puzzle/UiLevelController.h"
+#include "game/puzzle/UiLifeController.h"
+#include "game/shell/UiController.h"
+#include "game/shell/UiStartController.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content::ui {
+using namespace platform;
+using namespace look;
+
+void BuildLevelPanels(GameObject& root, game::UiController* ui) {
+    auto* level = root.AddComponent<game::UiLevelController>();
+    level->uiController = ui;
+    ui->uiLevelController = level;
+    Transform* t = root.transform();
+
+    // the solutions along the bottom
+    Image* solutions =
+        Panel("SolutionsPanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 440}});
+    level->solutionsPanel = solutions->gameObject();
+    UiLocalText("Question", solutions->transform(),
+                Anchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, 60}}, "LevelWhichTreasure", 40,
+                CREAM);
+    GameObject* container = UiObject("Solutions", solutions->transform(), Fill(20, 20, 20, 70));
+    auto* grid = container->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {300, 300};
+    grid->spacing = {40, 0};
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    solutions->gameObject()->SetActive(false);
+
+    // the level-complete panel with the next button
+    Image* complete =
+        Panel("LevelCompletePanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
+    level->levelCompletePanel = complete->gameObject();
+    UiLocalText("Title", complete->transform(), At(0.5f, 1, {0, -20}, {900, 100}), "LevelComplete",
+                60, GOLD);
+    UiLocalButton("NextButton", complete->transform(), At(0.5f, 0, {0, 40}, {520, 170}),
+                  "LevelNext", GREEN,
+                  On(level, [](game::UiLevelController& l) { l.OnButtonNext(); }));
+    complete->gameObject()->SetActive(false);
+
+    // the level menu: the level's name, the hammer life, resume, settings, exit
+    Text* name = nullptr;
+    Image* menu = MenuPanel(
+        "LevelMenu", t, "", &name,
+        {{"Resume", "MenuResume", GREEN,
+          On(level, [](game::UiLevelController& l) { l.OnMenuResume(); })},
+         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })},
+         {"Exit", "MenuExit", RED,
+          On(level, [](game::UiLevelController& l) { l.OnMenuExitToWorld(); })}},
+        960);
+    level->menuPanel = menu->gameObject();
+    level->textMenuLevelName = name;
+    Transform* m = menu->transform();
+    UiImage("LifeBack", m, At(0.5f, 1, {0, -160}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
+    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -164}, {408, 32}), GREEN);
+    life->type = Image::Type::Filled;
+    life->fillMethod = Image::FillMethod::Horizontal;
+    auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();
+    menuLife->imageLife = life;
+    level->uiMenuLifeController = menuLife;
+
+    // the key reward: the key grows in, then the coins follow
+    Image* reward = Panel("RewardPanel", t, At(0.5f, 0.5f, {0, 380}, {700, 520}), PANEL_SOLID);
+    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {660, 90}), "RewardKey", 56,
+                GOLD);
+    Image* key = Icon("Key", reward->transform(), At(0.5f, 0, {0, 40}, {340, 340}),
+                      "Thumbnails/Medieval/treasures/key", GOLD);
+    level->containerRewardKey = key->gameObject();
+    key->gameObject()->SetActive(false);
+    auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();
+    rewardController->uiController = ui;
+    auto* animator = reward->gameObject()->AddComponent<Animator>();
+    animator->controller(PopAnimation("OnRewardAnimationFinished", 1.2f));
+    reward->gameObject()->SetActive(false);
+    level->panelReward = reward->gameObject();
+}
+
+}  // namespace content::ui
