@@ -66,7 +66,8 @@ void HoldableButton::Update() {
     if (!pressed || !isButtonEnabled)
         return;
     double now = Now();
-    if (now - lastFiredEvent > minTimeBetweenEvents) {
+    // No event since the press fires at once, even in the program's first fraction of a second.
+    if (lastFiredEvent == 0.0 || now - lastFiredEvent > minTimeBetweenEvents) {
         if (onPressed)
             onPressed(static_cast<float>(now - lastPressed));
         lastFiredEvent = now;
