@@ -43,6 +43,14 @@ void InterfaceLevel::Update() {
         vdc->ProcessInput(true);
 }
 
+void InterfaceLevel::OnSceneBack() {
+    UiController* ui = uiController.Get();
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    if (ui && ui->GetUiState() == UiState::LevelDefault && !ui->HandledBackThisFrame() &&
+        !ui->IsShowingTutorial() && !(app && app->IsFading()))
+        ui->OnMenu();
+}
+
 void InterfaceLevel::OnStageClear() {
     RubblexApp::StatsUpdateSmallestLevelTime(
         static_cast<float>(platform::Time::realtimeAsDouble() - startTime));

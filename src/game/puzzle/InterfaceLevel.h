@@ -17,6 +17,8 @@ class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
     platform::Ref<VoxelDestructionController> voxelDestructionController;
     double startTime = 0.0;
 
+    // The back key with no menu open opens the level's menu.
+    void OnSceneBack() override;
     void OnStageClear();
     void OnLevelFailed();
 

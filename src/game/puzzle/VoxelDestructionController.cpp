@@ -21,6 +21,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
@@ -210,7 +211,10 @@ void VoxelDestructionController::ProcessInput(bool consumeHammer) {
     for (int i = 0; i < count; ++i) {
         platform::Touch touch = platform::Input::GetTouch(i);
         if (touch.phase == platform::TouchPhase::Began) {
-            lastDownTime[touch.fingerId] = now;
+            // A touch that lands on the UI (a button, a panel, the tutorial's dimming) is the
+            // UI's, never a blow on the cube behind it.
+            if (!platform::EventSystem::current().IsPointerOverGameObject(touch.fingerId))
+                lastDownTime[touch.fingerId] = now;
         } else if (touch.phase == platform::TouchPhase::Ended ||
                    touch.phase == platform::TouchPhase::Canceled) {
             auto down = lastDownTime.find(touch.fingerId);

@@ -131,8 +131,14 @@ bool UiController::IsInGiftShowState() const {
 }
 
 void UiController::Update() {
-    if (platform::Input::GetKeyUp(platform::KeyCode::Escape) && IsShowingPopUp())
+    if (platform::Input::GetKeyUp(platform::KeyCode::Escape) && IsShowingPopUp()) {
+        backHandledFrame = platform::Time::frameCount();
         OnCancel();
+    }
+}
+
+bool UiController::HandledBackThisFrame() const {
+    return backHandledFrame == platform::Time::frameCount();
 }
 
 void UiController::OnCancel() {

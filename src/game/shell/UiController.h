@@ -84,6 +84,8 @@ class UiController : public platform::Component, public SceneUiState {
     bool IsShowingPopUp() const override { return IsMenuState(currentState); }
     bool IsInGiftShowState() const;
     void OnCancel();
+    // Whether this frame's back key already closed a menu (the scene then leaves it alone).
+    bool HandledBackThisFrame() const;
     void OnPopupClose();
     void OnMenu();
     void OnSettings();
@@ -135,6 +137,7 @@ class UiController : public platform::Component, public SceneUiState {
     platform::Ref<TutorialStepController> currentTutorial;
     UiState previousState = UiState::Start;
     UiState currentState = UiState::Start;
+    int backHandledFrame = -1;
 };
 
 }  // namespace game
