@@ -220,7 +220,9 @@ void VoxelDestructionController::ProcessInput(bool consumeHammer) {
             auto down = lastDownTime.find(touch.fingerId);
             if (down == lastDownTime.end())
                 continue;
-            bool quick = (now - down->second) * 1000.0 < CLICK_TIME_MS;
+            // A microsecond of slack: frame times are sums of steps, and a hold of exactly half
+            // a second must not read as a hair shorter.
+            bool quick = (now - down->second) * 1000.0 < CLICK_TIME_MS - 0.001;
             lastDownTime.erase(down);
             if (quick && touch.phase == platform::TouchPhase::Ended)
                 taps.push_back(touch.position);

@@ -97,3 +97,12 @@ TEST_F(Provider, SmallFoldersStillEndTheirDraws) {
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(provider->GetRandomSculptorSolutions(3).size(), 2u);
 }
+
+TEST(ResourceProviderFormat, EachPlaceholderIsFilledOnceLeftToRight) {
+    using game::ResourceProvider;
+    EXPECT_EQ(ResourceProvider::Format("Matrices/{0}/treasures/{1}", "a{1}b", "T"),
+              "Matrices/a{1}b/treasures/T");
+    EXPECT_EQ(ResourceProvider::Format("{0}/{1}", "{0}", "x"), "{0}/x");
+    EXPECT_EQ(ResourceProvider::Format("{1}{0}{1}", "a", "b"), "bab");
+    EXPECT_EQ(ResourceProvider::Format("{2}{0", "a", "b"), "{2}{0");
+}

@@ -224,6 +224,39 @@ TEST_F(Cube, OnlyQuickTapsOfTheFirstThreeTouchesAreBlows) {
     EXPECT_EQ(inventory->CurrentHammerUsesLeft(), before - 3);
 }
 
+TEST_F(Cube, AHalfSecondHoldIsNeverATapWhateverFrameItStartsOn) {
+    ASSERT_TRUE(Build({"cup"}));
+    inventory->NumberOfStockHammers(30);
+    int before = inventory->GetTotalNumberOfHammerUses();
+    // Holds of exactly 30 frames started on many different frames of the run.
+    for (int hold = 0; hold < 120; ++hold) {
+        for (int wait = 0; wait < hold % 7; ++wait)
+            Step();
+        InputInjector::TouchDown(0, Vector2(Centre()));
+        for (int i = 0; i < 30; ++i)
+            Step();
+        InputInjector::TouchUp(0, Vector2(Centre()));
+        Step();
+    }
+    EXPECT_EQ(inventory->GetTotalNumberOfHammerUses(), before);
+}
+
+TEST_F(Cube, AQuickSecondFingerCountsAfterTheFirstFingerLifts) {
+    ASSERT_TRUE(Build({"cup"}));
+    int before = inventory->CurrentHammerUsesLeft();
+    InputInjector::TouchDown(0, Vector2(Centre()) + Vector2(0, 200));  // held, not a tap
+    for (int i = 0; i < 60; ++i)
+        Step();
+    InputInjector::TouchDown(1, Vector2(Centre()));
+    Step();
+    InputInjector::TouchUp(0, Vector2(Centre()) + Vector2(0, 200));
+    Step();
+    InputInjector::TouchUp(1, Vector2(Centre()));  // 0.03 s after it went down
+    Step();
+    Step();
+    EXPECT_EQ(inventory->CurrentHammerUsesLeft(), before - 1);
+}
+
 TEST_F(Cube, BlowsAreRefusedWithoutUsesDuringMenusAndTutorials) {
     ASSERT_TRUE(Build({"cup"}));
     ui->SetUiState(UiState::LevelMenu);
