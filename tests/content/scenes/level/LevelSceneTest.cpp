@@ -49,6 +49,7 @@ class LevelScene : public testsupport::EngineTest {
         ASSERT_NE(node, nullptr);
         content::CreateApplicationObject();
         app = RubblexApp::Instance();
+        app->EnsureInitialized();  // its start-up resets the hand-over
         std::vector<Solution> solutions;
         std::vector<std::string> names{node->treasure, node->decoys[0], node->decoys[1]};
         for (auto& name : names) {
@@ -149,4 +150,20 @@ TEST_F(LevelScene, AWrongPickCostsAHammerAndKeepsTheStone) {
     EXPECT_EQ(Prefs::GetInt("statistics/levelsfailed"), 1);
     TapScreen({270, 520});
     EXPECT_EQ(vdc->NumberOfVoxels(), stone);  // the puzzle is over
+}
+
+TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
+    Open(2);
+    app->CurrentLevelGivesKey(true);
+    EXPECT_FALSE(app->IsLoadingScene());  // the scene registered
+    Transform* reward = ui->transform()->Find("RewardPanel");
+    ASSERT_NE(reward, nullptr);
+    Button(true)->OnClick();
+    Frames(2);
+    EXPECT_TRUE(reward->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);  // the key shows first
+    EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
+    Frames(120);  // the panel's animation ends, then the coins
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+    EXPECT_TRUE(RubblexApp::IsLevelClear(0, 2));
 }
