@@ -45,9 +45,31 @@ Image* Panel(const std::string& name, Transform* parent, const Anchors& a, Color
     return panel;
 }
 
+namespace {
+// Shows a full-screen shade behind a menu exactly while the menu shows: the game behind it
+// darkens and takes no taps.
+class ShadeBehind : public Component {
+  public:
+    Ref<GameObject> shade;
+
+  protected:
+    void OnEnable() override { Set(true); }
+    void OnDisable() override { Set(false); }
+
+  private:
+    void Set(bool on) {
+        if (GameObject* s = shade.Get())
+            s->SetActive(on);
+    }
+};
+}  // namespace
+
 Image* MenuPanel(const std::string& name, Transform* parent, const std::string& titleId,
                  Text** title, const std::vector<MenuButtonSpec>& buttons, float height) {
+    Image* shade = UiImage(name + "Shade", parent, Fill(), Color(0.02f, 0.04f, 0.1f, 0.5f));
+    shade->gameObject()->SetActive(false);
     Image* panel = Panel(name, parent, At(0.5f, 0.5f, {0, 0}, {860, height}), PANEL_SOLID);
+    panel->gameObject()->AddComponent<ShadeBehind>()->shade = shade->gameObject();
     // No title id: the scene fills the title (the level's or the world's name).
     Anchors at = At(0.5f, 1, {0, -50}, {780, 110});
     Text* t = titleId.empty()
@@ -55,7 +77,7 @@ Image* MenuPanel(const std::string& name, Transform* parent, const std::string& 
                   : UiLocalText("Title", panel->transform(), at, titleId, 64, Color::white());
     if (title)
         *title = t;
-    float y = -220;
+    float y = -240;
     for (const MenuButtonSpec& b : buttons) {
         UiLocalButton(b.name, panel->transform(), At(0.5f, 1, {0, y}, {580, 150}), b.idText,
                       b.color, b.onClick);

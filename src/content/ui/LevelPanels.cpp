@@ -57,12 +57,12 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
          {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })},
          {"Exit", "MenuExit", RED,
           On(level, [](game::UiLevelController& l) { l.OnMenuExitToWorld(); })}},
-        960);
+        840);
     level->menuPanel = menu->gameObject();
     level->textMenuLevelName = name;
     Transform* m = menu->transform();
-    UiImage("LifeBack", m, At(0.5f, 1, {0, -160}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
-    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -164}, {408, 32}), GREEN);
+    UiImage("LifeBack", m, At(0.5f, 1, {0, -168}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
+    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -172}, {408, 32}), GREEN);
     life->type = Image::Type::Filled;
     life->fillMethod = Image::FillMethod::Horizontal;
     auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();

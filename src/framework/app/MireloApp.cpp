@@ -236,6 +236,11 @@ void MireloApp::OnFeedbackClickBack() {
 // scene flow
 
 void MireloApp::LoadAppScene(const std::string& sceneName) {
+    // A scene this build does not have must not fade the screen out for good.
+    if (!platform::SceneManager::HasScene(sceneName)) {
+        platform::Log::Error("there is no scene \"" + sceneName + "\" to load");
+        return;
+    }
     MireloApp* app = Instance();
     if (app)
         app->currentSceneTransition = std::make_unique<SceneTransition>(

@@ -201,3 +201,16 @@ TEST_F(SceneFlow, TheBackKeyClosesOnlyTheTopPopUpAndSkipsOneThatCannotBeCancelle
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SceneFlow, AnUnknownSceneIsRefusedWithoutFadingOut) {
+    app->fadeAll = true;
+    SceneManager::LoadScene("FlowA");
+    Frames(20);
+    MireloApp::LoadAppScene("NoSuchScene");
+    EXPECT_FALSE(app->IsFading());
+    EXPECT_EQ(app->CurrentSceneTransition(), nullptr);
+    Frames(20);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "FlowA");
+}
+}  // namespace
