@@ -70,10 +70,10 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
     level->uiMenuLifeController = menuLife;
 
     // the key reward: the key grows in, then the coins follow
-    Image* reward = Panel("RewardPanel", t, At(0.5f, 0.5f, {0, 380}, {700, 520}), PANEL_SOLID);
-    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {660, 90}), "RewardKey", 56,
+    Image* reward = Panel("RewardPanel", t, At(0.5f, 0.5f, {0, 520}, {640, 440}), PANEL_SOLID);
+    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {600, 90}), "RewardKey", 56,
                 GOLD);
-    Image* key = Icon("Key", reward->transform(), At(0.5f, 0, {0, 40}, {340, 340}),
+    Image* key = Icon("Key", reward->transform(), At(0.5f, 0, {0, 30}, {290, 290}),
                       "Thumbnails/Medieval/treasures/key", GOLD);
     level->containerRewardKey = key->gameObject();
     key->gameObject()->SetActive(false);
