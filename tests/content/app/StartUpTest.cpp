@@ -88,13 +88,14 @@ TEST(StartUp, ARussianLocaleOnAFreshFolderChoosesRussian) {
 TEST(StartUp, TheBackKeyOpensAndClosesThePauseMenuAndTheTutorialShowsOnce) {
     Game game;
     // The "Break" tutorial is closed with its button, the back key opens the menu, a tap on the
-    // cube while paused does nothing, the back key closes the menu, a tap then breaks stone.
+    // cube's right edge (beside the menu) while paused does nothing, the back key closes the
+    // menu, the same tap then breaks stone.
     std::string journal = game.Journal(
         "2.0 tap CommonUi/TutorialLayer/TutorialBreak/Ok\n"
         "2.5 back 0 0\n"
-        "3.0 down 270 520\n3.05 up 270 520\n"
+        "3.0 down 492 560\n3.05 up 492 560\n"
         "3.5 back 0 0\n"
-        "4.0 down 270 520\n4.05 up 270 520\n");
+        "4.0 down 492 560\n4.05 up 492 560\n");
     auto run = game.Run("--play-level 0 0 --frames 300 --verbose --input " + journal);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("tutorial: \"Break\""), std::string::npos) << run.out;

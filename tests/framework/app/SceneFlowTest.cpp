@@ -175,6 +175,7 @@ TEST_F(SceneFlow, TheBackKeyClosesOnlyTheTopPopUpAndSkipsOneThatCannotBeCancelle
     auto* scene = GameObject::FindObjectOfType<TestScene>();
     auto* lower = GameObject::Create("Lower")->AddComponent<Answering>();
     auto* upper = GameObject::Create("Upper")->AddComponent<Answering>();
+    lower->destroyWhenClosed = upper->destroyWhenClosed = false;  // read after they close
     lower->ShowPopUp();
     upper->ShowPopUp();
     ASSERT_TRUE(scene->IsPopUpVisible());
