@@ -20,6 +20,9 @@ AudioMixer::AudioMixer(int sampleRate)
     dropped_.reserve(MAX_VOICES * 2);
     released_.reserve(MAX_VOICES * 2);
     freeing_.reserve(MAX_VOICES * 2);
+    droppedStreams_.reserve(MAX_VOICES * 2);
+    releasedStreams_.reserve(MAX_VOICES * 2);
+    freeingStreams_.reserve(MAX_VOICES * 2);
 }
 
 // frame loop
@@ -32,10 +35,16 @@ void AudioMixer::Push(Command command) {
 }
 
 void AudioMixer::Start(int voice, std::shared_ptr<const AudioClip> clip, double startFrame,
-                       float pitch, float gain, bool loop, uint32_t serial) {
+                       float pitch, float gain, bool loop, uint32_t serial,
+                       std::unique_ptr<AudioStream> stream) {
     if (!clip)
         return;
     Command c;
+    if (stream) {
+        c.stream = std::make_unique<StreamWindow>();
+        c.stream->stream = std::move(stream);
+        c.stream->frames.assign(static_cast<size_t>(STREAM_WINDOW * clip->channels()), 0.0f);
+    }
     c.kind = Command::Kind::Start;
     c.voice = voice;
     c.serial = serial;
@@ -88,8 +97,10 @@ void AudioMixer::Collect(std::vector<VoiceStatus>& out) {
         std::lock_guard<std::mutex> hold(lock_);
         out.assign(published_.begin(), published_.end());
         freeing_.swap(dropped_);
+        freeingStreams_.swap(droppedStreams_);
     }
     freeing_.clear();  // the clips' memory goes here, on the frame loop's thread
+    freeingStreams_.clear();
 }
 
 // render side
@@ -98,6 +109,26 @@ void AudioMixer::Release(Voice& voice) {
     if (voice.clip)
         released_.push_back(std::move(voice.clip));
     voice.clip.reset();
+    if (voice.stream)
+        releasedStreams_.push_back(std::move(voice.stream));
+    voice.stream.reset();
+}
+
+const float* AudioMixer::StreamFrame(StreamWindow& w, int64_t frame, int channels) {
+    static const float silence[2] = {0.0f, 0.0f};
+    if (frame >= w.start && frame < w.start + w.count)
+        return &w.frames[static_cast<size_t>((frame - w.start) * channels)];
+    // Reading on is cheaper than seeking: only a jump back or far ahead seeks.
+    if (frame < w.next || frame >= w.next + STREAM_WINDOW) {
+        w.stream->Seek(frame);
+        w.next = frame;
+    }
+    w.start = w.next;
+    w.count = std::max(0, w.stream->Read(w.frames.data(), STREAM_WINDOW));
+    w.next += w.count;
+    if (frame >= w.start && frame < w.start + w.count)
+        return &w.frames[static_cast<size_t>((frame - w.start) * channels)];
+    return silence;
 }
 
 void AudioMixer::Apply(Command& c) {
@@ -108,6 +139,7 @@ void AudioMixer::Apply(Command& c) {
         case Command::Kind::Start:
             Release(v);
             v.clip = std::move(c.clip);
+            v.stream = std::move(c.stream);
             v.position = std::max(0.0, c.position);
             v.pitch = clampPitch(c.pitch);
             v.gain = v.heardGain = std::max(0.0f, c.gain);
@@ -154,9 +186,13 @@ void AudioMixer::Apply(Command& c) {
 
 void AudioMixer::MixVoice(Voice& v, float* out, int frames, float master) {
     const AudioClip& clip = *v.clip;
-    const float* d = clip.data().data();
     const int n = clip.samples();
     const bool stereo = clip.channels() == 2;
+    const bool inMemory = clip.ready();
+    // A clip neither in memory nor streamed (its file failed) keeps time in silence.
+    if (!inMemory && !v.stream)
+        out = nullptr;
+    const float* d = inMemory ? clip.data().data() : nullptr;
     const double step = static_cast<double>(v.pitch) * clip.frequency() / sampleRate_;
     const float g0 = v.heardGain * master;
     const float dg = (v.gain * master - g0) / static_cast<float>(frames);
@@ -169,14 +205,25 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames, float master) {
                 i1 = v.loop ? 0 : i0;
             const float t = static_cast<float>(pos - i0);
             const float g = g0 + dg * static_cast<float>(i);
-            if (stereo) {
-                out[2 * i] += (d[2 * i0] + (d[2 * i1] - d[2 * i0]) * t) * g;
-                out[2 * i + 1] += (d[2 * i0 + 1] + (d[2 * i1 + 1] - d[2 * i0 + 1]) * t) * g;
+            float a0, a1, b0 = 0.0f, b1 = 0.0f;  // left and right at i0 (a) and i1 (b)
+            if (inMemory) {
+                const float* f0 = d + (stereo ? 2 * i0 : i0);
+                const float* f1 = d + (stereo ? 2 * i1 : i1);
+                a0 = f0[0];
+                b0 = f1[0];
+                a1 = stereo ? f0[1] : a0;
+                b1 = stereo ? f1[1] : b0;
             } else {
-                const float s = (d[i0] + (d[i1] - d[i0]) * t) * g;
-                out[2 * i] += s;
-                out[2 * i + 1] += s;
+                const int ch = clip.channels();
+                const float* f0 = StreamFrame(*v.stream, i0, ch);
+                a0 = f0[0];
+                a1 = stereo ? f0[1] : a0;
+                const float* f1 = StreamFrame(*v.stream, i1, ch);
+                b0 = f1[0];
+                b1 = stereo ? f1[1] : b0;
             }
+            out[2 * i] += (a0 + (b0 - a0) * t) * g;
+            out[2 * i + 1] += (a1 + (b1 - a1) * t) * g;
         }
         pos += step;
         if (pos >= n) {
@@ -227,6 +274,9 @@ void AudioMixer::Render(float* out, int frames) {
     for (auto& clip : released_)
         dropped_.push_back(std::move(clip));
     released_.clear();
+    for (auto& stream : releasedStreams_)
+        droppedStreams_.push_back(std::move(stream));
+    releasedStreams_.clear();
 }
 
 }  // namespace platform

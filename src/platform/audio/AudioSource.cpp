@@ -97,8 +97,9 @@ void AudioSource::Play() {
         return;
     if (state_ == State::Playing || position_ >= clip_->samples())
         position_ = 0.0;
+    auto stream = system->ReadyToPlay(*clip_);
     system->mixer().Start(voice_, clip_, position_, pitch_, Gain(), loop_,
-                          system->NextSerial(voice_));
+                          system->NextSerial(voice_), std::move(stream));
     state_ = State::Playing;
 }
 
@@ -135,8 +136,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     int voice = system->AcquireVoice(this, true);
     if (voice < 0)
         return;
+    auto stream = system->ReadyToPlay(*clip);
     system->mixer().Start(voice, std::move(clip), 0.0, pitch_, Gain() * std::max(0.0f, volumeScale),
-                          false, system->NextSerial(voice));
+                          false, system->NextSerial(voice), std::move(stream));
 }
 
 void AudioSource::OnVoiceStatus(bool playing, double positionFrames) {

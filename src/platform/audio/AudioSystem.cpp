@@ -3,46 +3,77 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/backends/AudioDevice.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/time/Time.h"
 
 namespace platform {
 namespace {
-bool silentOutputRequested = false;
+bool silentChosen = false;
+std::unique_ptr<AudioOutput> output;
+bool outputSilentChoice = false;  // the choice `output` was made for
+
+// The program's output, opened on first need.
+AudioOutput& Output() {
+    if (output && outputSilentChoice == silentChosen)
+        return *output;
+    output.reset();
+    outputSilentChoice = silentChosen;
+    if (!silentChosen) {
+        std::string error;
+        output = MakeDeviceAudioOutput(error);
+        if (!output && error.find("dummy") != std::string::npos)
+            Log::Info("audio: " + error + " asked for; playing silently");
+        else if (!output)
+            Log::Warning("audio: no sound output (" + error + "); playing silently");
+    }
+    if (!output)
+        output = MakeSilentAudioOutput();
+    Log::Info("audio: output " + output->name() +
+              (output->live() ? "" : " (voices follow the frame clock)"));
+    return *output;
+}
 }  // namespace
 
 void AudioSystem::UseSilentOutput(bool silent) {
-    silentOutputRequested = silent;
-    AudioDevice::Instance().RequestSilent(silent);
+    silentChosen = silent;
 }
 
 void AudioSystem::CloseOutput() {
-    AudioDevice::Instance().Close();
+    output.reset();
 }
 
 AudioSystem& AudioSystem::Current() {
     return Engine::Current().Service<AudioSystem>();
 }
 
-AudioSystem::AudioSystem() : mixer_(AudioDevice::RATE), slots_(AudioMixer::MAX_VOICES) {
-    AudioDevice& device = AudioDevice::Instance();
-    device.Open();
-    silent_ = silentOutputRequested || !device.live();
+AudioSystem::AudioSystem() : mixer_(AudioOutput::RATE), slots_(AudioMixer::MAX_VOICES) {
+    AudioOutput& out = Output();
+    silent_ = !out.live();
     if (!silent_) {
-        device.Attach(&mixer_);
-        attached_ = true;
+        out.Attach(&mixer_);
+        out_ = &out;
     }
     // Before the updates, so what a component reads in Update includes this frame's playback.
     hook_ = Engine::Current().AddFrameHook(FramePhase::BeforeUpdate, [this] { OnFrame(); });
 }
 
 AudioSystem::~AudioSystem() {
-    if (attached_)
-        AudioDevice::Instance().Detach(&mixer_);
+    if (out_ && output.get() == out_)
+        out_->Detach(&mixer_);
     if (Engine* engine = Engine::CurrentOrNull())
         engine->RemoveFrameHook(hook_);
+}
+
+std::unique_ptr<AudioStream> AudioSystem::ReadyToPlay(AudioClip& clip) {
+    if (silent_)
+        return nullptr;  // nothing is heard: nothing to decode
+    if (clip.streamed())
+        return clip.OpenStream();
+    clip.Prepare();
+    return nullptr;
 }
 
 void AudioSystem::masterVolume(float volume) {

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's audio service: lends mixer voices to audio sources, hands their commands to the
-// mixer and brings positions back once a frame. It plays through the sound device when one
-// works; otherwise (no device, SDL_AUDIODRIVER=dummy, headless runs) the frame loop renders the
-// mixer without output, so voices keep time exactly as they would with sound.
+// mixer and brings positions back once a frame. It plays through the program's output (see
+// AudioOutput.h): the sound device when one works; otherwise (no device, SDL_AUDIODRIVER=dummy,
+// headless runs) the silent output, and the frame loop advances the mixer without rendering
+// sound, so voices keep time exactly as they would with sound.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +14,9 @@
 
 namespace platform {
 
+class AudioClip;
+class AudioOutput;
+class AudioStream;
 class AudioSource;
 
 class AudioSystem : public EngineService {
@@ -22,10 +26,10 @@ class AudioSystem : public EngineService {
 
     // The current engine's audio, made on first use.
     static AudioSystem& Current();
-    // Silent output even where a sound device exists (headless runs). Takes effect for the
-    // device when called before the first sound, and for every engine made afterwards.
+    // The one choice of output, made at start-up: silent (headless runs) or the sound device
+    // (the default). It takes effect for the engines made afterwards.
     static void UseSilentOutput(bool silent);
-    // Closes the sound device (at exit); the next sound opens it again.
+    // Closes the output (at exit); the next engine opens the chosen one again.
     static void CloseOutput();
 
     bool silent() const { return silent_; }
@@ -43,6 +47,9 @@ class AudioSystem : public EngineService {
     void ReleaseVoice(int voice);                        // stops it
     uint32_t NextSerial(int voice);
     void StopOneShotsOf(const AudioSource* owner);
+    // Before a voice starts `clip`: with sound, decodes a clip that waited for its first play,
+    // or opens a stream of a streamed one (for the voice to own).
+    std::unique_ptr<AudioStream> ReadyToPlay(AudioClip& clip);
 
   private:
     struct Slot {
@@ -57,7 +64,7 @@ class AudioSystem : public EngineService {
 
     AudioMixer mixer_;
     bool silent_ = true;
-    bool attached_ = false;
+    AudioOutput* out_ = nullptr;  // the live output rendering this mixer
     int hook_ = 0;
     double carryFrames_ = 0.0;  // silent output: the part of a frame's samples not yet rendered
     float masterVolume_ = 1.0f;

@@ -65,9 +65,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     Screen::SetSize(settings.width, settings.height);
     Screen::SetSafeArea({});
     Screen::SetFullScreenFlag(false);
-    // Headless runs make no sound either, whoever opens the audio device later.
-    if (settings.mode != WindowMode::Windowed)
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (settings.mode == WindowMode::NoPictures) {
         engine->Service<RenderPipeline>().backend(std::make_unique<NullRenderBackend>());
         return window;
