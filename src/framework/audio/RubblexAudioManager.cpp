@@ -1,77 +1,79 @@
 #include "framework/audio/RubblexAudioManager.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/GameObject.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace framework {
 namespace {
-platform::Ref<RubblexAudioManager> g_instance;
-
-struct SoundFile {
-    const char* id;
-    const char* path;  // resource path without extension
-    float pitch;
-};
-// One clip may serve two sounds: the coin whoosh is the whoosh, faster and higher.
-const SoundFile SOUND_FILES[] = {
-    {"Click", "Sounds/Effects/Click", 1.0f},
-    {"VoxelCrash", "Sounds/Effects/VoxelCrash", 1.0f},
-    {"CoinCollect", "Sounds/Effects/CoinCollect", 1.0f},
-    {"TreasureOk", "Sounds/Effects/TreasureOk", 1.1f},
-    {"TreasureError", "Sounds/Effects/TreasureError", 1.0f},
-    {"Reward", "Sounds/Effects/Reward", 1.0f},
-    {"Goto", "Sounds/Effects/Goto", 1.0f},
-    {"Whoosh", "Sounds/Effects/Whoosh", 1.0f},
-    {"WhooshCoin", "Sounds/Effects/Whoosh", 1.4f},
-    {"VendingMachine", "Sounds/Effects/VendingMachine", 1.0f},
-    {"BallMachine", "Sounds/Effects/BallMachine", 1.0f},
-    {"Intro", "Sounds/Music/Intro", 1.0f},
-    {"World", "Sounds/Music/World", 1.0f},
-    {"Sculptor", "Sounds/Music/Sculptor", 1.0f},
-    {"Level", "Sounds/Music/Level", 1.0f},
-    {"Universe", "Sounds/Music/Universe", 1.0f},
-};
-
-template <class F>
-void WithInstance(F f) {
-    if (RubblexAudioManager* m = g_instance.Get())
-        f(*m);
+AudioElement::Clip OpenSound(const std::string& path, platform::AudioClipLoad load) {
+    auto file = platform::Resources::FindFile(path, {".ogg", ".wav", ".mp3"});
+    if (!file) {
+        platform::Log::Warning("audio: the sound \"" + path + "\" is missing");
+        return nullptr;
+    }
+    return platform::AudioClip::Open(*file, load);
 }
 }  // namespace
 
 RubblexAudioManager* RubblexAudioManager::Instance() {
-    return g_instance.Get();
+    return dynamic_cast<RubblexAudioManager*>(MireloAudioManager::Instance());
 }
 
-void RubblexAudioManager::Awake() {
-    if (g_instance && g_instance.Get() != this) {
-        platform::Destroy(gameObject());
+void RubblexAudioManager::OpenMissingClips() {
+    using platform::AudioClipLoad;
+    const struct {
+        AudioElement::Clip* field;
+        const char* path;
+        AudioClipLoad load;
+    } files[] = {
+        {&clipClick, "Sounds/Effects/Click", AudioClipLoad::OnFirstPlay},
+        {&clipVoxelCrash, "Sounds/Effects/VoxelCrash", AudioClipLoad::OnFirstPlay},
+        {&clipCoinCollect, "Sounds/Effects/CoinCollect", AudioClipLoad::OnFirstPlay},
+        {&clipTreasureCorrect, "Sounds/Effects/TreasureOk", AudioClipLoad::OnFirstPlay},
+        {&clipTreasureIncorrect, "Sounds/Effects/TreasureError", AudioClipLoad::OnFirstPlay},
+        {&clipReward, "Sounds/Effects/Reward", AudioClipLoad::OnFirstPlay},
+        {&clipGoTo, "Sounds/Effects/Goto", AudioClipLoad::OnFirstPlay},
+        {&clipWhoosh, "Sounds/Effects/Whoosh", AudioClipLoad::OnFirstPlay},
+        {&clipVendingMachine, "Sounds/Effects/VendingMachine", AudioClipLoad::OnFirstPlay},
+        {&clipBallMachine, "Sounds/Effects/BallMachine", AudioClipLoad::OnFirstPlay},
+        {&backgroundIntro, "Sounds/Music/Intro", AudioClipLoad::Streamed},
+        {&backgroundWorld, "Sounds/Music/World", AudioClipLoad::Streamed},
+        {&backgroundSculptor, "Sounds/Music/Sculptor", AudioClipLoad::Streamed},
+        {&backgroundLevel, "Sounds/Music/Level", AudioClipLoad::Streamed},
+        {&backgroundUniverse, "Sounds/Music/Universe", AudioClipLoad::Streamed},
+    };
+    for (const auto& f : files) {
+        if (!*f.field)
+            *f.field = OpenSound(f.path, f.load);
+    }
+}
+
+void RubblexAudioManager::InitializeAudio() {
+    if (IsInitialized())
         return;
-    }
-    g_instance = this;
-    for (const SoundFile& f : SOUND_FILES) {
-        Sound s;
-        s.pitch = f.pitch;
-        if (auto file = platform::Resources::FindFile(f.path, {".ogg", ".wav", ".mp3"}))
-            s.clip = platform::AudioClip::Load(*file);
-        else
-            platform::Log::Warning(std::string("the sound \"") + f.path + "\" is missing");
-        sounds[f.id] = s;
-    }
-    effects = gameObject()->AddComponent<platform::AudioSource>();
-    music = gameObject()->AddComponent<platform::AudioSource>();
-    music->loop(true);
-}
-
-void RubblexAudioManager::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
-}
-
-RubblexAudioManager::Sound& RubblexAudioManager::Get(const std::string& id) {
-    return sounds[id];
+    MireloAudioManager::InitializeAudio();
+    OpenMissingClips();
+    // One whoosh serves two effects (the coin's faster and higher), and the world's music three
+    // tracks (slower in the shop, faster at the ball machine).
+    RegisterStockStaticSoundEffect(SOUND_NAME_CLICK, clipClick, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_VOXEL_CRASH, clipVoxelCrash, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_COIN_COLLECT, clipCoinCollect, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_TREASURE_CORRECT, clipTreasureCorrect, 1.1f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_TREASURE_INCORRECT, clipTreasureIncorrect, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_REWARD, clipReward, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_GOTO, clipGoTo, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_WHOOSH, clipWhoosh, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_WHOOSH_COIN, clipWhoosh, 1.4f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_VENDING_MACHINE, clipVendingMachine, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_BALL_MACHINE, clipBallMachine, 1.0f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_INTRO, backgroundIntro, 1.0f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_WORLD, backgroundWorld, 1.0f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_WORLD_SHOP, backgroundWorld, 0.75f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_BALLMACHINE, backgroundWorld, 1.2f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_SCULPTOR, backgroundSculptor, 1.0f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_LEVEL, backgroundLevel, 1.0f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_UNIVERSE, backgroundUniverse, 1.0f);
 }
 
 int RubblexAudioManager::EffectsPlayed(const std::string& id) const {
@@ -79,77 +81,51 @@ int RubblexAudioManager::EffectsPlayed(const std::string& id) const {
     return it == played.end() ? 0 : it->second;
 }
 
-void RubblexAudioManager::PlayEffect(const std::string& id, float volume) {
-    ++played[id];
-    Sound& s = Get(id);
-    if (!s.clip || !effects)
-        return;
-    // One-shots share the effects voice; its pitch is set for the one about to start.
-    effects->pitch(s.pitch);
-    effects->PlayOneShot(s.clip, volume);
+RubblexAudioManager* RubblexAudioManager::Live() {
+    RubblexAudioManager* m = Instance();
+    // A scene that asks for a sound before the app's start-up reached the manager (a scene's
+    // first frame) finds its sounds registered all the same.
+    if (m)
+        m->InitializeAudio();
+    return m;
 }
 
-void RubblexAudioManager::PlayMusic(const std::string& id, float volume) {
-    Sound& s = Get(id);
-    if (!music || currentMusic == id)
-        return;
-    currentMusic = id;
-    music->Stop();
-    if (!s.clip)
-        return;
-    music->clip(s.clip);
-    music->pitch(s.pitch);
-    music->volume(volume);
-    music->Play();
+void RubblexAudioManager::Effect(const char* id, float volume) {
+    if (RubblexAudioManager* m = Live()) {
+        ++m->played[id];
+        m->PlaySoundEffect(id, volume);
+    }
 }
 
-void RubblexAudioManager::PlayClick() {
-    WithInstance([](auto& m) { m.PlayEffect("Click", 1.0f); });
+void RubblexAudioManager::Music(const char* id, float volume) {
+    // From the start every time, even when the track is the one playing.
+    if (RubblexAudioManager* m = Live())
+        m->PlayBackgroundMusic(id, volume, 0.0f);
 }
-void RubblexAudioManager::PlayVoxelCrash() {
-    WithInstance([](auto& m) { m.PlayEffect("VoxelCrash", 1.0f); });
-}
-void RubblexAudioManager::PlayCoinCollect() {
-    WithInstance([](auto& m) { m.PlayEffect("CoinCollect", 0.5f); });
-}
-void RubblexAudioManager::PlayTreasureCorrect() {
-    WithInstance([](auto& m) { m.PlayEffect("TreasureOk", 1.0f); });
-}
-void RubblexAudioManager::PlayTreasureIncorrect() {
-    WithInstance([](auto& m) { m.PlayEffect("TreasureError", 0.5f); });
-}
-void RubblexAudioManager::PlayGoTo() {
-    WithInstance([](auto& m) { m.PlayEffect("Goto", 0.5f); });
-}
-void RubblexAudioManager::PlayReward() {
-    WithInstance([](auto& m) { m.PlayEffect("Reward", 1.0f); });
-}
-void RubblexAudioManager::PlayWhoosh() {
-    WithInstance([](auto& m) { m.PlayEffect("Whoosh", 1.0f); });
-}
-void RubblexAudioManager::PlayWhooshCoin() {
-    WithInstance([](auto& m) { m.PlayEffect("WhooshCoin", 1.0f); });
-}
-void RubblexAudioManager::PlayVendingMachine() {
-    WithInstance([](auto& m) { m.PlayEffect("VendingMachine", 1.0f); });
-}
-void RubblexAudioManager::PlayRotateHandler() {
-    WithInstance([](auto& m) { m.PlayEffect("BallMachine", 1.0f); });
-}
-void RubblexAudioManager::PlayBackgroundLevel() {
-    WithInstance([](auto& m) { m.PlayMusic("Level", 0.5f); });
-}
-void RubblexAudioManager::PlayBackgroundWorld() {
-    WithInstance([](auto& m) { m.PlayMusic("World", 0.5f); });
-}
-void RubblexAudioManager::PlayBackgroundSculptor() {
-    WithInstance([](auto& m) { m.PlayMusic("Sculptor", 0.5f); });
-}
-void RubblexAudioManager::PlayBackgroundUniverse() {
-    WithInstance([](auto& m) { m.PlayMusic("Universe", 0.5f); });
-}
-void RubblexAudioManager::PlayBackgroundIntro() {
-    WithInstance([](auto& m) { m.PlayMusic("Intro", 0.5f); });
+
+void RubblexAudioManager::PlayClick() { Effect(SOUND_NAME_CLICK, 1.0f); }
+void RubblexAudioManager::PlayVoxelCrash() { Effect(SOUND_NAME_VOXEL_CRASH, 1.0f); }
+void RubblexAudioManager::PlayCoinCollect() { Effect(SOUND_NAME_COIN_COLLECT, 0.5f); }
+void RubblexAudioManager::PlayTreasureCorrect() { Effect(SOUND_NAME_TREASURE_CORRECT, 1.0f); }
+void RubblexAudioManager::PlayTreasureIncorrect() { Effect(SOUND_NAME_TREASURE_INCORRECT, 0.5f); }
+void RubblexAudioManager::PlayGoTo() { Effect(SOUND_NAME_GOTO, 0.5f); }
+void RubblexAudioManager::PlayReward() { Effect(SOUND_NAME_REWARD, 1.0f); }
+void RubblexAudioManager::PlayWhoosh() { Effect(SOUND_NAME_WHOOSH, 1.0f); }
+void RubblexAudioManager::PlayWhooshCoin() { Effect(SOUND_NAME_WHOOSH_COIN, 1.0f); }
+void RubblexAudioManager::PlayVendingMachine() { Effect(SOUND_NAME_VENDING_MACHINE, 1.0f); }
+void RubblexAudioManager::PlayRotateHandler() { Effect(SOUND_NAME_BALL_MACHINE, 1.0f); }
+
+void RubblexAudioManager::PlayBackgroundIntro() { Music(BKG_MUSIC_NAME_INTRO, 0.5f); }
+void RubblexAudioManager::PlayBackgroundWorld() { Music(BKG_MUSIC_NAME_WORLD, 0.5f); }
+void RubblexAudioManager::PlayBackgroundShop() { Music(BKG_MUSIC_NAME_WORLD_SHOP, 0.2f); }
+void RubblexAudioManager::PlayBackgroundBallMachine() { Music(BKG_MUSIC_NAME_BALLMACHINE, 0.2f); }
+void RubblexAudioManager::PlayBackgroundSculptor() { Music(BKG_MUSIC_NAME_SCULPTOR, 0.5f); }
+void RubblexAudioManager::PlayBackgroundLevel() { Music(BKG_MUSIC_NAME_LEVEL, 0.5f); }
+void RubblexAudioManager::PlayBackgroundUniverse() { Music(BKG_MUSIC_NAME_UNIVERSE, 0.5f); }
+
+void RubblexAudioManager::PlayAmbientSoundCityTrain() {
+    if (RubblexAudioManager* m = Live())
+        m->PlayAmbientSound(AMBIENT_CITY_TRAIN);
 }
 
 }  // namespace framework

@@ -1,22 +1,51 @@
 #pragma once
-// The game's sound set: one operation per sound of the game (effects and the music of each
-// scene). The static operations do nothing while no manager exists (tests, tools).
+// The game's sound set: the framework's audio manager with the game's effects and music under
+// fixed ids, and one static operation per game event, so game code never handles ids, volumes or
+// pitches. The static operations go through the live manager and do nothing while none exists.
 #include <map>
 #include <memory>
 #include <string>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Component.h"
-
-namespace platform {
-class AudioSource;
-}
+#include "framework/audio/MireloAudioManager.h"
 
 namespace framework {
 
-class RubblexAudioManager : public platform::Component {
+class RubblexAudioManager : public MireloAudioManager {
   public:
+    static constexpr const char* SOUND_NAME_CLICK = "Click";
+    static constexpr const char* SOUND_NAME_VOXEL_CRASH = "VoxelCrash";
+    static constexpr const char* SOUND_NAME_COIN_COLLECT = "CoinCollect";
+    static constexpr const char* SOUND_NAME_TREASURE_CORRECT = "TreasureOk";
+    static constexpr const char* SOUND_NAME_TREASURE_INCORRECT = "TreasureError";
+    static constexpr const char* SOUND_NAME_REWARD = "Reward";
+    static constexpr const char* SOUND_NAME_GOTO = "Goto";
+    static constexpr const char* SOUND_NAME_WHOOSH = "Whoosh";
+    static constexpr const char* SOUND_NAME_WHOOSH_COIN = "WhooshCoin";
+    static constexpr const char* SOUND_NAME_VENDING_MACHINE = "VendingMachine";
+    static constexpr const char* SOUND_NAME_BALL_MACHINE = "BallMachine";
+    static constexpr const char* BKG_MUSIC_NAME_INTRO = "Intro";
+    static constexpr const char* BKG_MUSIC_NAME_WORLD = "World";
+    static constexpr const char* BKG_MUSIC_NAME_WORLD_SHOP = "WorldShop";
+    static constexpr const char* BKG_MUSIC_NAME_BALLMACHINE = "Ballmachine";
+    static constexpr const char* BKG_MUSIC_NAME_SCULPTOR = "Sculptor";
+    static constexpr const char* BKG_MUSIC_NAME_LEVEL = "Level";
+    static constexpr const char* BKG_MUSIC_NAME_UNIVERSE = "Universe";
+    static constexpr const char* AMBIENT_CITY_TRAIN = "CityTrain";
+    static constexpr const char* AMBIENT_MEDIEVAL_WATERFALL = "MedievalWaterfall";
+
+    // The game's clips. Those left empty when the manager initialises are opened from the
+    // game's sound files ("Sounds/Effects/<id>", "Sounds/Music/<id>"): effects decode at their
+    // first play, music streams from its file.
+    AudioElement::Clip clipClick, clipVoxelCrash, clipCoinCollect, clipTreasureCorrect,
+        clipTreasureIncorrect, clipReward, clipGoTo, clipWhoosh, clipVendingMachine,
+        clipBallMachine;
+    AudioElement::Clip backgroundIntro, backgroundWorld, backgroundSculptor, backgroundLevel,
+        backgroundUniverse;
+
+    // The live manager when it is the game's, else nullptr.
     static RubblexAudioManager* Instance();
+
+    void InitializeAudio() override;
 
     // effects
     static void PlayClick();
@@ -30,34 +59,28 @@ class RubblexAudioManager : public platform::Component {
     static void PlayWhooshCoin();
     static void PlayVendingMachine();
     static void PlayRotateHandler();
-    // music
-    static void PlayBackgroundLevel();
-    static void PlayBackgroundWorld();
-    static void PlayBackgroundSculptor();
-    static void PlayBackgroundUniverse();
+    // music: each call starts its track from the beginning, after the fade
     static void PlayBackgroundIntro();
+    static void PlayBackgroundWorld();
+    static void PlayBackgroundShop();
+    static void PlayBackgroundBallMachine();
+    static void PlayBackgroundSculptor();
+    static void PlayBackgroundLevel();
+    static void PlayBackgroundUniverse();
+    // ambient
+    static void PlayAmbientSoundCityTrain();
 
-    // How many effects were started since the manager was made (tests listen to the sound set).
+    // How many times each effect was asked for since the manager was made, heard or not (tests
+    // listen to the sound set).
     int EffectsPlayed(const std::string& id) const;
 
-  protected:
-    void Awake() override;
-    void OnDestroy() override;
-
   private:
-    struct Sound {
-        std::shared_ptr<platform::AudioClip> clip;
-        float pitch = 1.0f;
-    };
-    void PlayEffect(const std::string& id, float volume);
-    void PlayMusic(const std::string& id, float volume);
-    Sound& Get(const std::string& id);
+    static RubblexAudioManager* Live();
+    static void Effect(const char* id, float volume);
+    static void Music(const char* id, float volume);
+    void OpenMissingClips();
 
-    std::map<std::string, Sound> sounds;
     std::map<std::string, int> played;
-    platform::AudioSource* effects = nullptr;
-    platform::AudioSource* music = nullptr;
-    std::string currentMusic;
 };
 
 }  // namespace framework
