@@ -182,8 +182,27 @@ void MireloAudioManager::PlaySoundEffect(const Element& element, float volume) {
     AudioElement::Clip clip = element->GetAudioClip();
     if (!clip)
         return;
+    // The same sound started again in the same frame (every voxel of one hammer blow crunches)
+    // would only add up to a louder, clipped copy of itself: it is heard once, at the louder
+    // of the volumes asked for.
+    if (AudioChannel* twin = FindStartedThisFrame(clip, element->Pitch())) {
+        twin->Volume(std::max(twin->Volume(), volume));
+        return;
+    }
     if (AudioChannel* channel = GetAvailableCommonAudioChannel())
         channel->Play(std::move(clip), element->Pitch(), volume, 0.0f);
+}
+
+AudioChannel* MireloAudioManager::FindStartedThisFrame(const AudioElement::Clip& clip,
+                                                       float pitch) {
+    const float now = platform::Time::realtimeSinceStartup();
+    for (AudioChannel& channel : commonAudioChannels) {
+        const platform::AudioSource* s = channel.Source();
+        if (channel.IsPlaying() && channel.LastStartTimestamp() == now && s->clip() == clip &&
+            s->pitch() == pitch)
+            return &channel;
+    }
+    return nullptr;
 }
 
 void MireloAudioManager::PlaySoundEffect(const std::string& id, float volume) {

@@ -131,6 +131,7 @@ class MireloAudioManager : public platform::Component {
     bool Silenced() const;
 
   private:
+    AudioChannel* FindStartedThisFrame(const AudioElement::Clip& clip, float pitch);
     void ControlBackgroundMusic();
     void StartNextBackgroundMusic();
     void StartFadeOut();

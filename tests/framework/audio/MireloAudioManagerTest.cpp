@@ -116,13 +116,34 @@ TEST_F(AudioManagerTest, AFullPoolGivesANewEffectTheChannelStartedEarliest) {
     // Started in the same frame: equal times, the first channel of the pool goes.
     manager->StopAllSoundEffects();
     Frames(1);
-    for (int i = 0; i < 3; ++i)
-        manager->PlaySoundEffect("Fx", 1.0f);
+    manager->RegisterStockStaticSoundEffect("Fx2", audiotest::Clip(2.0f, "fx2"), 1.0f);
+    manager->RegisterStockStaticSoundEffect("Fx3", audiotest::Clip(2.0f, "fx3"), 1.0f);
+    for (const char* id : {"Fx", "Fx2", "Fx3"})
+        manager->PlaySoundEffect(id, 1.0f);
+    EXPECT_EQ(PlayingEffects(), 3);
     EXPECT_EQ(manager->GetAvailableCommonAudioChannel(), &pool[0]);
     // A finished sound frees its channel at once for the next.
     Frames(150);
     EXPECT_EQ(PlayingEffects(), 0);
     EXPECT_EQ(manager->GetAvailableCommonAudioChannel(), &pool[0]);
+}
+
+TEST_F(AudioManagerTest, OneSoundAskedForManyTimesInAFrameIsHeardOnceAtTheLoudestVolume) {
+    MakeManager(8);
+    Register();
+    manager->RegisterStockStaticSoundEffect("FxHigh", manager->FindAudioElementById("Fx")->GetClip(),
+                                            1.5f);
+    // One hammer blow: every broken voxel asks for the crunch.
+    for (float volume : {0.3f, 0.8f, 0.5f, 0.8f, 0.2f})
+        manager->PlaySoundEffect("Fx", volume);
+    manager->PlaySoundEffect("FxHigh", 1.0f);  // the same clip at another pitch is another sound
+    EXPECT_EQ(PlayingEffects(), 2);
+    EXPECT_FLOAT_EQ(manager->CommonAudioChannels()[0].Volume(), 0.8f);
+    // The next frame's blow is a sound of its own.
+    Frames(1);
+    manager->PlaySoundEffect("Fx", 0.4f);
+    EXPECT_EQ(PlayingEffects(), 3);
+    EXPECT_FLOAT_EQ(manager->CommonAudioChannels()[2].Volume(), 0.4f);
 }
 
 TEST_F(AudioManagerTest, MusicFadesInAndOutAtTheRatesOfItsStateMachine) {
