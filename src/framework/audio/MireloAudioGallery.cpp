@@ -101,8 +101,7 @@ MireloAudioManager::Element MireloAudioManager::AddNewSoundToExternalGallery(
     Element element =
         RegisterAudioElement(AudioElement::CreateExternalSound(id, friendlyName, filename));
     SaveSoundToExternalGallery(index, id, friendlyName, filename);
-    if (appLink.numExternalAddedSounds && appLink.setNumExternalAddedSounds)
-        appLink.setNumExternalAddedSounds(appLink.numExternalAddedSounds() + 1);
+    CountAddedSound();
     return element;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/app/MireloApp.h"
 #include "framework/audio/AmbientSound.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,7 @@ void MireloAudioManager::Awake() {
     }
     g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
+    AppServices::Install(this);
 }
 
 void MireloAudioManager::Start() {
@@ -35,20 +37,40 @@ void MireloAudioManager::Start() {
 void MireloAudioManager::OnDestroy() {
     if (g_instance.Get() == this)
         g_instance = nullptr;
+    if (AppServices::Audio() == this)
+        AppServices::Install(static_cast<AppAudioService*>(nullptr));
 }
 
 // what the app answers
 
 bool MireloAudioManager::SoundEnabled() const {
-    return !appLink.soundEnabled || appLink.soundEnabled();
+    if (linked)
+        return !appLink.soundEnabled || appLink.soundEnabled();
+    const MireloApp* app = MireloApp::Instance();
+    return !app || app->SoundEnabled();
 }
 
 bool MireloAudioManager::HasBackgroundMusic() const {
-    return !appLink.hasBackgroundMusic || appLink.hasBackgroundMusic();
+    if (linked)
+        return !appLink.hasBackgroundMusic || appLink.hasBackgroundMusic();
+    const MireloApp* app = MireloApp::Instance();
+    return !app || app->HasBackgroundMusic();
 }
 
 bool MireloAudioManager::HasAmbientSounds() const {
-    return !appLink.hasAmbientSounds || appLink.hasAmbientSounds();
+    if (linked)
+        return !appLink.hasAmbientSounds || appLink.hasAmbientSounds();
+    const MireloApp* app = MireloApp::Instance();
+    return !app || app->HasAmbientSounds();
+}
+
+void MireloAudioManager::CountAddedSound() {
+    if (linked) {
+        if (appLink.numExternalAddedSounds && appLink.setNumExternalAddedSounds)
+            appLink.setNumExternalAddedSounds(appLink.numExternalAddedSounds() + 1);
+    } else if (MireloApp* app = MireloApp::Instance()) {
+        app->NumExternalAddedSounds(app->NumExternalAddedSounds() + 1);
+    }
 }
 
 bool MireloAudioManager::Silenced() const {
@@ -88,7 +110,7 @@ void MireloAudioManager::OnSceneStarted() {
         FindAmbientSounds();
 }
 
-void MireloAudioManager::OnSoundSettingChanged(bool enabled) {
+void MireloAudioManager::OnSoundEnabledChanged(bool enabled) {
     if (!ambientAudioChannels) {
         if (!enabled)
             StopAllSounds();

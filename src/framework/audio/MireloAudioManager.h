@@ -6,18 +6,19 @@
 // started, and the user's gallery of added sound files, kept in the preference store. Every play
 // request honours the app's sound setting.
 //
-// What the application object calls (see MireloAudioAppLink for what it answers):
-//   SetAppLink(link)                   before InitializeAudio
-//   InitializeAudio()                  once, at the first start-up
-//   RegisterSoundsFromExternalGallery() right after it
-//   OnSceneStarted()                   each time a scene reports it has started
-//   OnSoundSettingChanged(enabled)     after the sound setting changed
+// It is the application's sound service (AppAudioService, installed while the manager lives): the
+// application object calls InitializeAudio and RegisterExternalGallery once at its first
+// start-up, OnSceneStarted at every scene start and OnSoundEnabledChanged when the player
+// switches the sound. What it asks back (the sound setting, whether the app has music and
+// ambient sounds, the counter of added sounds) it reads from the application object, unless
+// SetAppLink gave other answers (tests, the store-asset simulator).
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/app/AppServices.h"
 #include "framework/audio/AudioChannel.h"
 #include "framework/audio/AudioElement.h"
 #include "framework/audio/MireloAudioAppLink.h"
@@ -27,7 +28,7 @@ namespace framework {
 
 enum class BackgroundMusicState { NoMusic = 0, FadeIn = 1, Normal = 2, FadeOut = 3 };
 
-class MireloAudioManager : public platform::Component {
+class MireloAudioManager : public platform::Component, public AppAudioService {
   public:
     static constexpr float FADE_SECONDS = 0.5f;
     static constexpr const char* GALLERY_KEY_FORMAT_ROOT = "SoundGallery";
@@ -40,16 +41,20 @@ class MireloAudioManager : public platform::Component {
     // Size of the sound-effect pool; a setting of the object, read by InitializeAudio.
     int numCommonAudioChannels = 8;
 
-    void SetAppLink(MireloAudioAppLink link) { appLink = std::move(link); }
+    void SetAppLink(MireloAudioAppLink link) {
+        appLink = std::move(link);
+        linked = true;
+    }
     BackgroundMusicState MusicState() const { return musicState; }
 
     // Builds the channels; once (later calls do nothing).
-    virtual void InitializeAudio();
+    void InitializeAudio() override;
+    void RegisterExternalGallery() override { RegisterSoundsFromExternalGallery(); }
     // Rebuilds the ambient sounds from the scene that started (when the app has them).
-    virtual void OnSceneStarted();
+    void OnSceneStarted() override;
     // Sound off stops every sound, the ambient ones too; sound on starts the looping ambient
     // sounds of the scene again.
-    void OnSoundSettingChanged(bool enabled);
+    void OnSoundEnabledChanged(bool enabled) override;
     bool IsInitialized() const { return initialized; }
 
     // registry
@@ -129,6 +134,7 @@ class MireloAudioManager : public platform::Component {
     bool HasAmbientSounds() const;
     // The silence rule of effects, music and ambient sounds.
     bool Silenced() const;
+    void CountAddedSound();
 
   private:
     AudioChannel* FindStartedThisFrame(const AudioElement::Clip& clip, float pitch);
@@ -140,6 +146,7 @@ class MireloAudioManager : public platform::Component {
     static int StoredGallerySize();
 
     MireloAudioAppLink appLink;
+    bool linked = false;  // SetAppLink gave the answers
     bool initialized = false;
     std::vector<Element> audioCollection;
     std::optional<std::vector<std::pair<std::string, AudioChannel>>> ambientAudioChannels;

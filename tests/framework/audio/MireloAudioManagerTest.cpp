@@ -85,13 +85,13 @@ TEST_F(AudioManagerTest, TurningTheSoundOffStopsEverySoundAndOnRestartsTheLoopin
     manager->PlaySoundEffect("Fx", 1.0f);
     manager->PlayBackgroundMusic("A", 0.5f, 0.0f);
     Frames(10);
-    manager->OnSoundSettingChanged(false);
+    manager->OnSoundEnabledChanged(false);
     const auto& ambient = *manager->AmbientAudioChannels();
     EXPECT_FALSE(ambient[0].second.IsPlaying());
     EXPECT_FALSE(ambient[1].second.IsPlaying());
     EXPECT_EQ(PlayingEffects(), 0);
     EXPECT_EQ(manager->MusicState(), State::FadeOut);
-    manager->OnSoundSettingChanged(true);
+    manager->OnSoundEnabledChanged(true);
     EXPECT_TRUE(ambient[0].second.IsPlaying());
     EXPECT_FALSE(ambient[1].second.IsPlaying()) << "one-off sounds wait to be asked again";
 }
