@@ -1,5 +1,6 @@
-// What one device buffer (1024 frames, 23 ms at 44.1 kHz) costs the mixer, and what decoding a
-// music loop costs at load.
+// What one device buffer (1024 frames, 23 ms at 44.1 kHz) costs the mixer, with clips in memory
+// and with the music streamed from its file; what decoding a music loop whole would cost at load,
+// and what opening it for streaming (its headers only) costs instead.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -41,10 +42,48 @@ void BM_MixerRender1024(benchmark::State& state) {
 }
 BENCHMARK(BM_MixerRender1024)->Args({1, 0})->Args({12, 0})->Args({12, 1})->Args({64, 1});
 
+std::string MusicLoop() {
+    return std::string(RUBBLEX_BENCH_SOURCE_DIR) + "/assets/Sounds/Music/World.ogg";
+}
+
+// The world's music streamed at pitch 1 and (the ball machine's) 1.2, beside 8 effect voices.
+void BM_MixerRenderStreamedMusic1024(benchmark::State& state) {
+    const float pitch = static_cast<float>(state.range(0)) / 100.0f;
+    platform::AudioMixer mixer(44100);
+    auto music = platform::AudioClip::Open(MusicLoop(), platform::AudioClipLoad::Streamed);
+    if (!music) {
+        state.SkipWithError("World.ogg does not open");
+        return;
+    }
+    mixer.Start(0, music, 0.0, pitch, 0.5f, true, 1, music->OpenStream());
+    auto effect = Tone(2.0f, 1);
+    for (int v = 1; v <= 8; ++v)
+        mixer.Start(v, effect, 0.0, 1.0f, 0.5f, true, 1);
+    std::vector<float> out(2 * 1024);
+    std::vector<platform::AudioMixer::VoiceStatus> status;
+    for (auto _ : state) {
+        mixer.Render(out.data(), 1024);
+        benchmark::DoNotOptimize(out.data());
+    }
+    mixer.Collect(status);
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+BENCHMARK(BM_MixerRenderStreamedMusic1024)->Arg(100)->Arg(120);
+
+void BM_OpenMusicForStreaming(benchmark::State& state) {
+    for (auto _ : state) {
+        auto clip = platform::AudioClip::Open(MusicLoop(), platform::AudioClipLoad::Streamed);
+        if (!clip) {
+            state.SkipWithError("World.ogg does not open");
+            break;
+        }
+        benchmark::DoNotOptimize(clip->samples());
+    }
+}
+BENCHMARK(BM_OpenMusicForStreaming)->Unit(benchmark::kMicrosecond);
+
 void BM_DecodeMusicLoop(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::string path =
-        std::string(RUBBLEX_BENCH_SOURCE_DIR) + "/assets/Sounds/Music/World.ogg";
+    const std::string path = MusicLoop();
     for (auto _ : state) {
         auto clip = platform::AudioClip::Load(path);
         if (!clip) {
