@@ -5,7 +5,7 @@
 #   - code outside the engine (anything but src/platform and the tests, benchmarks and fuzz
 #     targets of platform modules) includes a header of a library the engine wraps: SDL2 and
 #     SDL2_mixer, OpenGL/EGL, SQLite, FreeType, HarfBuzz, stb, and Ogg Vorbis, which the engine
-#     decodes through SDL2_mixer (tools/ may use Ogg Vorbis: the sound generator encodes with it);
+#     decodes with libvorbisfile (tools/ may use Ogg Vorbis: the sound generator encodes with it);
 #   - an engine file outside a module's backends/ folder includes one (the module's public
 #     headers and the rest of its code stay free of them);
 #   - a file includes the backends/ of a module other than its own (src/platform/<m>/ and the
