@@ -26,9 +26,10 @@ std::shared_ptr<AudioElement> AudioElement::CreateStockStaticSound(const std::st
                                           eAudioType::SoundEffect, eLoadType::Static);
 }
 
-std::shared_ptr<AudioElement> AudioElement::CreateStockDynamicSound(
-    const std::string& id, const std::string& friendlyName, const std::string& filename,
-    float pitch) {
+std::shared_ptr<AudioElement> AudioElement::CreateStockDynamicSound(const std::string& id,
+                                                                    const std::string& friendlyName,
+                                                                    const std::string& filename,
+                                                                    float pitch) {
     return std::make_shared<AudioElement>(id, friendlyName, filename, nullptr, pitch,
                                           eAudioType::SoundEffect, eLoadType::DynamicResources);
 }

@@ -7,8 +7,8 @@
 namespace framework {
 namespace {
 std::string GalleryKey(int index, const char* field) {
-    return std::string(MireloAudioManager::GALLERY_KEY_FORMAT_ROOT) + "/" +
-           std::to_string(index) + "/" + field;
+    return std::string(MireloAudioManager::GALLERY_KEY_FORMAT_ROOT) + "/" + std::to_string(index) +
+           "/" + field;
 }
 }  // namespace
 

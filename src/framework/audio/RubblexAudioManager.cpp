@@ -103,25 +103,61 @@ void RubblexAudioManager::Music(const char* id, float volume) {
         m->PlayBackgroundMusic(id, volume, 0.0f);
 }
 
-void RubblexAudioManager::PlayClick() { Effect(SOUND_NAME_CLICK, 1.0f); }
-void RubblexAudioManager::PlayVoxelCrash() { Effect(SOUND_NAME_VOXEL_CRASH, 1.0f); }
-void RubblexAudioManager::PlayCoinCollect() { Effect(SOUND_NAME_COIN_COLLECT, 0.5f); }
-void RubblexAudioManager::PlayTreasureCorrect() { Effect(SOUND_NAME_TREASURE_CORRECT, 1.0f); }
-void RubblexAudioManager::PlayTreasureIncorrect() { Effect(SOUND_NAME_TREASURE_INCORRECT, 0.5f); }
-void RubblexAudioManager::PlayGoTo() { Effect(SOUND_NAME_GOTO, 0.5f); }
-void RubblexAudioManager::PlayReward() { Effect(SOUND_NAME_REWARD, 1.0f); }
-void RubblexAudioManager::PlayWhoosh() { Effect(SOUND_NAME_WHOOSH, 1.0f); }
-void RubblexAudioManager::PlayWhooshCoin() { Effect(SOUND_NAME_WHOOSH_COIN, 1.0f); }
-void RubblexAudioManager::PlayVendingMachine() { Effect(SOUND_NAME_VENDING_MACHINE, 1.0f); }
-void RubblexAudioManager::PlayRotateHandler() { Effect(SOUND_NAME_BALL_MACHINE, 1.0f); }
+void RubblexAudioManager::PlayClick() {
+    Effect(SOUND_NAME_CLICK, 1.0f);
+}
+void RubblexAudioManager::PlayVoxelCrash() {
+    Effect(SOUND_NAME_VOXEL_CRASH, 1.0f);
+}
+void RubblexAudioManager::PlayCoinCollect() {
+    Effect(SOUND_NAME_COIN_COLLECT, 0.5f);
+}
+void RubblexAudioManager::PlayTreasureCorrect() {
+    Effect(SOUND_NAME_TREASURE_CORRECT, 1.0f);
+}
+void RubblexAudioManager::PlayTreasureIncorrect() {
+    Effect(SOUND_NAME_TREASURE_INCORRECT, 0.5f);
+}
+void RubblexAudioManager::PlayGoTo() {
+    Effect(SOUND_NAME_GOTO, 0.5f);
+}
+void RubblexAudioManager::PlayReward() {
+    Effect(SOUND_NAME_REWARD, 1.0f);
+}
+void RubblexAudioManager::PlayWhoosh() {
+    Effect(SOUND_NAME_WHOOSH, 1.0f);
+}
+void RubblexAudioManager::PlayWhooshCoin() {
+    Effect(SOUND_NAME_WHOOSH_COIN, 1.0f);
+}
+void RubblexAudioManager::PlayVendingMachine() {
+    Effect(SOUND_NAME_VENDING_MACHINE, 1.0f);
+}
+void RubblexAudioManager::PlayRotateHandler() {
+    Effect(SOUND_NAME_BALL_MACHINE, 1.0f);
+}
 
-void RubblexAudioManager::PlayBackgroundIntro() { Music(BKG_MUSIC_NAME_INTRO, 0.5f); }
-void RubblexAudioManager::PlayBackgroundWorld() { Music(BKG_MUSIC_NAME_WORLD, 0.5f); }
-void RubblexAudioManager::PlayBackgroundShop() { Music(BKG_MUSIC_NAME_WORLD_SHOP, 0.2f); }
-void RubblexAudioManager::PlayBackgroundBallMachine() { Music(BKG_MUSIC_NAME_BALLMACHINE, 0.2f); }
-void RubblexAudioManager::PlayBackgroundSculptor() { Music(BKG_MUSIC_NAME_SCULPTOR, 0.5f); }
-void RubblexAudioManager::PlayBackgroundLevel() { Music(BKG_MUSIC_NAME_LEVEL, 0.5f); }
-void RubblexAudioManager::PlayBackgroundUniverse() { Music(BKG_MUSIC_NAME_UNIVERSE, 0.5f); }
+void RubblexAudioManager::PlayBackgroundIntro() {
+    Music(BKG_MUSIC_NAME_INTRO, 0.5f);
+}
+void RubblexAudioManager::PlayBackgroundWorld() {
+    Music(BKG_MUSIC_NAME_WORLD, 0.5f);
+}
+void RubblexAudioManager::PlayBackgroundShop() {
+    Music(BKG_MUSIC_NAME_WORLD_SHOP, 0.2f);
+}
+void RubblexAudioManager::PlayBackgroundBallMachine() {
+    Music(BKG_MUSIC_NAME_BALLMACHINE, 0.2f);
+}
+void RubblexAudioManager::PlayBackgroundSculptor() {
+    Music(BKG_MUSIC_NAME_SCULPTOR, 0.5f);
+}
+void RubblexAudioManager::PlayBackgroundLevel() {
+    Music(BKG_MUSIC_NAME_LEVEL, 0.5f);
+}
+void RubblexAudioManager::PlayBackgroundUniverse() {
+    Music(BKG_MUSIC_NAME_UNIVERSE, 0.5f);
+}
 
 void RubblexAudioManager::PlayAmbientSoundCityTrain() {
     if (RubblexAudioManager* m = Live())

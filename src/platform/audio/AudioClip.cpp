@@ -59,8 +59,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string*
             *error = why.empty() ? "no audio decoder" : why;
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip(new AudioClip(Stem(path), std::move(decoded.samples),
-                                                  decoded.channels, decoded.frequency));
+    std::shared_ptr<AudioClip> clip(
+        new AudioClip(Stem(path), std::move(decoded.samples), decoded.channels, decoded.frequency));
     clip->path_ = path;
     return clip;
 }
@@ -83,8 +83,8 @@ std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path, AudioClipLoa
     std::shared_ptr<AudioClip> clip(new AudioClip(Stem(path), {}, info.channels, info.frequency));
     clip->path_ = path;
     clip->frames_ = static_cast<int>(info.frames);
-    clip->load_ = load == AudioClipLoad::Streamed && !info.streams ? AudioClipLoad::OnFirstPlay
-                                                                    : load;
+    clip->load_ =
+        load == AudioClipLoad::Streamed && !info.streams ? AudioClipLoad::OnFirstPlay : load;
     return clip;
 }
 
@@ -97,8 +97,8 @@ bool AudioClip::Prepare() {
     std::string why;
     if (!AudioDecoder::Get().Decode(path_, decoded, why) || decoded.channels != channels_) {
         failed_ = true;
-        Log::Error("audio: cannot read '" + path_ + "': " +
-                   (why.empty() ? "the file changed since it was opened" : why));
+        Log::Error("audio: cannot read '" + path_ +
+                   "': " + (why.empty() ? "the file changed since it was opened" : why));
         return false;
     }
     // Voices already count on the length read when the clip was opened.

@@ -12,9 +12,9 @@
 namespace platform {
 
 struct AudioFileInfo {
-    int channels = 0;     // 1 or 2
-    int frequency = 0;    // frames a second
-    int64_t frames = 0;   // length
+    int channels = 0;      // 1 or 2
+    int frequency = 0;     // frames a second
+    int64_t frames = 0;    // length
     bool streams = false;  // the file can be read by an AudioStream
 };
 

@@ -40,8 +40,8 @@ float PlayToDisk(const std::string& rawFile, bool soundEnabled) {
         manager->InitializeAudio();
         RubblexAudioManager::PlayBackgroundLevel();
         const auto start = std::chrono::steady_clock::now();
-        for (int step = 0; std::chrono::steady_clock::now() - start < std::chrono::milliseconds(800);
-             ++step) {
+        for (int step = 0;
+             std::chrono::steady_clock::now() - start < std::chrono::milliseconds(800); ++step) {
             if (step % 40 == 0)
                 RubblexAudioManager::PlayVoxelCrash();
             engine.Step();

@@ -39,8 +39,8 @@ TEST_F(AudioManagerTest, TheSilenceRuleStopsEffectsMusicAndAmbientSounds) {
         const char* name;
         bool soundEnabled;
         bool screenshot;
-        bool heard;       // effects, music, ambient
-        bool bareHeard;   // PlaySound checks only the sound setting
+        bool heard;      // effects, music, ambient
+        bool bareHeard;  // PlaySound checks only the sound setting
     };
     const Case cases[] = {
         {"sound on", true, false, true, true},
@@ -131,8 +131,8 @@ TEST_F(AudioManagerTest, AFullPoolGivesANewEffectTheChannelStartedEarliest) {
 TEST_F(AudioManagerTest, OneSoundAskedForManyTimesInAFrameIsHeardOnceAtTheLoudestVolume) {
     MakeManager(8);
     Register();
-    manager->RegisterStockStaticSoundEffect("FxHigh", manager->FindAudioElementById("Fx")->GetClip(),
-                                            1.5f);
+    manager->RegisterStockStaticSoundEffect("FxHigh",
+                                            manager->FindAudioElementById("Fx")->GetClip(), 1.5f);
     // One hammer blow: every broken voxel asks for the crunch.
     for (float volume : {0.3f, 0.8f, 0.5f, 0.8f, 0.2f})
         manager->PlaySoundEffect("Fx", volume);
@@ -187,7 +187,8 @@ TEST_F(AudioManagerTest, MusicFadesInAndOutAtTheRatesOfItsStateMachine) {
     EXPECT_EQ(manager->MusicState(), State::FadeOut);
     Frames(31);
     EXPECT_EQ(manager->MusicState(), State::NoMusic);
-    EXPECT_FLOAT_EQ(manager->StopBackgroundMusic(), manager->BackgroundMusicChannel()->GetCurrentTime());
+    EXPECT_FLOAT_EQ(manager->StopBackgroundMusic(),
+                    manager->BackgroundMusicChannel()->GetCurrentTime());
     EXPECT_EQ(manager->MusicState(), State::NoMusic) << "stopping without music changes nothing";
 }
 

@@ -169,14 +169,13 @@ TEST_F(RubblexAudioManagerTest, WithSoundOffEveryOperationIsSilent) {
     train->id = RubblexAudioManager::AMBIENT_CITY_TRAIN;
     manager->OnSceneStarted();
     app.soundEnabled = false;
-    for (auto play : {&Ops::PlayClick, &Ops::PlayVoxelCrash, &Ops::PlayCoinCollect,
-                      &Ops::PlayTreasureCorrect, &Ops::PlayTreasureIncorrect, &Ops::PlayGoTo,
-                      &Ops::PlayReward, &Ops::PlayWhoosh, &Ops::PlayWhooshCoin,
-                      &Ops::PlayVendingMachine, &Ops::PlayRotateHandler, &Ops::PlayBackgroundIntro,
-                      &Ops::PlayBackgroundWorld, &Ops::PlayBackgroundShop,
-                      &Ops::PlayBackgroundBallMachine, &Ops::PlayBackgroundSculptor,
-                      &Ops::PlayBackgroundLevel, &Ops::PlayBackgroundUniverse,
-                      &Ops::PlayAmbientSoundCityTrain})
+    for (auto play :
+         {&Ops::PlayClick, &Ops::PlayVoxelCrash, &Ops::PlayCoinCollect, &Ops::PlayTreasureCorrect,
+          &Ops::PlayTreasureIncorrect, &Ops::PlayGoTo, &Ops::PlayReward, &Ops::PlayWhoosh,
+          &Ops::PlayWhooshCoin, &Ops::PlayVendingMachine, &Ops::PlayRotateHandler,
+          &Ops::PlayBackgroundIntro, &Ops::PlayBackgroundWorld, &Ops::PlayBackgroundShop,
+          &Ops::PlayBackgroundBallMachine, &Ops::PlayBackgroundSculptor, &Ops::PlayBackgroundLevel,
+          &Ops::PlayBackgroundUniverse, &Ops::PlayAmbientSoundCityTrain})
         play();
     Frames(2);
     EXPECT_EQ(PlayingEffects(), 0);

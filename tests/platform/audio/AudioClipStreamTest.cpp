@@ -23,7 +23,8 @@ std::string GameSound(const std::string& name) {
 std::vector<float> Render(const std::shared_ptr<AudioClip>& clip, float pitch, int buffers,
                           int seekAt = -1, double seekTo = 0.0) {
     AudioMixer mixer(44100);
-    mixer.Start(0, clip, 0.0, pitch, 1.0f, true, 1, clip->streamed() ? clip->OpenStream() : nullptr);
+    mixer.Start(0, clip, 0.0, pitch, 1.0f, true, 1,
+                clip->streamed() ? clip->OpenStream() : nullptr);
     std::vector<float> out(2 * 1024 * static_cast<size_t>(buffers));
     for (int b = 0; b < buffers; ++b) {
         if (b == seekAt)

@@ -58,8 +58,8 @@ void OverlayChooseSoundController::InitializeSoundOverlay(
     platform::GameObject* overlayBackground) {
     int initialTab = -1;
     if (ShouldShowTabs())
-        initialTab = sound && sound->IsLoadTypeDynamicExternal() ? TAB_INDEX_EXTERNAL
-                                                                 : TAB_INDEX_DEFAULT;
+        initialTab =
+            sound && sound->IsLoadTypeDynamicExternal() ? TAB_INDEX_EXTERNAL : TAB_INDEX_DEFAULT;
     if (overlayTabController) {
         overlayTabController->SetOkAction([this] { OnOk(); });
         overlayTabController->SetCancelAction([this] { OnCancel(); });
@@ -131,9 +131,9 @@ void OverlayChooseSoundController::OnTabLoaded(int tabIndex) {
     }
     if (selectedIndex < 0) {
         // The group keeps an invisible selected member, so no visible entry is on.
-        platform::Transform* hiddenParent =
-            soundGroup && soundGroup->transform()->parent() ? soundGroup->transform()->parent()
-                                                            : parent;
+        platform::Transform* hiddenParent = soundGroup && soundGroup->transform()->parent()
+                                                ? soundGroup->transform()->parent()
+                                                : parent;
         if (SoundChooserToggleController* hidden = NewEntry(soundTemplate)) {
             hidden->InitializeHidden(hiddenParent, toggleGroup);
             hiddenToggle = hidden;
@@ -143,8 +143,8 @@ void OverlayChooseSoundController::OnTabLoaded(int tabIndex) {
     if (scrollRect && soundGroup) {
         const int children = soundGroup->transform()->childCount();
         const float span = static_cast<float>(std::max(1, children - 1));
-        scrollRect->verticalNormalizedPosition(1.0f -
-                                               static_cast<float>(std::max(0, selectedIndex)) / span);
+        scrollRect->verticalNormalizedPosition(
+            1.0f - static_cast<float>(std::max(0, selectedIndex)) / span);
     }
 }
 

@@ -38,12 +38,11 @@ class OverlayChooseSoundController : public platform::Component {
     SoundChooserFrame* overlayTabController = nullptr;
     platform::Template addExternalSoundTemplate;  // the user's tab: the entry to add a sound
 
-    void InitializeSoundOverlay(std::shared_ptr<platform::Font> titleFont,
-                                const std::string& titleText, Element currentSound,
-                                std::function<void(const Element&)> onOk,
-                                std::function<void(const Element&, const Element&)>
-                                    onDeleteExternalSound,
-                                platform::GameObject* overlayBackground);
+    void InitializeSoundOverlay(
+        std::shared_ptr<platform::Font> titleFont, const std::string& titleText,
+        Element currentSound, std::function<void(const Element&)> onOk,
+        std::function<void(const Element&, const Element&)> onDeleteExternalSound,
+        platform::GameObject* overlayBackground);
 
     bool ShouldShowTabs() const;
     std::vector<Element> GetTabSounds(int tabIndex) const;

@@ -28,11 +28,16 @@ bool IsOgg(const std::string& path, std::string& error) {
 
 std::string VorbisError(int code) {
     switch (code) {
-        case OV_EREAD: return "the file cannot be read";
-        case OV_ENOTVORBIS: return "an Ogg file without Vorbis audio";
-        case OV_EVERSION: return "a Vorbis version not understood";
-        case OV_EBADHEADER: return "a broken Vorbis header";
-        default: return "a broken Ogg Vorbis file (" + std::to_string(code) + ")";
+        case OV_EREAD:
+            return "the file cannot be read";
+        case OV_ENOTVORBIS:
+            return "an Ogg file without Vorbis audio";
+        case OV_EVERSION:
+            return "a Vorbis version not understood";
+        case OV_EBADHEADER:
+            return "a broken Vorbis header";
+        default:
+            return "a broken Ogg Vorbis file (" + std::to_string(code) + ")";
     }
 }
 

@@ -42,8 +42,9 @@ class ChooserAudio : public framework::MireloAudioManager {
   public:
     struct Locked : AudioElement {
         Locked()
-            : AudioElement("Locked", "Locked", "", AudioClip::Create("l", std::vector<float>(4410, 0.1f), 1, 44100),
-                           1.0f, framework::eAudioType::SoundEffect, framework::eLoadType::Static) {}
+            : AudioElement("Locked", "Locked", "",
+                           AudioClip::Create("l", std::vector<float>(4410, 0.1f), 1, 44100), 1.0f,
+                           framework::eAudioType::SoundEffect, framework::eLoadType::Static) {}
         bool IsAvailable() const override { return false; }
     };
     std::vector<Element> stock;
@@ -98,7 +99,8 @@ class SoundChooser : public testsupport::EngineTest {
         for (const char* id : {"Bell", "Drum", "Horn"})
             audio->stock.push_back(audio->RegisterStockStaticSoundEffect(
                 id, AudioClip::Create(id, std::vector<float>(44100, 0.1f), 1, 44100), 1.0f));
-        audio->stock.push_back(audio->RegisterAudioElement(std::make_shared<ChooserAudio::Locked>()));
+        audio->stock.push_back(
+            audio->RegisterAudioElement(std::make_shared<ChooserAudio::Locked>()));
         Frames(1);  // the app's start-up (it registers the stored gallery, empty here)
     }
     void TearDown() override {
@@ -113,14 +115,16 @@ class SoundChooser : public testsupport::EngineTest {
         chooser->toggleGroup = list->AddComponent<ToggleGroup>();
         chooser->toggleGroup->allowSwitchOff = true;
         chooser->soundTemplate = EntryTemplate();
-        chooser->addExternalSoundTemplate = Template{"Add", [](GameObject& g) { g.AddComponent<Text>(); }};
+        chooser->addExternalSoundTemplate =
+            Template{"Add", [](GameObject& g) { g.AddComponent<Text>(); }};
         chooser->overlayTabController = &frame;
-        chooser->InitializeSoundOverlay(nullptr, "Sounds", std::move(current),
-                                        [this](const Element& e) { chosen.push_back(e); },
-                                        [this](const Element& e, const Element& s) {
-                                            deleted.push_back({e, s});
-                                        },
-                                        nullptr);
+        chooser->InitializeSoundOverlay(
+            nullptr, "Sounds", std::move(current),
+            [this](const Element& e) { chosen.push_back(e); },
+            [this](const Element& e, const Element& s) {
+                deleted.push_back({e, s});
+            },
+            nullptr);
         Frames(1);
     }
     std::vector<std::string> Labels() const {
