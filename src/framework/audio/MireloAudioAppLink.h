@@ -1,9 +1,9 @@
 #pragma once
-// Answers for the audio manager other than the application object's (MireloAudioManager::
-// SetAppLink): for tests, and for the store-asset simulator's question. Without a link the
-// manager asks the application object; an answer that neither gives counts as that of an app that
-// plays everything: sound on, background music and ambient sounds, no screenshot simulation, and
-// a counter of added sounds that is not kept.
+// Answers for the audio manager in place of the application object's (MireloAudioManager::
+// SetAppLink): for tests, and for the store-asset simulator's question. Each answer given here
+// wins; for the others the manager asks the application object, and without one counts on an app
+// that plays everything: sound on, background music and ambient sounds, no screenshot
+// simulation, and a counter of added sounds that is not kept.
 #include <functional>
 
 namespace framework {

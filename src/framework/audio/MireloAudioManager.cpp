@@ -44,33 +44,31 @@ void MireloAudioManager::OnDestroy() {
 // what the app answers
 
 bool MireloAudioManager::SoundEnabled() const {
-    if (linked)
-        return !appLink.soundEnabled || appLink.soundEnabled();
+    if (appLink.soundEnabled)
+        return appLink.soundEnabled();
     const MireloApp* app = MireloApp::Instance();
     return !app || app->SoundEnabled();
 }
 
 bool MireloAudioManager::HasBackgroundMusic() const {
-    if (linked)
-        return !appLink.hasBackgroundMusic || appLink.hasBackgroundMusic();
+    if (appLink.hasBackgroundMusic)
+        return appLink.hasBackgroundMusic();
     const MireloApp* app = MireloApp::Instance();
     return !app || app->HasBackgroundMusic();
 }
 
 bool MireloAudioManager::HasAmbientSounds() const {
-    if (linked)
-        return !appLink.hasAmbientSounds || appLink.hasAmbientSounds();
+    if (appLink.hasAmbientSounds)
+        return appLink.hasAmbientSounds();
     const MireloApp* app = MireloApp::Instance();
     return !app || app->HasAmbientSounds();
 }
 
 void MireloAudioManager::CountAddedSound() {
-    if (linked) {
-        if (appLink.numExternalAddedSounds && appLink.setNumExternalAddedSounds)
-            appLink.setNumExternalAddedSounds(appLink.numExternalAddedSounds() + 1);
-    } else if (MireloApp* app = MireloApp::Instance()) {
+    if (appLink.numExternalAddedSounds && appLink.setNumExternalAddedSounds)
+        appLink.setNumExternalAddedSounds(appLink.numExternalAddedSounds() + 1);
+    else if (MireloApp* app = MireloApp::Instance())
         app->NumExternalAddedSounds(app->NumExternalAddedSounds() + 1);
-    }
 }
 
 bool MireloAudioManager::Silenced() const {

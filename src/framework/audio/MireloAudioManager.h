@@ -10,8 +10,8 @@
 // application object calls InitializeAudio and RegisterExternalGallery once at its first
 // start-up, OnSceneStarted at every scene start and OnSoundEnabledChanged when the player
 // switches the sound. What it asks back (the sound setting, whether the app has music and
-// ambient sounds, the counter of added sounds) it reads from the application object, unless
-// SetAppLink gave other answers (tests, the store-asset simulator).
+// ambient sounds, the counter of added sounds) it reads from the application object, except the
+// answers SetAppLink gives (tests, the store-asset simulator).
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,10 +41,7 @@ class MireloAudioManager : public platform::Component, public AppAudioService {
     // Size of the sound-effect pool; a setting of the object, read by InitializeAudio.
     int numCommonAudioChannels = 8;
 
-    void SetAppLink(MireloAudioAppLink link) {
-        appLink = std::move(link);
-        linked = true;
-    }
+    void SetAppLink(MireloAudioAppLink link) { appLink = std::move(link); }
     BackgroundMusicState MusicState() const { return musicState; }
 
     // Builds the channels; once (later calls do nothing).
@@ -146,7 +143,6 @@ class MireloAudioManager : public platform::Component, public AppAudioService {
     static int StoredGallerySize();
 
     MireloAudioAppLink appLink;
-    bool linked = false;  // SetAppLink gave the answers
     bool initialized = false;
     std::vector<Element> audioCollection;
     std::optional<std::vector<std::pair<std::string, AudioChannel>>> ambientAudioChannels;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/app/MireloApp.h"
 #include "framework/audio/MireloAudioManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +22,24 @@ inline std::shared_ptr<platform::AudioClip> Clip(float seconds, const std::strin
     return platform::AudioClip::Create(name, std::vector<float>(size_t(seconds * 44100), 0.1f), 1,
                                        44100);
 }
+
+// An application object with the framework's answers (no music, no ambient sounds, no user
+// gallery) unless told.
+class TestApp : public framework::MireloApp {
+  public:
+    bool music = false;
+    bool allowExternal = false;
+    void GetShareInfo(bool, std::string&, std::string&) const override {}
+    std::vector<framework::AboutBlock> GetAppAboutBlocks() const override { return {}; }
+    std::string GetSceneToReturnFromAbout() const override { return ""; }
+    std::string GetAppText(const std::string& id) const override { return id; }
+    void GetFeedbackInfo(std::string&) const override {}
+    std::string GetAppUrlPart() const override { return ""; }
+    int GetCurrentPrivacyPolicyVersion() const override { return 1; }
+    std::string GetAppColor() const override { return "#000000"; }
+    bool HasBackgroundMusic() const override { return music; }
+    bool AllowExternalGallery() const override { return allowExternal; }
+};
 
 struct App {
     bool soundEnabled = true;

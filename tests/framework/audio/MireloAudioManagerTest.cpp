@@ -292,3 +292,36 @@ TEST_F(AudioManagerTest, ASecondManagerRemovesItselfAndTheFirstSurvivesSceneLoad
     Frames(1);
     EXPECT_EQ(MireloAudioManager::Instance(), manager);
 }
+
+TEST_F(AudioManagerTest, TheApplicationObjectDrivesTheManagerAndAnswersItsQuestions) {
+    auto* app = platform::GameObject::Create("App")->AddComponent<audiotest::TestApp>();
+    app->music = true;
+    auto* go = platform::GameObject::Create("Audio");
+    manager = go->AddComponent<MireloAudioManager>();
+    EXPECT_EQ(framework::AppServices::Audio(), manager);
+    Frames(1);  // the app's first start-up initialises the manager
+    ASSERT_TRUE(manager->IsInitialized());
+    EXPECT_NE(manager->BackgroundMusicChannel(), nullptr);
+    EXPECT_EQ(manager->AmbientAudioChannels(), nullptr) << "the framework's app has none";
+    Register();
+
+    manager->PlaySoundEffect("Fx", 1.0f);
+    manager->PlayBackgroundMusic("A", 0.5f, 0.0f);
+    Frames(10);
+    app->SoundEnabled(false);  // the player switches the sound off: everything stops
+    EXPECT_EQ(PlayingEffects(), 0);
+    EXPECT_EQ(manager->MusicState(), State::FadeOut);
+    manager->PlaySoundEffect("Fx", 1.0f);
+    EXPECT_EQ(PlayingEffects(), 0);
+    app->SoundEnabled(true);
+    manager->PlaySoundEffect("Fx", 1.0f);
+    EXPECT_EQ(PlayingEffects(), 1);
+
+    manager->AddNewSoundToExternalGallery("Mine", "/s/mine.ogg", "m");
+    EXPECT_EQ(app->NumExternalAddedSounds(), 1);
+    EXPECT_EQ(platform::Prefs::GetInt("misc/numexternaladdedsounds"), 1);
+
+    platform::Destroy(go);
+    Frames(1);
+    EXPECT_EQ(framework::AppServices::Audio(), nullptr);
+}

@@ -2,7 +2,7 @@
 // putting the sound setting back, and deleting one of the user's sounds.
 #include <gtest/gtest.h>
 
-#include "framework/app/MireloApp.h"
+#include "framework/audio/AudioManagerTestSupport.h"
 #include "framework/audio/MireloAudioManager.h"
 #include "framework/audio/chooser/OverlayChooseSoundController.h"
 #include "framework/audio/chooser/SoundChooserFrame.h"
@@ -23,19 +23,7 @@ using Element = std::shared_ptr<AudioElement>;
 
 namespace {
 
-class TestApp : public framework::MireloApp {
-  public:
-    bool allowExternal = false;
-    void GetShareInfo(bool, std::string&, std::string&) const override {}
-    std::vector<framework::AboutBlock> GetAppAboutBlocks() const override { return {}; }
-    std::string GetSceneToReturnFromAbout() const override { return ""; }
-    std::string GetAppText(const std::string& id) const override { return id; }
-    void GetFeedbackInfo(std::string&) const override {}
-    std::string GetAppUrlPart() const override { return ""; }
-    int GetCurrentPrivacyPolicyVersion() const override { return 1; }
-    std::string GetAppColor() const override { return "#000000"; }
-    bool AllowExternalGallery() const override { return allowExternal; }
-};
+using audiotest::TestApp;
 
 // Stock sounds for the chooser, one of them locked, and a substitute for deleted sounds.
 class ChooserAudio : public framework::MireloAudioManager {
