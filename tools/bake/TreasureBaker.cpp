@@ -1,5 +1,7 @@
 #include "tools/bake/TreasureBaker.h"
 
+#include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -56,7 +58,17 @@ bool WriteText(const fs::path& file, const std::string& text) {
 
 }  // namespace
 
-int TreasureBaker::Run(const BakeOptions& options, std::vector<std::string>& log) {
+int TreasureBaker::Run(const BakeOptions& options, std::vector<std::string>& lines) {
+    const auto start = std::chrono::steady_clock::now();
+    struct Log {
+        const BakeOptions& options;
+        std::vector<std::string>& lines;
+        void push_back(const std::string& line) {
+            lines.push_back(line);
+            if (options.progress)
+                options.progress(line);
+        }
+    } log{options, lines};
     std::error_code ec;
     if (!fs::is_directory(options.assets, ec)) {
         log.push_back("error: the assets folder '" + options.assets + "' does not exist");
@@ -94,51 +106,60 @@ int TreasureBaker::Run(const BakeOptions& options, std::vector<std::string>& log
             log.push_back("note: no offscreen GL (" + error + "); pictures are drawn in software");
     }
 
-    int baked = 0, failed = 0;
+    // (world, model path) of every selected model, so that progress can say "k of n".
+    std::vector<std::pair<std::string, std::string>> selected;
     for (const std::string& world : worlds) {
         for (const std::string& path :
              Resources::List(TreasureTemplates::Folder(world), {".rvox"})) {
-            std::string name = fs::path(path).filename().string();
-            if (!options.model.empty() && name != options.model)
-                continue;
-            std::optional<content::VoxelModel> model = TreasureTemplates::LoadModel(path);
-            const platform::Template* treasureTemplate = Resources::LoadTemplate(path);
-            if (!model || !treasureTemplate) {
-                log.push_back("error: " + path + ": the model could not be read (see above)");
-                ++failed;
-                continue;
-            }
-            std::string error;
-            std::optional<std::string> matrix = BakeMatrixText(*treasureTemplate, palette, &error);
-            if (!matrix) {
-                log.push_back("error: " + path + ": " + error);
-                ++failed;
-                continue;
-            }
-            fs::path matrixFile = out / "Matrices" / world / "treasures" / (name + ".txt");
-            if (!WriteText(matrixFile, *matrix)) {
-                log.push_back("error: cannot write " + matrixFile.string());
-                ++failed;
-                continue;
-            }
-            if (options.thumbnails) {
-                fs::path picture = out / "Thumbnails" / world / "treasures" / (name + ".png");
-                fs::create_directories(picture.parent_path(), ec);
-                std::shared_ptr<platform::Texture2D> image;
-                if (renderer)
-                    image = renderer->Render(*treasureTemplate, *model);
-                if (!image)
-                    image = VoxelThumbnail::Render(*model, palette.colors());
-                if (!image->SavePng(picture.string())) {
-                    log.push_back("error: cannot write " + picture.string());
-                    ++failed;
-                    continue;
-                }
-            }
-            log.push_back(world + "/" + name + ": " + std::to_string(model->CellCount()) +
-                          " cells baked");
-            ++baked;
+            if (options.model.empty() || fs::path(path).filename().string() == options.model)
+                selected.emplace_back(world, path);
         }
+    }
+    const std::string total = std::to_string(selected.size());
+    int baked = 0, failed = 0, done = 0;
+    for (const auto& [world, path] : selected) {
+        ++done;
+        std::string name = fs::path(path).filename().string();
+        const std::string counter =
+            "[" + std::string(total.size() - std::to_string(done).size(), ' ') +
+            std::to_string(done) + "/" + total + "] ";
+        std::optional<content::VoxelModel> model = TreasureTemplates::LoadModel(path);
+        const platform::Template* treasureTemplate = Resources::LoadTemplate(path);
+        if (!model || !treasureTemplate) {
+            log.push_back(counter + "error: " + path + ": the model could not be read (see above)");
+            ++failed;
+            continue;
+        }
+        std::string error;
+        std::optional<std::string> matrix = BakeMatrixText(*treasureTemplate, palette, &error);
+        if (!matrix) {
+            log.push_back(counter + "error: " + path + ": " + error);
+            ++failed;
+            continue;
+        }
+        fs::path matrixFile = out / "Matrices" / world / "treasures" / (name + ".txt");
+        if (!WriteText(matrixFile, *matrix)) {
+            log.push_back(counter + "error: cannot write " + matrixFile.string());
+            ++failed;
+            continue;
+        }
+        if (options.thumbnails) {
+            fs::path picture = out / "Thumbnails" / world / "treasures" / (name + ".png");
+            fs::create_directories(picture.parent_path(), ec);
+            std::shared_ptr<platform::Texture2D> image;
+            if (renderer)
+                image = renderer->Render(*treasureTemplate, *model);
+            if (!image)
+                image = VoxelThumbnail::Render(*model, palette.colors());
+            if (!image->SavePng(picture.string())) {
+                log.push_back(counter + "error: cannot write " + picture.string());
+                ++failed;
+                continue;
+            }
+        }
+        log.push_back(counter + world + "/" + name + ": " +
+                      std::to_string(model->CellCount()) + " cells baked");
+        ++baked;
     }
     if (baked == 0 && failed == 0) {
         log.push_back(
@@ -146,8 +167,12 @@ int TreasureBaker::Run(const BakeOptions& options, std::vector<std::string>& log
             (options.model.empty() ? std::string() : " (no model named '" + options.model + "')"));
         return 1;
     }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char took[32];
+    std::snprintf(took, sizeof took, "%.1f", seconds);
     log.push_back(std::to_string(baked) + " treasures baked, " + std::to_string(failed) +
-                  " failed");
+                  " failed, in " + took + " s");
     return failed == 0 ? 0 : 1;
 }
 
