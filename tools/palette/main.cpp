@@ -43,7 +43,7 @@ constexpr Ramp RAMP_TABLE[RAMPS] = {
     {"pinks", 326, 332, 0.18f, 0.62f, 0.32f, 1.0f},
     {"browns", 24, 16, 0.30f, 0.66f, 0.16f, 0.86f},
     {"woods", 34, 28, 0.22f, 0.55f, 0.28f, 0.94f},
-    {"skin", 0, 0, 0, 0, 0, 1.0f},  // made separately below
+    {"skin and land", 0, 0, 0, 0, 0, 1.0f},  // made separately below
     {"metals", 212, 216, 0.04f, 0.14f, 0.16f, 1.0f},
 };
 
@@ -78,12 +78,19 @@ Color Grey(int shade) {
     return Color(v, v, v * 0.99f);
 }
 
-// Light to dark, warm and olive undertones.
-constexpr Color32 SKIN[SHADES] = {
+// Shades 0 ... 7: skin, light to dark, warm and olive undertones. Shades 8 ... 15: the landscape
+// colours the worlds need that the ramps lack (desert sand, red rock, jungle leaves, sea, ice).
+constexpr Color32 SKIN_AND_LAND[SHADES] = {
     {255, 228, 210, 255}, {250, 214, 190, 255}, {246, 200, 170, 255}, {238, 190, 158, 255},
     {230, 176, 140, 255}, {224, 162, 120, 255}, {214, 150, 106, 255}, {198, 134, 92, 255},
-    {184, 122, 82, 255},  {166, 108, 70, 255},  {150, 96, 62, 255},   {132, 84, 54, 255},
-    {114, 72, 46, 255},   {96, 60, 40, 255},    {78, 50, 34, 255},    {62, 40, 28, 255},
+    {238, 214, 160, 255},  // 232 sand
+    {212, 174, 110, 255},  // 233 dune
+    {190, 92, 56, 255},    // 234 red rock
+    {82, 158, 58, 255},    // 235 leaf
+    {40, 100, 44, 255},    // 236 dark leaf
+    {36, 126, 196, 255},   // 237 sea
+    {22, 72, 132, 255},    // 238 deep sea
+    {196, 232, 246, 255},  // 239 ice
 };
 
 }  // namespace
@@ -101,7 +108,7 @@ int main(int argc, char** argv) {
             if (ramp == 0)
                 c = Color32(Grey(shade));
             else if (ramp == 14)
-                c = SKIN[shade];
+                c = SKIN_AND_LAND[shade];
             else
                 c = Color32(RampShade(RAMP_TABLE[ramp], shade));
             c.a = 255;

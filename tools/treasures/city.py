@@ -1,0 +1,2 @@
+"""Generated treasures."""
+from registry import treasure

@@ -1,0 +1,443 @@
+"""Jungle treasures: dense trees, vines, a temple ruin and a lake."""
+from functools import partial
+
+from registry import treasure
+
+J = partial(treasure, "Jungle")
+
+
+@J("parrot", "Parrot: a red macaw perched upright, blue and yellow wings, a hooked beak.")
+def parrot(m):
+    art = """
+..rr....
+.rrrr...
+wxrrr...
+Kkrrrr..
+..rrbb..
+..rybb..
+...rbb..
+...rrb..
+...rr...
+"""
+    m.sprite(art, {"r": "red", "w": "white", "x": "black", "K": "charcoal", "k": "lgrey",
+                   "b": "blue", "y": "yellow"}, z=(4, 5), round=1)
+    m.box(4, 5, 0, 0, 4, 5, "dbrown").box(6, 6, 0, 1, 5, 5, "red")
+
+
+@J("toucan", "Toucan: a black bird with a white chest and a huge orange and yellow beak.")
+def toucan(m):
+    art = """
+.xxx....
+xwxxOOOO
+xxxOOYYY
+xwwx..yY
+xwwx....
+xxxx....
+.xxx....
+.xxx....
+.o.o....
+"""
+    m.sprite(art, {"x": "charcoal", "w": "white", "O": "orange", "Y": "yellow", "y": "dyellow",
+                   "o": "orange"}, z=(4, 5), x0=1, round=1, depth={"O": (4, 5), "Y": (4, 5)})
+    m.set(2, 7, 3, "black").set(2, 7, 3, "sky")
+
+
+@J("monkey", "Monkey: a brown monkey's face with big round ears and a pale muzzle.")
+def monkey(m):
+    art = """
+..FFFF..
+.FFFFFF.
+sFssssFs
+sFsxsxFs
+.FssssF.
+.FsDDsF.
+..sssss.
+...ss...
+"""
+    art = """
+..FFFF..
+.FFFFFF.
+SFssssFS
+SFsxxsFS
+.FssssF.
+.FFDDFF.
+..ssss..
+..FFFF..
+...FF...
+"""
+    m.sprite(art, {"F": "brown", "s": "skin", "S": "dskin", "x": "black", "D": "dbrown"},
+             z=(4, 6), round=1)
+    m.set(4, 5, 3, "black").set(5, 5, 3, "black").set(4, 5, 2, None)
+
+
+@J("banana", "Bananas: a bunch of three curved yellow bananas with a brown stem.")
+def banana(m):
+    art = """
+......DD
+.....Yu.
+....YYu.
+Y..YYYu.
+YY.YYu..
+YYYYYu..
+.YYYu...
+..uu....
+"""
+    m.sprite(art, {"Y": "yellow", "u": "dyellow", "D": "dbrown"}, z=(3, 3), x0=1, y0=1)
+    m.sprite(art, {"Y": "lyellow", "u": "yellow", "D": "dbrown"}, z=(5, 5), x0=1, y0=0)
+    m.sprite(art, {"Y": "yellow", "u": "dyellow", "D": "dbrown"}, z=(4, 4), x0=1, y0=0)
+
+
+@J("pineapple", "Pineapple: a golden pineapple with a criss-cross skin and a green crown.")
+def pineapple(m):
+    m.lathe([(0, 1.8, "gold"), (1, 2.4, "gold"), (2, 2.6, "gold"), (3, 2.6, "gold"),
+             (4, 2.4, "gold"), (5, 1.8, "gold")])
+    m.paint(lambda x, y, z: (x + y + z) % 2 == 0, "dgold")
+    m.lathe([(6, 1.2, "green"), (7, 0.8, "green")])
+    m.set(3, 7, 5, "dgreen").set(6, 7, 4, "dgreen").set(5, 8, 4, "green").set(4, 8, 5, "lgreen")
+    m.set(3, 6, 3, "green").set(6, 6, 6, "dgreen").set(6, 6, 3, "green").set(3, 6, 6, "green")
+
+
+@J("coconut", "Coconut: a hairy brown coconut cracked open, its white flesh facing the front.")
+def coconut(m):
+    m.ball(5.0, 4.0, 5.5, 3.6, "dbrown", rz=3.0)
+    m.paint(lambda x, y, z: (x + y * 2 + z) % 3 == 0, "brown")
+    for (x, y, z) in list(m.cells):
+        if z <= 3:
+            m.set(x, y, z, None)
+    m.paint(lambda x, y, z: z == 4 and (x - 4.5) ** 2 + (y - 3.5) ** 2 < 7, "white")
+    m.paint(lambda x, y, z: z == 4 and (x - 4.5) ** 2 + (y - 3.5) ** 2 < 3, "offwhite")
+    m.set(4, 6, 8, "black").set(5, 6, 8, "black").set(4, 5, 8, "black")
+
+
+@J("mask", "Tribal mask: a long wooden mask with painted eyes, teeth and a red mouth.")
+def mask(m):
+    art = """
+.gGGGGg.
+.XXXXXX.
+XwxXXxwX
+XXXXXXXX
+XX.XX.XX
+.XXhhXX.
+.XRRRRX.
+.XwRRwX.
+..XXXX..
+"""
+    m.sprite(art, {"g": "lime", "G": "green", "X": "wood", "w": "white", "x": "black",
+                   "h": "dwood", "R": "red", ".": "wood"}, z=(5, 5))
+    m.paint(lambda x, y, z: x in (3, 6) and y == 4, "orange")
+    m.set(4, 4, 4, "dwood").set(5, 4, 4, "dwood")
+    m.box(2, 7, 1, 8, 6, 6, "dwood")
+    m.box(1, 1, 0, 2, 5, 5, None).box(8, 8, 0, 2, 5, 5, None)
+
+
+@J("idol", "Golden idol: a squat golden figure with a round head, big eyes and folded arms.")
+def idol(m):
+    art = """
+..GGGG..
+.GGGGGG.
+.GxGGxG.
+.GGggGG.
+..GGGG..
+.GGGGGG.
+GG.GG.GG
+.GGGGGG.
+.GG..GG.
+"""
+    m.sprite(art, {"G": "gold", "g": "dgold", "x": "red"}, z=(4, 5), round=1)
+    m.paint(lambda x, y, z: y in (3, 4) and x in (3, 6), "dgold")
+
+
+@J("snake", "Snake: a green snake coiled up, its head raised with a red forked tongue.")
+def snake(m):
+    m.lathe([(0, 3.5, "green", 1.5), (1, 2.8, "green", 1.2), (2, 2.0, "green", 0.5)])
+    m.paint(lambda x, y, z: (x + z) % 2 == 0, "lime")
+    m.box(5, 6, 3, 5, 5, 5, "green").box(5, 6, 6, 6, 4, 5, "green").box(5, 6, 6, 7, 3, 3, "green")
+    m.set(5, 7, 3, "black").set(6, 7, 3, "black")
+    m.set(5, 6, 2, "red").set(6, 6, 2, "red").set(5, 6, 1, "red")
+
+
+@J("frog", "Frog: a bright green tree frog sitting, with big red eyes and orange toes.")
+def frog(m):
+    art = """
+.rr..rr.
+rxr..rxr
+VVVVVVVV
+VVkkkkVV
+.VVVVVV.
+VVVVVVVV
+OV.VV.VO
+O......O
+"""
+    m.sprite(art, {"r": "red", "x": "black", "V": "green", "k": "dgreen", "O": "orange"},
+             z=(3, 5), round=1)
+    m.box(2, 7, 0, 1, 4, 7, "green").box(1, 8, 0, 0, 6, 7, "lgreen")
+
+
+@J("butterfly", "Butterfly: a blue morpho butterfly with black-edged wings and a dark body.")
+def butterfly(m):
+    art = """
+xx....xx
+xbbxxbbx
+xbCxxCbx
+xbbxxbbx
+.xbxxbx.
+.xbxxbx.
+xbbxxbbx
+.xx..xx.
+"""
+    m.sprite(art, {"x": "black", "b": "blue", "C": "sky"}, z=(4, 4), depth={"x": (4, 4)})
+    m.box(4, 5, 1, 7, 4, 5, "charcoal").box(4, 4, 8, 8, 4, 4, "black").box(5, 5, 8, 8, 4, 4, "black")
+    m.paint(lambda x, y, z: x in (1, 8) and z == 4, "navy")
+
+
+@J("palm_tree", "Palm tree: a curved brown trunk with a crown of green fronds and coconuts.")
+def palm_tree(m):
+    m.box(4, 4, 0, 2, 4, 5, "brown").box(5, 5, 3, 5, 4, 5, "brown").box(4, 5, 2, 2, 4, 5, "dbrown")
+    m.paint(lambda x, y, z: (y + z) % 2 == 0, "dbrown")
+    for x, z in ((1, 4), (2, 4), (3, 5), (7, 4), (8, 3), (6, 5), (5, 1), (5, 2), (5, 3),
+                 (4, 7), (4, 8), (5, 6), (2, 7), (3, 6), (8, 7), (7, 6)):
+        m.set(x, 7, z, "green")
+    m.box(4, 6, 7, 8, 4, 5, "green").box(5, 5, 8, 8, 5, 5, "lgreen")
+    for x, z in ((1, 4), (8, 3), (5, 1), (4, 8), (2, 7), (8, 7)):
+        m.set(x, 6, z, "dgreen")
+    m.set(1, 5, 4, "dgreen").set(8, 5, 3, "dgreen").set(5, 5, 1, None)
+    m.set(4, 6, 4, "dbrown").set(6, 6, 5, "dbrown").set(5, 6, 3, "dbrown")
+
+
+@J("flower", "Jungle flower: a big red hibiscus with a yellow centre on green leaves.")
+def flower(m):
+    art = """
+..rr.rr.
+.rrrrrrr
+rrrRRrr.
+.rRyyRr.
+rrRyyRrr
+.rrRRrr.
+.rrr.rr.
+...n....
+.VVnVV..
+VVVnnVVV
+"""
+    m.sprite("\n".join(art.strip().split("\n")[1:]), {"r": "red", "R": "dred", "y": "yellow",
+                                                       "n": "dgreen", "V": "green"},
+             z=(4, 4), x0=1, depth={"y": (3, 4), "V": (3, 6)})
+
+
+@J("drum", "Jungle drum: a tall wooden drum with a hide top, laced with cords.")
+def drum(m):
+    m.lathe([(0, 2.4, "dwood"), (1, 2.8, "wood"), (2, 3.0, "wood"), (3, 3.2, "wood"),
+             (4, 3.2, "wood"), (5, 3.2, "wood"), (6, 3.3, "lwood")])
+    m.paint(lambda x, y, z: 1 <= y <= 5 and (x + z + y) % 4 == 0, "red")
+    m.paint(lambda x, y, z: y == 6 and (x - 4.5) ** 2 + (z - 4.5) ** 2 < 6, "sand")
+    m.paint(lambda x, y, z: y == 3, "dbrown")
+
+
+@J("canoe", "Canoe: a long red-brown dugout canoe with a paddle across it.")
+def canoe(m):
+    m.box(2, 7, 1, 2, 4, 6, "brown").box(1, 8, 2, 3, 4, 6, "brown").box(3, 6, 0, 0, 4, 6, "dbrown")
+    m.box(2, 7, 2, 3, 5, 5, "dbrown")
+    m.box(1, 1, 3, 4, 5, 5, "brown").box(8, 8, 3, 4, 5, 5, "brown")
+    m.box(3, 6, 4, 4, 3, 3, "lwood").box(6, 7, 4, 4, 2, 2, "wood").box(2, 2, 4, 4, 3, 3, "lwood")
+    m.paint(lambda x, y, z: y == 3 and z in (4, 6), "wood")
+
+
+@J("compass", "Explorer's compass: a round brass compass with a red needle pointing north.")
+def compass(m):
+    art = """
+...GG...
+..GGGG..
+.GwwwwG.
+GwwrwwwG
+GwwrrwwG
+GwwwrwwG
+GwkkwwwG
+.GwkwwG.
+..GGGG..
+"""
+    m.sprite(art, {"G": "gold", "w": "offwhite", "r": "red", "k": "navy"}, z=(4, 5),
+             depth={"w": (5, 5), "r": (4, 5), "k": (4, 5)})
+    m.set(4, 8, 4, "dgold").set(5, 8, 4, "dgold")
+
+
+@J("torch", "Torch: a wooden torch wrapped in cloth with a big flame.")
+def torch(m):
+    m.box(4, 5, 0, 4, 4, 5, "wood").box(4, 5, 0, 0, 4, 5, "dwood")
+    m.box(3, 6, 4, 5, 3, 6, "lwood").paint(lambda x, y, z: y == 4 and (x + z) % 2, "dwood")
+    m.lathe([(6, 1.6, "orange"), (7, 1.2, "orange"), (8, 0.6, "yellow")])
+    m.paint(lambda x, y, z: y == 6 and x in (4, 5) and z in (4, 5), "yellow")
+    m.set(4, 7, 4, "yellow").set(3, 8, 4, "orange").set(6, 8, 5, "dorange")
+
+
+@J("spider", "Spider: a big black and orange tarantula with eight bent legs.")
+def spider(m):
+    m.ball(5.0, 2.5, 5.6, 2.2, "charcoal", ry=1.5).ball(5.0, 2.2, 3.0, 1.2, "charcoal", ry=1.0)
+    m.set(4, 2, 2, "red").set(5, 2, 2, "red")
+    m.paint(lambda x, y, z: y == 3 and z >= 5, "orange")
+    for z in (2, 4, 5, 7):
+        m.box(1, 2, 2, 2, z, z, "black").box(7, 8, 2, 2, z, z, "black")
+        m.set(1, 1, z, "black").set(8, 1, z, "black").set(1, 0, z, "black").set(8, 0, z, "black")
+
+
+@J("turtle", "Turtle: a green sea turtle with a domed patterned shell, head and flippers.")
+def turtle(m):
+    m.lathe([(1, 3.0, "dgreen"), (2, 2.8, "green"), (3, 2.4, "green"), (4, 1.6, "green")],
+            cz=5.4)
+    m.paint(lambda x, y, z: (x + z) % 3 == 0 and y >= 2, "lime")
+    m.box(4, 5, 1, 2, 1, 2, "lgreen").set(4, 2, 1, "black").set(5, 2, 1, "black")
+    m.box(4, 5, 1, 1, 1, 1, "lgreen").set(4, 2, 1, "lgreen").set(5, 2, 1, "lgreen")
+    m.set(3, 2, 1, "black").set(6, 2, 1, "black").box(3, 3, 2, 2, 1, 1, None).box(6, 6, 2, 2, 1, 1, None)
+    m.set(4, 2, 2, "black").set(5, 2, 2, "black")
+    m.box(4, 5, 2, 2, 1, 1, "lgreen")
+    m.box(1, 2, 0, 0, 3, 4, "lgreen").box(7, 8, 0, 0, 3, 4, "lgreen")
+    m.box(1, 1, 0, 0, 7, 7, "lgreen").box(8, 8, 0, 0, 7, 7, "lgreen")
+    m.box(5, 5, 0, 0, 8, 8, "lgreen")
+
+
+@J("chameleon", "Chameleon: a green chameleon on a branch with a curled tail and a big eye.")
+def chameleon(m):
+    art = """
+.VVVV...
+VVVVVV..
+VyxVVVVV
+VVVVVVVV
+.VVVVVVl
+..V...Vl
+XXXXXllX
+.....l..
+"""
+    art = """
+...VVVV.
+..VVVVVV
+.VVyxVVV
+.VVVVVVV
+lVVVVVV.
+l.V..V..
+llXXXXXX
+........
+"""
+    m.sprite(art, {"V": "green", "y": "yellow", "x": "black", "l": "lime", "X": "dbrown"},
+             z=(4, 5), x0=1, round=1, y0=1, depth={"X": (3, 6)})
+    m.paint(lambda x, y, z: y == 6 and x % 2 == 0 and x > 3, "lime")
+
+
+@J("mango", "Mango: a ripe mango, red and orange, with a leaf on its stem.")
+def mango(m):
+    m.ball(4.8, 3.5, 5.0, 3.0, "orange", ry=3.2, rz=2.6)
+    m.paint(lambda x, y, z: x >= 5 and y >= 3, "red")
+    m.paint(lambda x, y, z: x <= 3 and y <= 2, "yellow")
+    m.set(5, 7, 5, "dbrown").set(5, 8, 5, "dbrown").set(6, 8, 5, "green").set(7, 8, 5, "green")
+    m.set(6, 8, 4, "green")
+
+
+@J("bamboo", "Bamboo: three green bamboo canes with joints and small leaves.")
+def bamboo(m):
+    for cx, cz, h in ((3.0, 4.0, 8), (5.5, 5.5, 7), (7.0, 3.5, 6)):
+        m.lathe([(y, 1.0, "lime") for y in range(h)], cx=cx, cz=cz)
+    m.paint(lambda x, y, z: y in (2, 5), "dlime")
+    m.set(1, 6, 4, "green").set(1, 7, 4, "green").set(4, 4, 3, "green").set(5, 5, 4, "dgreen")
+    m.set(8, 5, 3, "green").set(8, 6, 2, "green")
+
+
+@J("waterfall", "Waterfall: water falling over a mossy rock into a blue pool.")
+def waterfall(m):
+    m.box(1, 8, 0, 0, 1, 8, "sea").box(2, 7, 1, 1, 1, 3, "lsky")
+    m.box(1, 8, 1, 8, 6, 8, "grey").box(1, 2, 1, 6, 4, 5, "grey").box(7, 8, 1, 6, 4, 5, "grey")
+    m.paint(lambda x, y, z: y >= 7 or (x + y) % 4 == 0, "dgreen")
+    m.box(3, 6, 1, 8, 5, 5, "sky").box(3, 6, 8, 8, 5, 8, "sky")
+    m.paint(lambda x, y, z: x in (3, 6) and z == 5 and y % 2 == 0, "lsky")
+    m.box(3, 6, 1, 1, 3, 4, "white")
+
+
+@J("jaguar", "Jaguar head: a golden spotted big cat's face with green eyes and a pink nose.")
+def jaguar(m):
+    art = """
+.G....G.
+GGGGGGGG
+GGxGGxGG
+GVGGGGVG
+GGGppGGG
+.GwwwwG.
+..wxxw..
+...ww...
+"""
+    m.sprite(art, {"G": "gold", "x": "black", "V": "green", "p": "pink", "w": "sand"},
+             z=(4, 5), round=1, y0=1)
+    m.paint(lambda x, y, z: (x, y) in ((3, 7), (6, 7), (2, 6), (7, 6), (4, 8), (5, 8)), "dbrown")
+    m.paint(lambda x, y, z: (x, y) in ((3, 6), (6, 6)) and z <= 4, "black")
+    m.paint(lambda x, y, z: (x, y) in ((2, 5), (7, 5)) and z <= 4, "green")
+
+
+@J("stone_head", "Temple head: a grey stone face of the old temple, with deep eyes, a big nose,"
+   " a flat crown and moss.")
+def stone_head(m):
+    m.box(2, 7, 0, 7, 4, 7, "grey").box(1, 8, 8, 8, 3, 7, "dgrey").box(1, 8, 0, 0, 3, 7, "dgrey")
+    m.box(3, 3, 5, 5, 4, 4, "charcoal").box(6, 6, 5, 5, 4, 4, "charcoal")
+    m.box(2, 3, 6, 6, 4, 4, "lgrey").box(6, 7, 6, 6, 4, 4, "lgrey")
+    m.box(4, 5, 3, 5, 3, 3, "lgrey").box(4, 5, 3, 3, 2, 2, "lgrey")
+    m.box(3, 6, 1, 1, 4, 4, "charcoal")
+    m.paint(lambda x, y, z: (x * 3 + y + z) % 7 == 0 and z > 4, "dgreen")
+    m.paint(lambda x, y, z: y == 8 and (x + z) % 3 == 0, "dgreen")
+
+
+@J("feather", "Feather: a long bright feather, red at the tip, yellow and blue at the quill.")
+def feather(m):
+    art = """
+......rr
+.....rrr
+....rrwr
+...ooOr.
+..oYwo..
+.yYwY...
+.bwb....
+.wb.....
+w.......
+"""
+    m.sprite(art, {"r": "red", "o": "orange", "O": "dorange", "Y": "yellow", "y": "lyellow",
+                   "b": "blue", "w": "offwhite"}, z=(4, 4), x0=1)
+
+
+@J("shell", "Shell: a spiral sea snail shell in pink and cream, opening to the front.")
+def shell(m):
+    m.lathe([(0, 2.6, "lpink"), (1, 2.9, "pink"), (2, 2.6, "lpink"), (3, 2.0, "pink"),
+             (4, 1.5, "lpink"), (5, 1.0, "pink"), (6, 0.6, "dpink")], cx=5.0, cz=5.4)
+    m.paint(lambda x, y, z: (x + z + 2 * y) % 5 == 0, "sand")
+    m.box(4, 5, 0, 2, 2, 2, "skin").box(4, 5, 1, 1, 2, 2, "dpink")
+
+
+@J("hut", "Jungle hut: a hut on stilts with a thatched straw roof and a ladder.")
+def hut(m):
+    for x, z in ((2, 3), (7, 3), (2, 7), (7, 7)):
+        m.box(x, x, 0, 2, z, z, "dwood")
+    m.box(2, 7, 3, 3, 3, 7, "wood").box(2, 7, 4, 5, 4, 7, "lwood")
+    m.box(4, 5, 4, 5, 4, 4, "dbrown")
+    m.box(1, 8, 6, 6, 2, 8, "dune").box(2, 7, 7, 7, 3, 7, "dune").box(3, 6, 8, 8, 4, 6, "sand")
+    m.paint(lambda x, y, z: y >= 6 and (x + y) % 3 == 0, "gold")
+    m.box(4, 4, 0, 2, 1, 1, "wood").box(5, 5, 0, 2, 1, 1, "wood").set(4, 1, 2, "wood")
+
+
+@J("crocodile", "Crocodile: a green crocodile seen from the side, jaws open with white teeth, a"
+   " bumpy back, short legs and a long tail.")
+def crocodile(m):
+    art = """
+....yV..
+wwwVVVV.
+RRRVVVVV
+wwwVVVVV
+VVVVVVVV
+.VV..VVV
+.VV..VV.
+"""
+    art = """
+.....y..
+wwVVVVV.
+RR.VVVVV
+wwVVVVVV
+VVVVVVVV
+.V...V.V
+"""
+    m.sprite(art, {"V": "green", "y": "yellow", "w": "white", "R": "red"}, z=(4, 6), x0=1,
+             y0=1, round=1, depth={"w": (4, 6), "R": (4, 6)})
+    m.paint(lambda x, y, z: y == 5 and x >= 4 and x % 2 == 0, "dgreen")
+    m.box(8, 8, 1, 2, 7, 8, "green").box(7, 8, 0, 0, 3, 3, "dgreen").box(2, 3, 0, 0, 3, 3, "dgreen")
+    m.box(2, 3, 0, 0, 7, 7, "dgreen").box(7, 8, 0, 0, 7, 7, "dgreen")
+    m.set(6, 6, 3, "black")
