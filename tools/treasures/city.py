@@ -1,2 +1,393 @@
-"""Generated treasures."""
+"""City treasures: blocks of houses, streets, a park and an elevated train."""
+from functools import partial
+
 from registry import treasure
+
+C = partial(treasure, "City")
+
+
+def _wheels(m, xs, z0, z1, y=0):
+    for x in xs:
+        m.box(x, x + 1, y, y + 1, z0, z0, "charcoal").box(x, x + 1, y, y + 1, z1, z1, "charcoal")
+
+
+@C("car", "Car: a small blue city car with windows, headlights and black wheels.")
+def car(m):
+    m.box(1, 8, 1, 2, 3, 6, "blue").box(3, 6, 3, 4, 3, 6, "blue")
+    m.box(3, 6, 3, 3, 3, 3, "lsky").box(3, 6, 3, 3, 6, 6, "lsky").box(3, 3, 3, 3, 3, 6, "lsky")
+    m.box(6, 6, 3, 3, 3, 6, "lsky").box(3, 6, 4, 4, 3, 6, "blue")
+    m.set(1, 2, 3, "lyellow").set(1, 2, 6, "lyellow").set(8, 2, 3, "red").set(8, 2, 6, "red")
+    _wheels(m, (2, 6), 2, 7)
+
+
+@C("bus", "Bus: a yellow school bus with a row of windows and black wheels.")
+def bus(m):
+    m.box(1, 8, 1, 5, 3, 6, "yellow").box(1, 8, 1, 1, 3, 6, "dgrey")
+    for x in (2, 4, 6):
+        m.box(x, x + 1, 4, 4, 3, 3, "lsky").box(x, x + 1, 4, 4, 6, 6, "lsky")
+    m.box(8, 8, 3, 4, 4, 5, "lsky").set(8, 2, 3, "white").set(8, 2, 6, "white")
+    m.box(1, 8, 3, 3, 3, 3, "dyellow").box(1, 8, 3, 3, 6, 6, "dyellow")
+    _wheels(m, (2, 6), 2, 7)
+
+
+@C("taxi", "Taxi: a yellow cab with a chequered stripe and a TAXI sign on the roof.")
+def taxi(m):
+    m.box(1, 8, 1, 2, 3, 6, "yellow").box(3, 6, 3, 4, 3, 6, "yellow")
+    m.box(3, 6, 3, 3, 3, 3, "lsky").box(3, 6, 3, 3, 6, 6, "lsky").box(6, 6, 3, 3, 3, 6, "lsky")
+    m.box(3, 3, 3, 3, 3, 6, "lsky")
+    m.paint(lambda x, y, z: y == 2 and (z in (3, 6)) and x % 2 == 0, "black")
+    m.box(4, 5, 5, 5, 4, 5, "white").set(4, 5, 4, "red").set(5, 5, 5, "red")
+    _wheels(m, (2, 6), 2, 7)
+
+
+@C("traffic_light", "Traffic light: a dark traffic light with red, amber and green lamps on a pole.")
+def traffic_light(m):
+    m.box(4, 5, 0, 2, 4, 5, "dgrey").box(3, 6, 0, 0, 3, 6, "grey")
+    m.box(3, 6, 3, 8, 4, 6, "charcoal")
+    m.box(4, 5, 7, 8, 3, 3, "red").box(4, 5, 5, 6, 3, 3, "orange").box(4, 5, 3, 4, 3, 3, "green")
+    m.box(4, 5, 8, 8, 3, 3, "lred")
+
+
+@C("phone", "Phone: a smartphone standing up, a bright screen with app squares and a button.")
+def phone(m):
+    m.box(2, 7, 0, 8, 5, 5, "charcoal")
+    m.box(3, 6, 1, 7, 4, 4, "sky")
+    for x, y, c in ((3, 6, "red"), (5, 6, "yellow"), (3, 4, "green"), (5, 4, "white"),
+                    (3, 2, "pink"), (5, 2, "orange")):
+        m.set(x, y, 4, c)
+    m.set(4, 0, 4, "grey").set(5, 0, 4, "grey").set(4, 8, 4, "black").set(5, 8, 4, "black")
+
+
+@C("camera", "Camera: a black photo camera with a silver top, a round lens, a flash and a red"
+   " button.")
+def camera(m):
+    m.box(1, 8, 1, 5, 4, 6, "charcoal").box(1, 8, 6, 6, 4, 6, "silver")
+    m.box(3, 5, 7, 7, 4, 5, "silver").box(7, 7, 7, 7, 5, 5, "red").box(1, 2, 5, 5, 3, 3, "white")
+    m.box(3, 6, 1, 5, 3, 3, "steel").box(3, 6, 2, 4, 2, 2, "silver")
+    m.box(4, 5, 2, 4, 2, 2, "black").box(3, 3, 1, 1, 3, 3, "charcoal").box(6, 6, 5, 5, 3, 3, "charcoal")
+    m.box(3, 3, 5, 5, 3, 3, "charcoal").box(6, 6, 1, 1, 3, 3, "charcoal")
+    m.set(4, 4, 1, "sky").set(4, 3, 1, "black").set(5, 3, 1, "black").set(5, 4, 1, "black")
+    m.box(4, 5, 3, 4, 2, 2, "black").set(4, 4, 2, "sky")
+
+
+@C("headphones", "Headphones: red over-ear headphones with a black headband.")
+def headphones(m):
+    art = """
+..xxxx..
+.x....x.
+x......x
+x......x
+RR....RR
+RR....RR
+RR....RR
+"""
+    m.sprite(art, {"x": "charcoal", "R": "red"}, z=(4, 5), depth={"R": (3, 6)}, y0=1)
+    m.box(2, 2, 2, 4, 4, 5, "charcoal").box(7, 7, 2, 4, 4, 5, "charcoal")
+
+
+@C("guitar", "Electric guitar: a red electric guitar with a white guard and a long neck.")
+def guitar(m):
+    art = """
+...kk...
+...DD...
+...DD...
+...DD...
+.r.DD...
+.rrmmrr.
+rrwmmwr.
+.rrrrrr.
+..rrrr..
+"""
+    art = """
+....kk..
+....DD..
+....DD..
+.r..DD..
+.rr.DDr.
+.rrwmmr.
+rrwwmmrr
+.rrrrrr.
+..rrrr..
+"""
+    m.sprite(art, {"k": "charcoal", "D": "dwood", "r": "red", "m": "silver", "w": "white"},
+             z=(4, 5), depth={"D": (5, 5), "k": (5, 5)})
+
+
+@C("coffee_cup", "Coffee cup: a paper takeaway cup with a brown sleeve and a white lid.")
+def coffee_cup(m):
+    m.lathe([(0, 1.8, "white"), (1, 2.0, "white"), (2, 2.2, "wood"), (3, 2.3, "wood"),
+             (4, 2.4, "wood"), (5, 2.5, "white"), (6, 2.6, "white"), (7, 2.8, "white"),
+             (8, 2.2, "lgrey")])
+    m.paint(lambda x, y, z: y == 3 and x in (4, 5) and z <= 3, "dwood")
+    m.set(5, 8, 3, "charcoal")
+
+
+@C("pizza", "Pizza slice: a triangle of pizza with a golden crust, cheese and pepperoni.")
+def pizza(m):
+    art = """
+XXXXXXXX
+XyyyyyyX
+.yryyry.
+.yyyyyy.
+..yyry..
+..yyyy..
+...yy...
+...yy...
+"""
+    m.sprite(art, {"X": "wood", "y": "lyellow", "r": "red"}, z=(4, 4), y0=1,
+             depth={"X": (4, 5)})
+    m.set(3, 7, 3, "red").set(6, 4, 3, "green").set(5, 3, 3, "red")
+
+
+@C("hamburger", "Hamburger: a burger with a sesame bun, lettuce, cheese, a patty and tomato.")
+def hamburger(m):
+    m.lathe([(0, 3.2, "wood"), (1, 3.4, "dbrown"), (2, 3.5, "yellow"), (3, 3.3, "red"),
+             (4, 3.6, "green"), (5, 3.4, "wood"), (6, 3.2, "wood"), (7, 2.6, "wood"),
+             (8, 1.6, "lwood")])
+    m.paint(lambda x, y, z: y >= 6 and (x * 3 + z) % 5 == 0, "offwhite")
+    m.paint(lambda x, y, z: y == 4 and (x + z) % 2 == 0, "lgreen")
+
+
+@C("hot_dog", "Hot dog: a sausage in a long bun with a zigzag of mustard.")
+def hot_dog(m):
+    m.box(1, 8, 0, 1, 3, 6, "lwood").box(1, 8, 2, 2, 3, 3, "lwood").box(1, 8, 2, 2, 6, 6, "lwood")
+    m.box(1, 1, 0, 1, 3, 6, "wood").box(8, 8, 0, 1, 3, 6, "wood")
+    m.box(1, 8, 2, 3, 4, 5, "dred").box(1, 8, 3, 3, 4, 5, "red")
+    for x in range(1, 9):
+        m.set(x, 4, 4 + (x % 2), "yellow")
+
+
+@C("ice_cream", "Ice cream cone: a waffle cone with a pink and a white scoop and a cherry.")
+def ice_cream(m):
+    m.lathe([(0, 0.6, "wood"), (1, 0.9, "wood"), (2, 1.4, "wood"), (3, 1.8, "wood"),
+             (4, 2.4, "pink"), (5, 2.6, "pink"), (6, 2.2, "white"), (7, 1.8, "white"),
+             (8, 0.8, "red")])
+    m.paint(lambda x, y, z: y <= 3 and (x + y + z) % 2 == 0, "dwood")
+    m.paint(lambda x, y, z: y == 5 and (x + z) % 3 == 0, "lpink")
+
+
+@C("bicycle", "Bicycle: a red bicycle seen from the side, two wheels, a saddle and handlebars.")
+def bicycle(m):
+    art = """
+.x.....k
+.rr...kk
+..rrrrr.
+.rr..rr.
+kkk.rkkk
+k.kr.k.k
+kkk..kkk
+"""
+    art = """
+.x....kk
+..r..k..
+..rrrr..
+.krkkrk.
+k.rk.k.k
+k..k.k.k
+.kk...k.
+"""
+    art = """
+.xx..kk.
+..r...k.
+..rrrrr.
+.kkr.kkk
+k.rrkr.k
+k.k.kk.k
+.kkk.kk.
+"""
+    m.sprite(art, {"x": "charcoal", "r": "red", "k": "charcoal"}, z=(4, 4), y0=0,
+             depth={"r": (4, 4)})
+    m.paint(lambda x, y, z: (x, y) in ((2, 2), (6, 2)), "silver")
+
+
+@C("skateboard", "Skateboard: a purple deck with a yellow flame, kicked-up tails and green wheels.")
+def skateboard(m):
+    m.box(2, 7, 1, 1, 3, 6, "purple").box(1, 1, 2, 2, 3, 6, "purple").box(8, 8, 2, 2, 3, 6, "purple")
+    m.paint(lambda x, y, z: y == 1 and z in (4, 5) and 3 <= x <= 6, "yellow")
+    m.set(4, 1, 3, "orange").set(5, 1, 6, "orange").set(3, 1, 4, "orange")
+    for x in (2, 7):
+        m.box(x, x, 0, 0, 3, 3, "lgreen").box(x, x, 0, 0, 6, 6, "lgreen").box(x, x, 0, 0, 4, 5, "silver")
+
+
+@C("umbrella", "Umbrella: an open red and white striped umbrella with a hooked handle.")
+def umbrella(m):
+    m.lathe([(5, 3.6, "red"), (6, 3.0, "red"), (7, 2.0, "red"), (8, 0.6, "charcoal")])
+    m.paint(lambda x, y, z: (x - z) % 4 in (0, 1) and y >= 5, "white")
+    m.box(4, 4, 0, 4, 4, 4, "charcoal").box(5, 5, 0, 0, 4, 4, "charcoal").box(6, 6, 0, 1, 4, 4, "charcoal")
+
+
+@C("clock", "Alarm clock: a red alarm clock with two bells, a white face and black hands.")
+def clock(m):
+    art = """
+.RR..RR.
+RR.xx.RR
+.rrrrrr.
+rrwwwwrr
+rwwxwwwr
+rwwxxxwr
+rwwwwwwr
+rrwwwwrr
+.rrrrrr.
+"""
+    m.sprite(art, {"R": "silver", "r": "red", "w": "white", "x": "black"}, z=(4, 6),
+             depth={"w": (4, 6), "x": (3, 6)}, round=0)
+    m.box(2, 2, 0, 0, 5, 5, "black").box(7, 7, 0, 0, 5, 5, "black")
+
+
+@C("laptop", "Laptop: an open grey laptop with a blue screen and a keyboard.")
+def laptop(m):
+    m.box(1, 8, 0, 0, 1, 6, "grey").box(2, 7, 1, 1, 2, 5, "dgrey")
+    m.paint(lambda x, y, z: y == 1 and (x + z) % 2 == 0, "charcoal")
+    m.box(1, 8, 1, 7, 7, 7, "grey").box(2, 7, 2, 6, 6, 6, "blue")
+    m.box(3, 4, 5, 5, 6, 6, "lsky").box(5, 6, 3, 3, 6, 6, "lsky")
+
+
+@C("robot", "Toy robot: a silver robot with a square head, antenna, blue eyes and boxy arms.")
+def robot(m):
+    art = """
+...rr...
+...kk...
+.MMMMMM.
+.MbMMbM.
+.MMxxMM.
+mmmmmmmm
+m.mrrm.m
+..mmmm..
+..M..M..
+"""
+    m.sprite(art, {"r": "red", "k": "dgrey", "M": "steel", "m": "silver", "b": "sky",
+                   "x": "charcoal"}, z=(4, 5), depth={"M": (3, 6), "m": (4, 6)})
+
+
+@C("rocket_toy", "Toy rocket: a red and white space rocket with fins and a round window.")
+def rocket_toy(m):
+    m.lathe([(1, 1.6, "white"), (2, 1.8, "white"), (3, 1.8, "white"), (4, 1.8, "white"),
+             (5, 1.6, "white"), (6, 1.2, "red"), (7, 0.8, "red"), (0, 1.2, "charcoal")])
+    m.box(4, 5, 4, 4, 3, 3, "sky")
+    m.box(2, 2, 0, 2, 4, 5, "red").box(7, 7, 0, 2, 4, 5, "red").box(4, 5, 0, 2, 7, 7, "red")
+    m.set(1, 0, 4, "red").set(8, 0, 4, "red").box(4, 5, 0, 0, 2, 2, "orange")
+
+
+@C("teddy_bear", "Teddy bear: a brown teddy bear sitting with round ears and a pale tummy.")
+def teddy_bear(m):
+    art = """
+.FF..FF.
+.FFFFFF.
+..FxxF..
+..FssF..
+.FFFFFF.
+FFFssFFF
+.FFssFF.
+FF....FF
+"""
+    art = """
+FF..FF..
+FFFFFF..
+FxFFxF..
+FFsssF..
+.FFxF...
+"""
+    art = """
+.FF..FF.
+.FFFFFF.
+.FxFFxF.
+.FFssFF.
+..FFFF..
+FFFFFFFF
+.FFssFF.
+.FFssFF.
+FFF..FFF
+"""
+    m.sprite(art, {"F": "wood", "x": "black", "s": "lwood"}, z=(4, 5), round=1)
+    m.set(4, 5, 2, "dbrown").set(5, 5, 2, "dbrown").set(4, 5, 3, "lwood")
+
+
+@C("fire_hydrant", "Fire hydrant: a red fire hydrant with a domed cap and side outlets.")
+def fire_hydrant(m):
+    m.lathe([(0, 2.4, "dred"), (1, 1.8, "red"), (2, 1.8, "red"), (3, 1.8, "red"),
+             (4, 1.8, "red"), (5, 2.2, "dred"), (6, 1.6, "red"), (7, 0.8, "red")])
+    m.box(2, 7, 3, 3, 4, 5, "red").box(2, 2, 3, 3, 4, 5, "silver").box(7, 7, 3, 3, 4, 5, "silver")
+    m.box(4, 5, 3, 3, 2, 2, "silver")
+
+
+@C("mailbox", "Mailbox: a blue street post box on a leg, with a slot and a white label.")
+def mailbox(m):
+    m.box(2, 7, 3, 7, 3, 7, "blue").box(3, 6, 8, 8, 3, 7, "blue")
+    m.box(3, 6, 6, 6, 2, 2, "charcoal").box(3, 6, 4, 4, 2, 2, "white")
+    m.box(4, 5, 0, 2, 4, 5, "navy").box(3, 6, 0, 0, 3, 6, "navy")
+    m.box(2, 7, 7, 7, 3, 3, "navy")
+
+
+@C("bench", "Park bench: a green wooden bench with iron legs and armrests.")
+def bench(m):
+    m.box(1, 8, 2, 2, 3, 6, "green").paint(lambda x, y, z: y == 2 and z % 2 == 0, "dgreen")
+    m.box(1, 8, 3, 5, 7, 7, "green").paint(lambda x, y, z: y == 4 and z == 7, "dgreen")
+    for x in (1, 8):
+        m.box(x, x, 0, 1, 3, 3, "charcoal").box(x, x, 0, 5, 7, 7, "charcoal")
+        m.box(x, x, 3, 3, 3, 6, "charcoal")
+
+
+@C("lamp_post", "Street lamp: a dark green lamp post with a glowing yellow lantern on top.")
+def lamp_post(m):
+    m.box(4, 5, 0, 4, 4, 5, "vdgreen").box(3, 6, 0, 0, 3, 6, "vdgreen").box(3, 6, 1, 1, 4, 5, "vdgreen")
+    m.box(3, 6, 4, 4, 3, 6, "vdgreen").box(3, 6, 5, 7, 3, 6, "lyellow")
+    m.box(4, 5, 5, 7, 4, 5, "yellow")
+    m.box(2, 7, 8, 8, 2, 7, "vdgreen").box(3, 3, 5, 7, 3, 3, "vdgreen")
+
+
+@C("skyscraper", "Skyscraper: a tall glass tower with rows of windows and an antenna.")
+def skyscraper(m):
+    m.box(3, 6, 0, 7, 3, 6, "sky").box(2, 7, 0, 2, 2, 7, "sky")
+    m.paint(lambda x, y, z: y % 2 == 1, "dsky")
+    m.paint(lambda x, y, z: x in (3, 6) and z in (3, 6), "steel")
+    m.box(4, 5, 8, 8, 4, 5, "steel").box(1, 8, 0, 0, 1, 8, None)
+    m.box(2, 7, 0, 0, 2, 7, "grey").set(4, 1, 2, "lyellow").set(5, 1, 2, "lyellow")
+
+
+@C("ticket", "Train ticket: a yellow ticket with a red stripe, a punched hole and a train.")
+def ticket(m):
+    art = """
+yyyyyyyy
+RRRRRRRR
+yyy.yyyy
+yxxxxyyy
+yxxxxxyy
+yykykkyy
+yyyyyyyy
+"""
+    m.sprite(art, {"y": "lyellow", "R": "red", "x": "blue", "k": "charcoal"}, z=(4, 4), y0=1)
+    m.box(1, 8, 1, 7, 5, 5, "yellow")
+
+
+@C("shoe", "Sneaker: a white running shoe with a blue swoosh, red laces and a thick sole.")
+def shoe(m):
+    art = """
+.....WW.
+....wrrW
+...wrrwW
+wwwwwwwW
+wbbbbbwW
+GGGGGGGG
+"""
+    m.sprite(art, {"W": "white", "w": "white", "r": "red", "b": "blue", "G": "lgrey"},
+             z=(3, 6), x0=1, y0=0, depth={"r": (4, 5)})
+    m.box(5, 7, 4, 4, 4, 5, "white")
+
+
+@C("cat", "Cat: a grey tabby cat sitting, with pointed ears, green eyes and a curled tail.")
+def cat(m):
+    art = """
+.Q..Q...
+.QQQQ...
+QvQQvQ..
+QQpQQQ..
+.QQQQ...
+.QqqQQ..
+QQqqQQ.Q
+QQqqQQQQ
+QQQQQQQ.
+"""
+    m.sprite(art, {"Q": "grey", "v": "lgreen", "p": "pink", "q": "lgrey"}, z=(4, 5), x0=1,
+             round=1)
+    m.paint(lambda x, y, z: y in (6, 2) and x in (1, 5), "dgrey")
+    m.set(2, 5, 3, "pink").set(2, 6, 3, "lgreen").set(5, 6, 3, "lgreen")

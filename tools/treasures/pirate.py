@@ -1,2 +1,457 @@
-"""Generated treasures."""
+"""Pirate treasures: islands in a blue sea, a wreck, palm beaches and a fort."""
+from functools import partial
+
 from registry import treasure
+
+P = partial(treasure, "Pirate")
+
+
+@P("chest", "Treasure chest: a wooden chest with iron bands, open and full of gold coins.")
+def chest(m):
+    m.box(1, 8, 0, 4, 2, 7, "wood").box(1, 8, 5, 5, 2, 7, "gold")
+    m.box(2, 7, 6, 6, 3, 6, "gold").box(3, 5, 7, 7, 4, 5, "lgold")
+    m.paint(lambda x, y, z: y >= 5 and (x + z) % 3 == 0, "lyellow")
+    m.box(1, 8, 5, 8, 8, 8, "dwood").box(1, 8, 8, 8, 7, 7, "dwood")
+    m.paint(lambda x, y, z: x in (2, 7) and y <= 4, "iron")
+    m.box(4, 5, 3, 4, 1, 1, "gold").set(4, 3, 1, "charcoal")
+    m.set(2, 6, 2, "red").set(6, 7, 4, "sky")
+
+
+@P("anchor", "Anchor: a black iron ship's anchor with a ring, a cross bar and curved flukes.")
+def anchor(m):
+    art = """
+...zz...
+..z..z..
+...zz...
+.zzzzzz.
+...zz...
+...zz...
+z..zz..z
+zz.zz.zz
+.zzzzzz.
+"""
+    m.sprite(art, {"z": "diron"}, z=(4, 5))
+    m.paint(lambda x, y, z: y == 8, "iron")
+
+
+@P("ship", "Pirate ship: a galleon seen from the side on blue waves, white sails on two masts and"
+   " a black flag.")
+def ship(m):
+    art = """
+...x..x.
+..www...
+..www.ww
+..www.ww
+..www.ww
+...D...D
+XXXXXXXX
+.XDXDXX.
+..XXXX..
+"""
+    m.sprite(art, {"x": "black", "w": "white", "D": "dwood", "X": "wood"}, z=(4, 5),
+             depth={"w": (4, 4)}, y0=0)
+    m.box(1, 8, 0, 0, 3, 7, "sea").paint(lambda x, y, z: y == 0 and (x + z) % 3 == 0, "lsky")
+    m.box(1, 1, 3, 3, 4, 5, "wood").box(8, 8, 3, 4, 4, 5, "dwood")
+
+
+@P("parrot", "Pirate parrot: a green parrot with a red head and a tiny black eye patch.")
+def parrot(m):
+    art = """
+..rr....
+.rrrr...
+wxrrr...
+Kkrrr...
+..VVVV..
+..VVyV..
+...VVV..
+...VVb..
+...bb...
+"""
+    m.sprite(art, {"r": "red", "w": "yellow", "x": "black", "K": "charcoal", "k": "lgrey",
+                   "V": "green", "y": "yellow", "b": "blue"}, z=(4, 5), round=1)
+    m.box(3, 6, 0, 0, 4, 5, "dwood")
+
+
+@P("hook", "Pirate hook: a silver hook on a dark wooden cuff.")
+def hook(m):
+    art = """
+..mmm...
+.m...m..
+.....m..
+.m...m..
+.mm.mm..
+..mmm...
+...m....
+..DDD...
+.DDDDD..
+.DDDDD..
+"""
+    m.sprite("\n".join(art.strip().split("\n")[1:]), {"m": "silver", "D": "dwood"}, z=(4, 4),
+             depth={"D": (3, 6)}, x0=2)
+
+
+@P("spyglass", "Spyglass: a brass telescope pulled out to three sections, lying across.")
+def spyglass(m):
+    m.rod(1, 3, 3.0, 5.0, 1.6, "gold").rod(4, 6, 3.0, 5.0, 1.2, "dgold").rod(7, 8, 3.0, 5.0, 0.8, "gold")
+    m.paint(lambda x, y, z: x == 3 or x == 6, "lgold")
+    m.paint(lambda x, y, z: x in (1, 2) and m.get(x, y, z) == "gold" and y in (1, 4), "dwood")
+    m.rod(1, 1, 3.0, 5.0, 1.0, "sky").set(1, 3, 5, "lsky")
+    m.box(2, 7, 0, 0, 4, 5, "dwood")
+
+
+@P("compass", "Pirate compass: a round brass compass with a compass rose, north in red.")
+def compass(m):
+    m.lathe([(0, 3.4, "dgold"), (1, 3.6, "gold"), (2, 3.0, "offwhite")])
+    m.paint(lambda x, y, z: y == 2 and (x in (4, 5) or z in (4, 5)), "navy")
+    m.paint(lambda x, y, z: y == 2 and x in (4, 5) and z >= 6, "red")
+    m.box(4, 5, 2, 3, 8, 8, "gold").box(4, 5, 3, 3, 7, 7, "dgold")
+    m.set(4, 3, 4, "charcoal").set(5, 3, 5, "charcoal")
+
+
+@P("map", "Treasure map: an old parchment with a dotted path, islands and a red X.")
+def map_(m):
+    art = """
+33333333
+32222s23
+322222.3
+3s22r2r3
+32.22r23
+3.2r2r23
+32s222.3
+33333333
+"""
+    m.sprite(art, {"3": "dune", "2": "sand", "s": "sea", ".": "dune", "r": "red"}, z=(5, 5),
+             y0=0)
+    m.box(1, 8, 8, 8, 5, 6, "dune").box(1, 8, 0, 0, 4, 5, "dune")
+    m.box(2, 3, 6, 6, 4, 4, "green").set(6, 2, 4, "dgreen")
+
+
+@P("cannon", "Cannon: a black iron cannon on a wooden carriage with small wheels, seen from the"
+   " side, its muzzle to the left, with two cannon balls.")
+def cannon(m):
+    m.rod(1, 7, 4.5, 5.0, 1.3, "charcoal")
+    m.rod(1, 1, 4.5, 5.0, 1.5, "dgrey").rod(8, 8, 4.5, 5.0, 0.8, "dgrey")
+    m.set(1, 4, 4, "black").set(1, 4, 5, "black")
+    m.box(3, 7, 2, 2, 4, 5, "wood").box(4, 7, 3, 3, 4, 5, "wood")
+    for z in (3, 6):
+        m.box(3, 4, 0, 1, z, z, "dwood").box(6, 7, 0, 1, z, z, "dwood")
+    m.set(1, 0, 2, "black").set(2, 0, 2, "black").set(1, 0, 3, "black").set(1, 1, 2, "black")
+
+
+@P("barrel", "Rum barrel: a dark barrel with brass hoops and a tap, lying on its side.")
+def barrel(m):
+    for y in range(0, 7):
+        for z in range(1, 9):
+            d = ((y + 0.5 - 3.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5
+            for x in range(1, 9):
+                r = 3.3 - 0.15 * abs(x + 0.5 - 5.0) ** 1.5 / 2
+                if d <= r:
+                    m.set(x, y, z, "dwood")
+    m.paint(lambda x, y, z: x in (2, 7), "gold")
+    m.paint(lambda x, y, z: (y + z) % 3 == 0 and x not in (2, 7), "wood")
+    m.paint(lambda x, y, z: x in (1, 8) and y == 3 and z == 5, "lwood")
+    m.box(4, 5, 2, 2, 1, 1, "gold")
+
+
+@P("bottle", "Message in a bottle: a green glass bottle with a rolled letter and a cork.")
+def bottle(m):
+    for x in range(1, 9):
+        r = 2.2 if x <= 5 else (1.0 if x <= 7 else 1.0)
+        for y in range(0, 6):
+            for z in range(1, 9):
+                if ((y + 0.5 - 2.5) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= r:
+                    m.set(x, y, z, "teal")
+    m.paint(lambda x, y, z: x == 8, "wood")
+    m.paint(lambda x, y, z: 2 <= x <= 4 and y in (2, 3) and z in (4, 5), "sand")
+    m.paint(lambda x, y, z: 2 <= x <= 4 and y == 3 and z == 3, "sand")
+    m.paint(lambda x, y, z: y >= 4 and x <= 5 and z <= 4, "lteal")
+    m.box(3, 3, 2, 2, 3, 3, "red")
+
+
+@P("skull_flag", "Jolly Roger: a black pirate flag with a white skull and crossed bones.")
+def skull_flag(m):
+    art = """
+xxxxxxx
+xwxxxwx
+xxwwwxx
+xwxwxwx
+xxwwwxx
+xxwxwxx
+xwxxxwx
+xxxxxxx
+"""
+    m.sprite(art, {"x": "charcoal", "w": "white"}, z=(4, 4), x0=2, y0=1)
+    m.box(1, 1, 0, 8, 5, 5, "dwood")
+
+
+@P("pirate_hat", "Pirate hat: a black bicorne hat with gold trim and a white skull and bones.")
+def pirate_hat(m):
+    art = """
+...xx...
+.xxxxxx.
+xxxwwxxx
+xxwKwKxx
+xxxwwxxx
+xxwxxwxx
+GGGGGGGG
+.xxxxxx.
+"""
+    m.sprite(art, {"x": "charcoal", "w": "white", "K": "black", "G": "gold"}, z=(4, 6),
+             round=1, y0=1)
+
+
+@P("coin", "Gold doubloon: a big gold coin with a cross stamped on it, standing on edge.")
+def coin(m):
+    art = """
+..GGGG..
+.GggggG.
+GggHHggG
+GgHHHHgG
+GgHHHHgG
+GggHHggG
+.GggggG.
+..GGGG..
+"""
+    m.sprite(art, {"G": "dgold", "g": "gold", "H": "lgold"}, z=(4, 5), y0=0,
+             depth={"H": (3, 5)})
+
+
+@P("gem", "Gem: a big cut emerald, a flat top, wide facets and a pointed bottom.")
+def gem(m):
+    art = """
+.vvvvvv.
+vvVVVVvv
+VVVVVVVV
+nVVVVVVn
+.nVVVVn.
+..nVVn..
+...nn...
+"""
+    m.sprite(art, {"v": "lgreen", "V": "green", "n": "dgreen"}, z=(4, 5), round=2, y0=1)
+    m.paint(lambda x, y, z: y == 7, "lgreen")
+    m.paint(lambda x, y, z: y == 6 and x in (3, 6), "white")
+
+
+@P("pearl", "Pearl: a big white pearl in an open oyster, its ribbed lid raised behind it.")
+def pearl(m):
+    m.lathe([(0, 3.4, "grey"), (1, 3.4, "lpink")], cz=4.2)
+    m.paint(lambda x, y, z: y == 1 and ((x + 0.5 - 5) ** 2 + (z + 0.5 - 4.2) ** 2) > 8, "grey")
+    m.sprite("""
+..qqqq..
+.qQqqQq.
+qQqQQqQq
+qqQqqQqq
+QqqQQqqQ
+""", {"q": "grey", "Q": "dgrey"}, z=(8, 8), y0=2)
+    m.sprite("""
+..pppp..
+.pppppp.
+pppppppp
+""", {"p": "lpink"}, z=(7, 7), y0=2)
+    m.ball(5.0, 3.0, 4.2, 1.6, "white")
+    m.paint(lambda x, y, z: y >= 3 and x <= 4 and z <= 3 and m.get(x, y, z) == "white", "offwhite")
+
+
+@P("octopus", "Octopus: a purple octopus with big eyes and curling tentacles.")
+def octopus(m):
+    m.ball(5.0, 5.6, 5.0, 2.8, "purple", ry=2.8)
+    m.set(3, 5, 2, "white").set(6, 5, 2, "white").set(3, 4, 2, "black").set(6, 4, 2, "black")
+    for x, z in ((1, 3), (3, 2), (6, 2), (8, 3), (1, 6), (8, 6), (3, 8), (6, 8)):
+        m.box(x, x, 0, 2, z, z, "purple").set(x, 0, z, "lpurple")
+    m.box(2, 7, 2, 2, 2, 7, "purple")
+    m.paint(lambda x, y, z: y >= 7 and (x + z) % 3 == 0, "lpurple")
+
+
+@P("shark", "Shark: a grey shark with a white belly, a tall fin and sharp teeth.")
+def shark(m):
+    art = """
+....Q...
+...QQ...
+..QQQ..Q
+QQQQQQQQ
+QxQQQQQQ
+wwwwwQ.Q
+ww.wwQ..
+"""
+    art = """
+...Q....
+...QQ...
+..QQQQ.Q
+QQQQQQQQ
+xQQQQQQ.
+www.wwQQ
+.wwwww..
+"""
+    m.sprite(art, {"Q": "steel", "x": "black", "w": "white"}, z=(4, 5), x0=1, y0=1, round=1)
+    m.box(3, 4, 1, 1, 3, 3, "steel").box(3, 4, 1, 1, 6, 6, "steel")
+
+
+@P("crab", "Crab: a red crab with raised claws and eyes on stalks.")
+def crab(m):
+    m.ball(5.0, 2.0, 5.0, 2.8, "red", ry=1.6, rz=2.2)
+    m.box(1, 2, 3, 5, 3, 4, "red").box(7, 8, 3, 5, 3, 4, "red")
+    m.set(1, 5, 3, None).set(8, 5, 3, None).set(2, 6, 3, "red").set(7, 6, 3, "red")
+    m.box(4, 4, 3, 4, 3, 3, "dred").box(6, 6, 3, 4, 3, 3, "dred")
+    m.set(4, 5, 3, "black").set(6, 5, 3, "black")
+    for x in (1, 8):
+        for z in (5, 7):
+            m.set(x, 0, z, "dred").set(x, 1, z, "dred")
+
+
+@P("starfish", "Starfish: an orange five-armed starfish with light dots.")
+def starfish(m):
+    art = """
+...OO...
+...OO...
+OOOOOOOO
+.OOOOOO.
+..OOOO..
+..OOOO..
+.OO..OO.
+OO....OO
+"""
+    m.sprite(art, {"O": "orange"}, z=(4, 5), y0=0, round=1)
+    m.paint(lambda x, y, z: (x + y) % 3 == 0, "lorange")
+
+
+@P("lighthouse", "Lighthouse: a red and white striped tower with a lamp room on a rock.")
+def lighthouse(m):
+    m.lathe([(0, 3.6, "grey"), (1, 2.0, "white"), (2, 2.0, "red"), (3, 1.8, "white"),
+             (4, 1.8, "red"), (5, 1.6, "white"), (6, 2.0, "charcoal"), (7, 1.4, "lyellow"),
+             (8, 1.2, "red")])
+    m.paint(lambda x, y, z: y == 7 and x in (4, 5) and z in (4, 5), "yellow")
+    m.paint(lambda x, y, z: y == 0 and (x + z) % 3 == 0, "dgrey")
+
+
+@P("ship_wheel", "Ship's wheel: a wooden steering wheel with eight handles and a brass hub.")
+def ship_wheel(m):
+    art = """
+...XX...
+.X.XX.X.
+..XXXX..
+XXX..XXX
+XXX..XXX
+..XXXX..
+.X.XX.X.
+...XX...
+"""
+    art = """
+...X....
+.X.X.X..
+..XXX...
+XXXGXXX.
+..XXX...
+.X.X.X..
+...X....
+"""
+    art = """
+.X..X..X
+..XXXXX.
+.XX.X.XX
+.XXXGXXX
+.XX.X.XX
+..XXXXX.
+.X..X..X
+"""
+    m.sprite(art, {"X": "wood", "G": "gold"}, z=(4, 4), x0=0, y0=1)
+    for (x, y, z) in list(m.cells):
+        pass
+    m.paint(lambda x, y, z: (x, y) in ((2, 7), (5, 7), (8, 7), (2, 1), (5, 1), (8, 1)), "dwood")
+    m.box(5, 5, 4, 4, 5, 6, "dwood")
+
+
+@P("cutlass", "Cutlass: a pirate sword with a curved silver blade and a golden basket hilt.")
+def cutlass(m):
+    art = """
+.......m
+......mm
+.....mm.
+....mm..
+...mm...
+..mm....
+GGGG....
+.DGG....
+D.G.....
+"""
+    m.sprite(art, {"m": "silver", "G": "gold", "D": "dwood"}, z=(4, 5), x0=1,
+             depth={"m": (4, 4)})
+
+
+@P("jug", "Jug: a round clay jug with a handle and a cork.")
+def jug(m):
+    m.lathe([(0, 2.0, "dorange"), (1, 2.6, "orange"), (2, 2.8, "orange"), (3, 2.8, "orange"),
+             (4, 2.4, "orange"), (5, 1.6, "lorange"), (6, 1.0, "orange"), (7, 1.0, "wood")])
+    m.box(7, 7, 3, 6, 5, 5, "dorange").box(6, 6, 6, 6, 5, 5, "dorange")
+    m.paint(lambda x, y, z: y == 2 and z <= 3, "dorange")
+
+
+@P("island", "Island: a sandy island with a palm tree in the blue sea.")
+def island(m):
+    m.box(1, 8, 0, 0, 1, 8, "sea").paint(lambda x, y, z: (x + z) % 4 == 0, "lsky")
+    m.lathe([(1, 3.0, "sand"), (2, 2.0, "sand")])
+    m.box(4, 4, 3, 5, 5, 5, "brown").box(5, 5, 6, 6, 5, 5, "brown")
+    for x, z in ((2, 5), (3, 5), (4, 5), (6, 5), (7, 5), (8, 4), (5, 3), (5, 2), (5, 7), (5, 8),
+                 (4, 4), (6, 6), (3, 3), (7, 7)):
+        m.set(x, 7, z, "green")
+    m.set(5, 7, 5, "green").set(5, 8, 5, "lgreen").set(2, 6, 5, "dgreen").set(8, 6, 4, "dgreen")
+    m.set(5, 6, 2, "dgreen").set(5, 6, 8, "dgreen")
+
+
+@P("whale", "Whale: a big blue whale with a pale belly and a water spout.")
+def whale(m):
+    art = """
+......c.
+.....c.c
+.BBBB....
+BBBBBB..B
+BxBBBBBBB
+aaaaBBBB.
+.aaaa....
+"""
+    art = """
+..c.c...
+...c....
+.BBBB...
+BBBBBB.B
+BxBBBBBB
+aaaaBBB.
+.aaa....
+"""
+    m.sprite(art, {"B": "blue", "x": "black", "a": "lsky", "c": "lsky"}, z=(4, 5), x0=1,
+             round=1, depth={"c": (4, 4)})
+
+
+@P("seagull", "Seagull: a white seagull with grey wings and a yellow beak, standing.")
+def seagull(m):
+    art = """
+..ww....
+.wwwYY..
+.wxw....
+.www....
+.wwqqq..
+.wwqqqq.
+..wwqqkk
+...ww...
+...YY...
+"""
+    m.sprite(art, {"w": "white", "Y": "yellow", "x": "black", "q": "lgrey", "k": "charcoal"},
+             z=(4, 5), x0=1, round=1)
+    m.box(4, 4, 0, 0, 5, 5, "yellow")
+
+
+@P("bomb", "Bomb: a round black pirate bomb with a grey cap and a burning fuse.")
+def bomb(m):
+    m.ball(5.0, 3.4, 5.0, 3.4, "charcoal")
+    m.paint(lambda x, y, z: x <= 3 and y >= 4 and z <= 3, "dgrey")
+    m.lathe([(7, 1.0, "grey")])
+    m.set(5, 8, 5, "wood").set(6, 8, 4, "orange")
+
+
+@P("lantern", "Ship's lantern: a brass lantern with glass sides and a ring to hang it by.")
+def lantern(m):
+    m.lathe([(0, 2.2, "dgold"), (1, 1.8, "gold"), (2, 1.8, "lyellow"), (3, 1.8, "lyellow"),
+             (4, 1.8, "lyellow"), (5, 2.2, "gold"), (6, 1.4, "dgold")])
+    m.paint(lambda x, y, z: 2 <= y <= 4 and x in (4, 5) and z in (4, 5), "orange")
+    for x, z in ((3, 3), (6, 3), (3, 6), (6, 6)):
+        m.box(x, x, 2, 4, z, z, "dgold")
+    m.box(4, 5, 8, 8, 5, 5, "gold").box(3, 3, 7, 7, 5, 5, "gold").box(6, 6, 7, 7, 5, 5, "gold")

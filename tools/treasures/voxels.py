@@ -106,6 +106,16 @@ class Model:
                         self.set(x, y, z, colour)
         return self
 
+    def rod(self, x0, x1, cy, cz, r, colour):
+        """A cylinder lying along x from x0 to x1, its axis at height cy and depth cz (cell
+        corners, like lathe)."""
+        for x in range(x0, x1 + 1):
+            for y in range(Y0, Y1 + 1):
+                for z in range(Z0, Z1 + 1):
+                    if ((y + 0.5 - cy) ** 2 + (z + 0.5 - cz) ** 2) ** 0.5 <= r + 0.01:
+                        self.set(x, y, z, colour)
+        return self
+
     def ball(self, cx, cy, cz, r, colour, ry=None, rz=None):
         ry = r if ry is None else ry
         rz = r if rz is None else rz
