@@ -1,2 +1,478 @@
-"""Generated treasures."""
+"""Polar treasures: ice floes, snow hills, an igloo village and northern lights."""
+from functools import partial
+
 from registry import treasure
+
+O = partial(treasure, "Polar")
+
+
+@O("penguin", "Penguin: an emperor penguin standing, a black back, a white front and orange beak.")
+def penguin(m):
+    art = """
+..xxxx..
+.xxxxxx.
+.xwxxwx.
+.xxOOxx.
+xxwwwwxx
+xxwwwwxx
+.xwwwwx.
+.xwwwwx.
+..OO.OO.
+"""
+    m.sprite(art, {"x": "charcoal", "w": "white", "O": "orange"}, z=(4, 6), round=1)
+    m.paint(lambda x, y, z: y == 5 and x in (3, 6) and z <= 3, "yellow")
+
+
+@O("polar_bear", "Polar bear: a white bear walking on all fours seen from the side, a black nose,"
+   " a dark eye and small ears.")
+def polar_bear(m):
+    art = """
+.h..ww..
+hhwwwwww
+hhwwwwww
+.wwwwwww
+.ww..ww.
+.ww..ww.
+"""
+    m.sprite(art, {"w": "offwhite", "h": "offwhite"}, z=(3, 6), x0=1, round=1,
+             depth={"h": (4, 5)})
+    m.front(1, 3, "black").front(2, 4, "black")
+    m.front(2, 5, "lgrey").front(5, 5, "lgrey")
+
+
+@O("seal", "Seal: a grey seal pup on the ice, big black eyes and whiskers.")
+def seal(m):
+    m.box(1, 8, 0, 0, 1, 8, "ice")
+    m.ball(5.0, 2.6, 5.6, 2.6, "lgrey", ry=1.8, rz=3.0)
+    m.ball(5.0, 4.0, 2.8, 1.9, "lgrey")
+    m.set(4, 4, 1, "black").set(6, 4, 1, "black").set(5, 3, 1, "charcoal")
+    m.box(2, 2, 1, 1, 3, 4, "grey").box(8, 8, 1, 1, 3, 4, "grey").box(4, 6, 1, 1, 8, 8, "grey")
+
+
+@O("walrus", "Walrus: a brown walrus face with long white tusks and bristly whiskers.")
+def walrus(m):
+    art = """
+..FFFF..
+.FFFFFF.
+FFxFFxFF
+FFFFFFFF
+FsssssSF
+FsssssSF
+.wFFFFw.
+.w....w.
+.w....w.
+"""
+    m.sprite(art, {"F": "lbrown", "x": "black", "s": "skin", "S": "dskin", "w": "white"},
+             z=(4, 6), round=1, depth={"w": (3, 3)})
+    m.set(4, 4, 2, "dbrown").set(5, 4, 2, "dbrown")
+
+
+@O("igloo", "Igloo: a dome of snow blocks with a round entrance tunnel.")
+def igloo(m):
+    m.ball(5.0, 0.0, 5.4, 3.6, "white", ry=5.0)
+    m.paint(lambda x, y, z: y % 2 == 0 and (x + z) % 3 == 0, "lsky")
+    m.paint(lambda x, y, z: y % 2 == 1 and (x + z) % 3 == 1, "lsky")
+    m.box(3, 6, 0, 2, 1, 3, "white").box(4, 5, 0, 1, 1, 3, "navy")
+
+
+@O("snowman", "Snowman: two snowballs with a carrot nose, coal eyes and buttons, a red scarf and"
+   " a black hat with a red band.")
+def snowman(m):
+    m.lathe([(0, 2.4, "white"), (1, 2.8, "white"), (2, 2.3, "white"), (3, 1.7, "red"),
+             (4, 1.6, "white"), (5, 1.8, "white"), (6, 1.5, "white"), (7, 1.9, "red"),
+             (8, 1.3, "charcoal")])
+    m.lathe([(7, 1.3, "charcoal")])
+    m.box(6, 6, 1, 2, 3, 3, "red")
+    m.front(4, 5, "black").front(6, 5, "black")
+    m.front(5, 4, "orange")
+    m.set(5, 4, 2, "orange")
+    m.front(5, 1, "black").front(5, 2, "black", dz=0)
+    m.front(5, 0, "black")
+    m.front(5, 1, "white")
+
+
+@O("sled", "Sled: a wooden sled with red runners curling up at the front.")
+def sled(m):
+    m.box(2, 7, 2, 2, 3, 6, "wood").paint(lambda x, y, z: x % 2 == 0, "lwood")
+    m.box(1, 8, 0, 0, 3, 3, "red").box(1, 8, 0, 0, 6, 6, "red")
+    m.box(1, 1, 1, 2, 3, 3, "red").box(1, 1, 1, 2, 6, 6, "red").box(1, 1, 3, 3, 3, 6, "red")
+    m.box(3, 3, 1, 1, 3, 3, "dred").box(6, 6, 1, 1, 3, 3, "dred")
+    m.box(3, 3, 1, 1, 6, 6, "dred").box(6, 6, 1, 1, 6, 6, "dred")
+    m.box(8, 8, 3, 4, 3, 6, "wood")
+
+
+@O("skis", "Skis: a pair of blue skis standing up, curled tips, and two poles.")
+def skis(m):
+    for x in (3, 5):
+        m.box(x, x + 1, 0, 8, 5, 5, "blue").box(x, x + 1, 8, 8, 4, 4, "blue")
+        m.box(x, x + 1, 3, 3, 4, 4, "charcoal").box(x, x + 1, 5, 5, 5, 5, "white")
+    m.box(2, 2, 0, 8, 3, 3, "silver").box(7, 7, 0, 8, 3, 3, "silver")
+    m.box(1, 2, 1, 1, 3, 3, "charcoal").box(7, 8, 1, 1, 3, 3, "charcoal")
+    m.set(2, 8, 3, "red").set(7, 8, 3, "red")
+
+
+@O("snowflake", "Snowflake: a six-armed white and light blue snowflake with little branches.")
+def snowflake(m):
+    art = """
+...c....
+.c.c.c..
+..ccc...
+c..w..c.
+.cwwwc..
+..cwc...
+.cwwwc..
+c..w..c.
+"""
+    art = """
+c..cc..c
+.c.cc.c.
+..cwwc..
+ccwwwwcc
+ccwwwwcc
+..cwwc..
+.c.cc.c.
+c..cc..c
+"""
+    m.sprite(art, {"c": "sky", "w": "white"}, z=(4, 5), y0=0)
+    m.paint(lambda x, y, z: m.get(x, y, z) == "sky" and (x in (1, 8) or y in (0, 7)), "lsky")
+
+
+@O("ice_crystal", "Ice crystal: a cluster of pale blue ice prisms growing from a block.")
+def ice_crystal(m):
+    m.box(2, 7, 0, 0, 3, 7, "ice")
+    m.box(4, 5, 1, 8, 4, 5, "ice").box(4, 4, 8, 8, 4, 5, "lsky").box(5, 5, 8, 8, 4, 5, None)
+    m.box(2, 3, 1, 5, 4, 5, "lsky").box(2, 2, 5, 5, 4, 5, None)
+    m.box(6, 7, 1, 6, 5, 6, "sky").box(7, 7, 6, 6, 5, 6, None)
+    m.box(5, 6, 1, 3, 3, 3, "lsky")
+    m.paint(lambda x, y, z: z <= 4 and x in (4, 2, 6) and y > 1, "white")
+
+
+@O("mitten", "Mitten: a red knitted mitten with a white snowflake and a white cuff.")
+def mitten(m):
+    art = """
+..rrrr..
+.rrrrrr.
+.rrwrrr.
+rrwwwrr.
+rrrwrrr.
+.rrrrrr.
+.rrrrrr.
+.wwwwww.
+.wwwwww.
+"""
+    art = """
+..rrr...
+.rrrrr..
+.rrwrr.r
+.rwwwrrr
+.rrwrrrr
+.rrrrrr.
+.rrrrr..
+.wwwww..
+.wwwww..
+"""
+    m.sprite(art, {"r": "red", "w": "white"}, z=(4, 5), round=1, x0=1)
+
+
+@O("scarf", "Scarf: a striped red and white knitted scarf wound round, with fringed ends.")
+def scarf(m):
+    m.lathe([(5, 3.0, "red", 1.5), (6, 3.0, "white", 1.5), (7, 3.0, "red", 1.5)])
+    for y in range(0, 5):
+        m.box(2, 3, y, y, 2, 3, "red" if y % 2 else "white")
+    m.box(2, 3, 0, 0, 2, 2, "white").set(2, 0, 3, None)
+    for y in range(1, 5):
+        m.box(5, 6, y, y, 2, 2, "white" if y % 2 else "red")
+    m.set(5, 0, 2, "red").set(6, 0, 2, "red")
+
+
+@O("cocoa", "Hot cocoa: a red mug of hot chocolate with a marshmallow and a curl of steam.")
+def cocoa(m):
+    m.lathe([(0, 2.2, "dred"), (1, 2.4, "red"), (2, 2.4, "red"), (3, 2.4, "red"),
+             (4, 2.4, "red"), (5, 2.4, "red", 1.6)])
+    m.lathe([(5, 1.6, "dbrown")])
+    m.paint(lambda x, y, z: y == 3 and (x + z) % 2 == 0, "white")
+    m.box(1, 1, 1, 4, 5, 5, "red").box(2, 2, 1, 1, 5, 5, "red").box(2, 2, 4, 4, 5, 5, "red")
+    m.set(5, 6, 5, "white").set(4, 6, 4, "white")
+    m.set(5, 7, 5, "lgrey").set(4, 8, 5, "lgrey")
+
+
+@O("fish", "Arctic char: a silver-blue fish with a pink belly and dark spots.")
+def fish(m):
+    art = """
+...aa....
+.aaaaa.a
+aaxaaaaa
+aaaaaaa.
+.ppppp.a
+"""
+    art = """
+...aa...
+.aaaaa.a
+axaaaaaa
+aaaaaaa.
+.pppp..a
+"""
+    m.sprite(art, {"a": "steel", "x": "black", "p": "lpink"}, z=(4, 5), x0=1, y0=2, round=1)
+    m.paint(lambda x, y, z: (x + y) % 3 == 0 and y >= 4 and x > 2, "iron")
+
+
+@O("whale_tail", "Whale tail: the dark tail of a diving whale above the blue sea.")
+def whale_tail(m):
+    m.box(1, 8, 0, 0, 1, 8, "deepsea").paint(lambda x, y, z: (x + z) % 3 == 0, "sea")
+    art = """
+BB....BB
+BBB..BBB
+.BBBBBB.
+..BBBB..
+...BB...
+...BB...
+...BB...
+..wwww..
+"""
+    m.sprite(art, {"B": "navy", "w": "white"}, z=(4, 5), y0=1)
+    m.set(4, 1, 3, "white").set(5, 1, 6, "white")
+
+
+@O("orca", "Orca: a black killer whale with white patches and a tall back fin, leaping.")
+def orca(m):
+    art = """
+....x...
+...xx...
+.xxxxxx.
+xxwxxxxx
+xxxxxxxx
+wwwwxxx.
+.www..xx
+"""
+    art = """
+....x...
+...xx...
+..xxxx.x
+xwxxxxxx
+xxxxxxx.
+wwwwxx..
+.www..x.
+"""
+    m.sprite(art, {"x": "charcoal", "w": "white"}, z=(4, 5), x0=1, y0=1, round=1)
+
+
+@O("reindeer", "Reindeer: a brown reindeer's head with big antlers and a red nose.")
+def reindeer(m):
+    art = """
+D.D..D.D
+DDD..DDD
+..DDDD..
+.FFFFFF.
+.FxFFxF.
+..FFFF..
+..FffF..
+..FrrF..
+"""
+    m.sprite(art, {"D": "dwood", "F": "brown", "x": "black", "f": "lbrown", "r": "red"},
+             z=(4, 5), round=1, depth={"D": (4, 4)}, y0=1)
+    m.set(4, 1, 3, "red").set(5, 1, 3, "red")
+
+
+@O("fox", "Arctic fox: a white fox sitting with a fluffy tail round its feet and black eyes.")
+def fox(m):
+    art = """
+.w..w...
+.wwww...
+wxwwxw..
+wwwwww..
+.wkww...
+.wwwww..
+wwwwwww.
+wwwwwwww
+wwwwwwww
+"""
+    art = """
+.w..w...
+.ww.ww..
+.wwwww..
+.xwwxw..
+.wwkww..
+..www...
+.wwwww..
+wwwwwwcc
+.wwwwccc
+"""
+    m.sprite(art, {"w": "white", "x": "black", "k": "charcoal", "c": "lsky"}, z=(4, 5),
+             round=1, x0=1)
+
+
+@O("owl", "Snowy owl: a white owl with black speckles, big yellow eyes and a dark beak.")
+def owl(m):
+    art = """
+.w....w.
+.wwwwww.
+wyywwyyw
+wyxwwxyw
+wwwkkwww
+.wwwwww.
+.wwkwkw.
+.wkwwkw.
+..wwww..
+"""
+    m.sprite(art, {"w": "white", "y": "yellow", "x": "black", "k": "charcoal"}, z=(4, 5),
+             round=1)
+    m.box(3, 3, 0, 0, 3, 4, "yellow").box(6, 6, 0, 0, 3, 4, "yellow")
+
+
+@O("skate", "Ice skate: a white lace-up boot on a silver blade.")
+def skate(m):
+    art = """
+.www....
+.wrw....
+.wwr....
+.wrw....
+.wwwwww.
+.wwwwwww
+.MMMMMMM
+.m....m.
+mmmmmmmm
+"""
+    art = """
+.www....
+.wrw....
+.wwr....
+.wwwwww.
+.wwwwwww
+.MMMMMMM
+.m....m.
+mmmmmmm.
+"""
+    m.sprite(art, {"w": "white", "r": "red", "M": "steel", "m": "silver"}, z=(4, 6), x0=0,
+             depth={"m": (5, 5)})
+
+
+@O("snow_globe", "Snow globe: a glass ball with a little fir tree and snow on a red base.")
+def snow_globe(m):
+    m.lathe([(0, 2.6, "dred"), (1, 2.4, "red")])
+    m.ball(5.0, 5.0, 5.0, 3.0, "ice")
+    m.paint(lambda x, y, z: m.get(x, y, z) == "ice" and y == 2, "white")
+    for (x, y, z) in list(m.cells):
+        if y >= 3 and 3 <= x <= 6 and z <= 3:
+            m.set(x, y, z, None)
+    m.set(3, 5, 3, "ice").set(6, 4, 3, "ice")
+    m.lathe([(3, 1.2, "dgreen"), (4, 1.0, "dgreen"), (5, 0.8, "green"), (6, 0.6, "green")])
+    m.box(4, 5, 3, 3, 3, 3, "white").set(3, 6, 4, "white").set(6, 5, 4, "white")
+    m.set(4, 7, 4, "white").set(6, 7, 5, "white")
+
+
+@O("lantern", "Storm lantern: a green hurricane lamp with a glass chimney and a warm flame.")
+def lantern(m):
+    m.lathe([(0, 2.4, "dgreen"), (1, 2.2, "green"), (2, 1.8, "lyellow"), (3, 2.0, "lyellow"),
+             (4, 1.8, "lyellow"), (5, 1.4, "dgreen"), (6, 1.8, "green"), (7, 0.8, "dgreen")])
+    m.paint(lambda x, y, z: 2 <= y <= 4 and x in (4, 5) and z in (4, 5), "orange")
+    m.box(2, 2, 1, 6, 5, 5, "diron").box(7, 7, 1, 6, 5, 5, "diron").box(3, 6, 8, 8, 5, 5, "diron")
+    m.box(2, 2, 7, 7, 5, 5, "diron").box(7, 7, 7, 7, 5, 5, "diron")
+
+
+@O("tent", "Tent: an orange polar expedition tent, a ridge roof, an open dark door and pegs.")
+def tent(m):
+    art = """
+...OO...
+..OOOO..
+..OOOO..
+.OOxxOO.
+.OxxxxO.
+OOxxxxOO
+OOxxxxOO
+"""
+    m.sprite(art, {"O": "orange", "x": "charcoal"}, z=(2, 2), y0=0)
+    for z in range(3, 8):
+        m.sprite(art.replace("x", "O"), {"O": "orange" if z % 2 else "lorange"}, z=(z, z), y0=0)
+    m.box(4, 5, 7, 7, 2, 7, "dorange")
+    m.set(1, 0, 1, "dgrey").set(8, 0, 1, "dgrey").set(1, 0, 8, "dgrey").set(8, 0, 8, "dgrey")
+
+
+@O("kayak", "Kayak: a yellow kayak with a dark cockpit and a paddle lying across.")
+def kayak(m):
+    m.box(3, 6, 0, 1, 1, 8, "yellow").box(4, 5, 0, 1, 1, 1, None).box(4, 5, 0, 1, 8, 8, None)
+    m.box(4, 5, 1, 1, 1, 1, "yellow").box(4, 5, 1, 1, 8, 8, "yellow")
+    m.box(2, 7, 0, 1, 3, 6, "yellow").box(4, 5, 2, 2, 4, 5, "charcoal")
+    m.box(1, 8, 2, 2, 5, 5, "dgrey").box(1, 1, 2, 2, 4, 6, "red").box(8, 8, 2, 2, 4, 6, "red")
+    m.paint(lambda x, y, z: y == 0, "dyellow")
+
+
+@O("aurora_crystal", "Northern-lights crystal: a tall gem glowing green and violet like the sky.")
+def aurora_crystal(m):
+    m.lathe([(0, 1.6, "teal"), (1, 2.0, "teal"), (2, 2.2, "lgreen"), (3, 2.2, "lgreen"),
+             (4, 2.0, "lteal"), (5, 1.8, "lpurple"), (6, 1.4, "purple"), (7, 1.0, "purple"),
+             (8, 0.6, "lpurple")])
+    m.paint(lambda x, y, z: (x - z) % 3 == 0, "white")
+    m.paint(lambda x, y, z: y <= 1 and (x + z) % 2 == 0, "dteal")
+
+
+@O("fir_tree", "Fir tree: a snowy dark green fir tree with a brown trunk.")
+def fir_tree(m):
+    m.lathe([(0, 0.8, "dbrown"), (1, 3.6, "dgreen"), (2, 3.0, "dgreen"), (3, 2.2, "white"),
+             (4, 2.8, "dgreen"), (5, 2.0, "white"), (6, 2.0, "dgreen"), (7, 1.2, "white"),
+             (8, 0.6, "dgreen")])
+    m.paint(lambda x, y, z: y in (2, 4, 6) and (x + z) % 3 == 0, "vdgreen")
+    m.paint(lambda x, y, z: y in (1, 2, 4) and m.get(x, y, z) != "dbrown" and z <= 2 and x % 2,
+            "white")
+
+
+@O("hat", "Bobble hat: a blue knitted winter hat with white stripes and a red pompom.")
+def hat(m):
+    m.lathe([(0, 3.2, "white"), (1, 3.2, "white"), (2, 3.2, "blue"), (3, 3.0, "blue"),
+             (4, 2.8, "white"), (5, 2.4, "blue"), (6, 1.6, "blue"), (7, 1.2, "red"),
+             (8, 0.8, "red")])
+    m.paint(lambda x, y, z: y <= 1 and (x + z) % 2 == 0, "lgrey")
+    m.paint(lambda x, y, z: y == 3 and (x + z) % 2 == 0, "navy")
+
+
+@O("boots", "Snow boots: a pair of fur-lined brown boots with thick soles.")
+def boots(m):
+    art = """
+WWW.
+FFF.
+FFF.
+FFFF
+FFFF
+DDDD
+"""
+    for x0, z in ((1, (2, 4)), (5, (5, 7))):
+        m.sprite(art, {"W": "offwhite", "F": "brown", "D": "charcoal"}, z=z, x0=x0)
+    m.box(1, 4, 0, 0, 2, 4, "charcoal").box(5, 8, 0, 0, 5, 7, "charcoal")
+
+
+@O("moose", "Moose: a brown moose's head with wide flat antlers and a long nose.")
+def moose(m):
+    art = """
+hh.h..h.hh
+hhhh..hhhh
+.hhhDDhhh.
+...DDDD...
+...DxxD...
+...DDDD...
+...DFFD...
+...FFFF...
+...FxxF...
+"""
+    art = """
+hhh..hhh
+hhhh.hhh
+.hhDDhh.
+..DxDxD.
+..DDDD..
+..DFFD..
+..FFFF..
+..FxxF..
+...DD...
+"""
+    art = """
+h.h..h.h
+hhh..hhh
+.hhhhhh.
+..DDDD..
+..xDDx..
+..DDDD..
+..FFFF..
+..FxxF..
+...DD...
+"""
+    m.sprite(art, {"h": "lwood", "D": "dbrown", "x": "black", "F": "brown"}, z=(4, 5),
+             round=1, depth={"h": (5, 5)})
