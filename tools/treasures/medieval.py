@@ -1,2 +1,252 @@
-"""Generated treasures."""
+"""Medieval treasures (the ones made here; the first twelve are drawn by hand)."""
+from functools import partial
+
 from registry import treasure
+
+M = partial(treasure, "Medieval")
+
+
+@M("scroll", "Scroll: a parchment scroll, half unrolled, with a red wax seal.")
+def scroll(m):
+    m.box(2, 7, 1, 7, 5, 5, "sand")
+    m.rod(1, 8, 8.0, 5.0, 1.0, "dune").rod(1, 8, 1.0, 5.0, 1.0, "dune")
+    m.paint(lambda x, y, z: x in (1, 8), "dwood")
+    for y in (6, 5, 4, 3):
+        m.box(3, 6 if y % 2 else 5, y, y, 4, 4, "dgrey")
+    m.box(4, 5, 2, 2, 4, 4, "red").set(4, 1, 4, "dred")
+
+
+@M("well", "Village well: a round stone well with a wooden roof, a crank and a bucket.")
+def well(m):
+    m.lathe([(0, 3.0, "grey", 1.8), (1, 3.0, "lgrey", 1.8), (2, 3.0, "grey", 1.8)])
+    m.lathe([(0, 1.8, "sea")])
+    m.paint(lambda x, y, z: (x + z + y) % 3 == 0 and m.get(x, y, z) != "sea", "dgrey")
+    m.box(2, 2, 3, 6, 5, 5, "dwood").box(7, 7, 3, 6, 5, 5, "dwood").box(2, 7, 5, 5, 5, 5, "wood")
+    for y, (a, b) in ((6, (2, 7)), (7, (3, 6)), (8, (4, 5))):
+        m.box(1 + (y - 6), 8 - (y - 6), y, y, 2, 8, "red")
+    m.paint(lambda x, y, z: y >= 6 and z in (2, 8), "dred")
+    m.box(5, 5, 3, 4, 5, 5, "lgrey").box(4, 5, 2, 2, 5, 5, "wood")
+    m.box(8, 8, 4, 5, 5, 5, "dwood")
+
+
+@M("drum", "War drum: a red drum with a white skin, gold laces and two sticks on top.")
+def drum(m):
+    m.lathe([(0, 3.0, "dred"), (1, 3.2, "red"), (2, 3.2, "red"), (3, 3.2, "red"),
+             (4, 3.2, "red"), (5, 3.2, "dred"), (6, 3.0, "offwhite")])
+    m.paint(lambda x, y, z: 1 <= y <= 4 and (x + z + y) % 3 == 0, "gold")
+    m.box(2, 6, 7, 7, 4, 4, "wood").box(3, 7, 7, 7, 6, 6, "wood")
+    m.set(2, 7, 4, "lwood").set(7, 7, 6, "lwood")
+
+
+@M("lute", "Lute: a pear-shaped wooden lute with a rose hole and a bent-back peg box.")
+def lute(m):
+    art = """
+..DD....
+...DD...
+...ZZ...
+...ZZ...
+..XXXX..
+.XXXXXX.
+XXXxxXXX
+XXXXXXXX
+.XXXXXX.
+"""
+    m.sprite(art, {"D": "dbrown", "Z": "dwood", "X": "wood", "x": "dbrown"}, z=(4, 5),
+             round=1, depth={"Z": (4, 4), "D": (5, 5)})
+    m.paint(lambda x, y, z: y == 1 and x in (4, 5), "dwood")
+
+
+@M("ring", "Ring: a golden ring with a big blue sapphire, standing up.")
+def ring(m):
+    art = """
+...bb...
+..bBBb..
+..GGGG..
+.GG..GG.
+G......G
+G......G
+G......G
+.GG..GG.
+..GGGG..
+"""
+    m.sprite(art, {"b": "lblue", "B": "blue", "G": "gold"}, z=(4, 5), depth={"b": (3, 5),
+                                                                      "B": (3, 5)})
+    m.paint(lambda x, y, z: y <= 1, "dgold")
+
+
+@M("dragon_egg", "Dragon egg: a big egg with green and gold scales in a nest of straw.")
+def dragon_egg(m):
+    m.ball(5.0, 4.2, 5.0, 2.8, "green", ry=4.4)
+    m.paint(lambda x, y, z: (x + 2 * y + z) % 4 == 0, "dgreen")
+    m.paint(lambda x, y, z: (x + 2 * y + z) % 4 == 2 and y > 4, "gold")
+    m.lathe([(0, 3.6, "wood", 0.5), (1, 3.6, "lwood", 2.2)])
+    m.paint(lambda x, y, z: y <= 1 and (x + z) % 2 == 0 and m.get(x, y, z) in ("wood", "lwood"),
+            "dwood")
+
+
+@M("banner", "Banner: a blue castle banner with a gold lion shape, hanging from a pole.")
+def banner(m):
+    art = """
+gDDDDDDg
+.bbbbbb.
+.bbGGbb.
+.bGGGGb.
+.bbGGbb.
+.bGbbGb.
+.bbbbbb.
+.bb..bb.
+.b....b.
+"""
+    m.sprite(art, {"g": "gold", "D": "dwood", "b": "blue", "G": "gold"}, z=(4, 4),
+             depth={"D": (4, 5), "g": (4, 5)})
+    m.paint(lambda x, y, z: m.get(x, y, z) == "blue" and x in (2, 7), "navy")
+
+
+@M("knight", "Chess knight: a white chess knight, a horse's head on a round base.")
+def knight(m):
+    art = """
+...ww...
+..wwww..
+.wwxwww.
+wwwwwww.
+www.www.
+...wwww.
+..wwwww.
+.wwwwww.
+wwwwwwww
+"""
+    art = """
+..ww....
+.wwww...
+wwxwww..
+wwwwwww.
+ww.wwww.
+...wwww.
+..wwwww.
+.wwwwww.
+.wwwwww.
+"""
+    m.sprite(art, {"w": "offwhite", "x": "black"}, z=(4, 5), round=1, x0=1)
+    m.lathe([(0, 3.2, "lgrey"), (1, 2.6, "offwhite")])
+
+
+@M("anvil", "Anvil: a dark iron blacksmith's anvil with a horn, on a wooden block.")
+def anvil(m):
+    art = """
+zzzzzzzz
+.zzzzzzz
+...zzz..
+...zzz..
+..zzzzz.
+"""
+    m.sprite(art, {"z": "iron"}, z=(3, 6), y0=2, x0=1)
+    m.box(1, 2, 6, 6, 4, 5, "iron").box(1, 1, 6, 6, 3, 6, None).box(1, 1, 6, 6, 4, 5, "iron")
+    m.box(1, 1, 5, 5, 3, 6, None).box(2, 2, 5, 5, 4, 5, "iron")
+    m.box(3, 7, 0, 1, 3, 6, "dwood").paint(lambda x, y, z: y == 6, "steel")
+
+
+@M("hammer", "Smith's hammer: a heavy iron hammer head on a wooden handle.")
+def hammer(m):
+    art = """
+zMMMMMz.
+zMMMMMz.
+...X....
+...X....
+...X....
+...X....
+...Z....
+...Z....
+"""
+    m.sprite(art, {"z": "iron", "M": "steel", "X": "wood", "Z": "dwood"}, z=(4, 5), x0=1,
+             depth={"M": (3, 6), "z": (3, 6)})
+    m.box(4, 5, 0, 5, 4, 5, "wood").box(4, 5, 0, 1, 4, 5, "dwood").box(4, 4, 0, 5, 4, 5, None)
+
+
+@M("bread", "Bread: a golden round loaf with cuts across its crust.")
+def bread(m):
+    m.ball(5.0, 0.5, 5.0, 3.6, "wood", ry=3.6)
+    m.paint(lambda x, y, z: y >= 2 and (x + z) % 3 == 0, "lwood")
+    m.paint(lambda x, y, z: y >= 3 and (x - z) % 3 == 0, "sand")
+    m.paint(lambda x, y, z: y == 0, "dwood")
+
+
+@M("apple", "Apple: a shiny green apple with a brown stalk and a leaf.")
+def apple(m):
+    m.ball(5.0, 3.0, 5.0, 3.3, "lime", ry=3.0)
+    m.paint(lambda x, y, z: x <= 3 and y >= 3 and z <= 4, "lgreen")
+    m.set(4, 5, 5, None).set(5, 5, 5, None).set(4, 5, 4, None)
+    m.box(5, 5, 6, 7, 5, 5, "dbrown").set(6, 7, 5, "green").set(6, 8, 5, "green").set(7, 8, 5, "dgreen")
+
+
+@M("cheese", "Cheese: a wedge of yellow cheese with round holes in its sides and top.")
+def cheese(m):
+    for x in range(1, 9):
+        h = 1 + (x - 1) * 5 // 7
+        m.box(x, x, 0, h, 2, 7, "yellow")
+    for x, y in ((2, 0), (3, 1), (5, 1), (6, 3), (7, 5), (4, 3), (8, 2)):
+        m.front(x, y, "dgold")
+    for x, z in ((2, 4), (4, 6), (6, 3), (7, 6), (3, 2)):
+        h = 1 + (x - 1) * 5 // 7
+        m.set(x, h, z, "dgold")
+    m.paint(lambda x, y, z: x == 8 and m.get(x, y, z) == "yellow", "lyellow")
+
+
+@M("boot", "Leather boot: a tall brown riding boot with a cuff and a buckle.")
+def boot(m):
+    art = """
+.DDDD...
+..FFF...
+..FFF...
+..FGF...
+..FFF...
+..FFFF..
+..FFFFFF
+.FFFFFFF
+.DD...DD
+"""
+    m.sprite(art, {"D": "dbrown", "F": "brown", "G": "gold"}, z=(4, 6), x0=1)
+
+
+@M("tower", "Castle tower: a round stone tower with battlements, a window and a red flag.")
+def tower(m):
+    m.lathe([(y, 2.6, "grey") for y in range(0, 7)] + [(7, 3.0, "grey", 1.8)])
+    m.paint(lambda x, y, z: (x + z + y) % 3 == 0 and y < 7, "lgrey")
+    m.paint(lambda x, y, z: y == 7 and (x + z) % 2 == 0, None) if False else None
+    for x, z in ((3, 2), (6, 2), (2, 5), (7, 5), (3, 7), (6, 7), (2, 3), (7, 3)):
+        m.set(x, 7, z, "grey")
+    m.box(4, 5, 0, 1, 2, 2, "dwood").box(4, 4, 4, 4, 2, 2, "charcoal")
+    m.box(5, 5, 7, 8, 5, 5, "dwood").set(6, 8, 5, "red").set(7, 8, 5, "red")
+
+
+@M("cart_wheel", "Cart wheel: a wooden wheel with eight spokes, an iron tyre and a hub.")
+def cart_wheel(m):
+    art = """
+..zzzz..
+.zX..Xz.
+z..XX..z
+zXXDDXXz
+zXXDDXXz
+z..XX..z
+.zX..Xz.
+..zzzz..
+"""
+    m.sprite(art, {"z": "diron", "X": "wood", "D": "dwood"}, z=(4, 4), y0=0,
+             depth={"z": (4, 5), "D": (3, 5)})
+
+
+@M("owl", "Owl: a brown barn owl with a pale heart-shaped face and big dark eyes.")
+def owl(m):
+    art = """
+.F....F.
+.FFFFFF.
+FwwwwwwF
+FwxwwxwF
+FwwGGwwF
+.FwwwwF.
+.FFffFF.
+.FffffF.
+..FFFF..
+"""
+    m.sprite(art, {"F": "brown", "w": "sand", "x": "black", "G": "gold", "f": "lbrown"},
+             z=(4, 5), round=1)
+    m.box(3, 3, 0, 0, 3, 4, "gold").box(6, 6, 0, 0, 3, 4, "gold")
