@@ -20,14 +20,17 @@ def car(m):
     _wheels(m, (2, 6), 2, 7)
 
 
-@C("bus", "Bus: a yellow school bus with a row of windows and black wheels.")
+@C("bus", "Bus: a yellow school bus, a row of windows, a windscreen, a black stripe and wheels.")
 def bus(m):
-    m.box(1, 8, 1, 5, 3, 6, "yellow").box(1, 8, 1, 1, 3, 6, "dgrey")
-    for x in (2, 4, 6):
-        m.box(x, x + 1, 4, 4, 3, 3, "lsky").box(x, x + 1, 4, 4, 6, 6, "lsky")
-    m.box(8, 8, 3, 4, 4, 5, "lsky").set(8, 2, 3, "white").set(8, 2, 6, "white")
-    m.box(1, 8, 3, 3, 3, 3, "dyellow").box(1, 8, 3, 3, 6, 6, "dyellow")
-    _wheels(m, (2, 6), 2, 7)
+    m.box(1, 8, 1, 5, 3, 6, "yellow").box(1, 8, 5, 5, 3, 6, "lyellow")
+    for x in range(2, 9):
+        m.box(x, x, 3, 4, 3, 3, "lsky" if x % 2 == 0 else "yellow")
+        m.box(x, x, 3, 4, 6, 6, "lsky" if x % 2 == 0 else "yellow")
+    m.box(1, 1, 3, 4, 4, 5, "lsky").box(1, 8, 2, 2, 3, 3, "charcoal").box(1, 8, 2, 2, 6, 6, "charcoal")
+    m.box(1, 1, 1, 1, 3, 6, "charcoal").set(1, 1, 3, "lyellow").set(1, 1, 6, "lyellow")
+    m.box(1, 1, 2, 2, 4, 5, "charcoal")
+    for x in (2, 6):
+        m.box(x, x + 1, 0, 1, 2, 2, "charcoal").box(x, x + 1, 0, 1, 7, 7, "charcoal")
 
 
 @C("taxi", "Taxi: a yellow cab with a chequered stripe and a TAXI sign on the roof.")
@@ -85,32 +88,22 @@ RR....RR
     m.box(2, 2, 2, 4, 4, 5, "charcoal").box(7, 7, 2, 4, 4, 5, "charcoal")
 
 
-@C("guitar", "Electric guitar: a red electric guitar with a white guard and a long neck.")
+@C("guitar", "Electric guitar: a red electric guitar with a white guard, a light neck and a black"
+   " head.")
 def guitar(m):
     art = """
-...kk...
-...DD...
-...DD...
-...DD...
-.r.DD...
-.rrmmrr.
-rrwmmwr.
-.rrrrrr.
-..rrrr..
-"""
-    art = """
 ....kk..
-....DD..
-....DD..
-.r..DD..
-.rr.DDr.
-.rrwmmr.
+....hh..
+....hh..
+....hh..
+.rr.hh..
+.rrrmmrr
 rrwwmmrr
+rrwwwwrr
 .rrrrrr.
-..rrrr..
 """
-    m.sprite(art, {"k": "charcoal", "D": "dwood", "r": "red", "m": "silver", "w": "white"},
-             z=(4, 5), depth={"D": (5, 5), "k": (5, 5)})
+    m.sprite(art, {"k": "charcoal", "h": "lwood", "r": "red", "m": "silver", "w": "white"},
+             z=(4, 5), depth={"h": (4, 4), "k": (4, 4)})
 
 
 @C("coffee_cup", "Coffee cup: a paper takeaway cup with a brown sleeve and a white lid.")

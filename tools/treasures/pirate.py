@@ -99,13 +99,20 @@ def spyglass(m):
     m.box(2, 7, 0, 0, 4, 5, "dwood")
 
 
-@P("compass", "Pirate compass: a round brass compass with a compass rose, north in red.")
+@P("compass", "Pirate compass: a brass pocket compass lying open, its lid up behind it, a red and"
+   " white needle on its face.")
 def compass(m):
-    m.lathe([(0, 3.4, "dgold"), (1, 3.6, "gold"), (2, 3.0, "offwhite")])
-    m.paint(lambda x, y, z: y == 2 and (x in (4, 5) or z in (4, 5)), "navy")
-    m.paint(lambda x, y, z: y == 2 and x in (4, 5) and z >= 6, "red")
-    m.box(4, 5, 2, 3, 8, 8, "gold").box(4, 5, 3, 3, 7, 7, "dgold")
-    m.set(4, 3, 4, "charcoal").set(5, 3, 5, "charcoal")
+    m.lathe([(0, 3.0, "dgold"), (1, 3.2, "gold", 2.4), (1, 2.4, "offwhite")], cz=4.4)
+    m.sprite("""
+..GGGG..
+.GggggG.
+GggggggG
+GggggggG
+""", {"G": "gold", "g": "lgold"}, z=(8, 8), y0=1)
+    for (x, z, c) in ((5, 6, "red"), (5, 5, "red"), (4, 4, "charcoal"), (4, 3, "white"),
+                      (4, 2, "white"), (5, 4, "charcoal")):
+        m.set(x, 1, z, c)
+    m.set(4, 1, 5, "red").set(4, 1, 6, "red").set(5, 1, 3, "white").set(5, 1, 2, "white")
 
 
 @P("map", "Treasure map: an old parchment with a dotted path, islands and a red X.")
@@ -126,16 +133,22 @@ def map_(m):
     m.box(2, 3, 6, 6, 4, 4, "green").set(6, 2, 4, "dgreen")
 
 
-@P("cannon", "Cannon: a black iron cannon on a wooden carriage with small wheels, seen from the"
-   " side, its muzzle to the left, with two cannon balls.")
+@P("cannon", "Cannon: a big black iron cannon barrel with a muzzle ring, seen from the side, on two"
+   " wooden wheels, with a cannon ball.")
 def cannon(m):
-    m.rod(1, 7, 4.5, 5.0, 1.3, "charcoal")
-    m.rod(1, 1, 4.5, 5.0, 1.5, "dgrey").rod(8, 8, 4.5, 5.0, 0.8, "dgrey")
-    m.set(1, 4, 4, "black").set(1, 4, 5, "black")
-    m.box(3, 7, 2, 2, 4, 5, "wood").box(4, 7, 3, 3, 4, 5, "wood")
-    for z in (3, 6):
-        m.box(3, 4, 0, 1, z, z, "dwood").box(6, 7, 0, 1, z, z, "dwood")
-    m.set(1, 0, 2, "black").set(2, 0, 2, "black").set(1, 0, 3, "black").set(1, 1, 2, "black")
+    m.rod(2, 7, 4.0, 5.0, 1.5, "charcoal")
+    m.rod(1, 1, 4.0, 5.0, 1.8, "dgrey").rod(8, 8, 4.0, 5.0, 0.8, "dgrey")
+    m.rod(1, 1, 4.0, 5.0, 0.8, "black")
+    m.paint(lambda x, y, z: x == 6 and m.get(x, y, z) == "charcoal", "dgrey")
+    for z in (2, 7):
+        m.sprite("""
+.DD.
+DhhD
+DhhD
+.DD.
+""", {"D": "dwood", "h": "wood"}, z=(z, z), x0=4, y0=0)
+    m.box(4, 7, 1, 2, 3, 6, "dwood")
+    m.ball(2.0, 0.5, 2.5, 0.6, "black").ball(2.0, 0.5, 3.5, 0.6, "black")
 
 
 @P("barrel", "Rum barrel: a dark barrel with brass hoops and a tap, lying on its side.")

@@ -391,13 +391,9 @@ NNnnnnNN
 
 @W("dynamite", "Dynamite: three red sticks tied with rope, with a burning fuse.")
 def dynamite(m):
-    for x0 in (1, 4, 6):
-        pass
-    m.lathe([(y, 1.0, "red") for y in range(0, 6)], cx=3.0, cz=4.0)
-    m.lathe([(y, 1.0, "red") for y in range(0, 6)], cx=5.0, cz=4.0)
-    m.lathe([(y, 1.0, "red") for y in range(0, 6)], cx=7.0, cz=4.0)
-    m.lathe([(y, 1.0, "red") for y in range(0, 6)], cx=4.0, cz=6.0)
-    m.lathe([(y, 1.0, "red") for y in range(0, 6)], cx=6.0, cz=6.0)
+    for cx, cz, c in ((3.0, 4.0, "red"), (5.0, 4.0, "lred"), (7.0, 4.0, "red"),
+                      (4.0, 6.0, "lred"), (6.0, 6.0, "red")):
+        m.lathe([(y, 1.0, c) for y in range(0, 6)], cx=cx, cz=cz)
     m.paint(lambda x, y, z: y == 2, "wood")
     m.paint(lambda x, y, z: y == 5, "dred")
     m.box(4, 4, 6, 6, 3, 3, "charcoal").box(5, 5, 7, 7, 3, 3, "charcoal")

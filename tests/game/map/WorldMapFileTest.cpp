@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "game/map/WorldMapFile.h"
+#include "game/puzzle/TreasureMatrix.h"
 #include "platform/resources/Resources.h"
 
 using game::ParseWorldMap;
@@ -54,29 +56,51 @@ TEST(WorldMapFile, ErrorsNameTheLine) {
     }
 }
 
-TEST(WorldMapFile, TheFirstWorldIsComplete) {
-    platform::Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-    auto r = game::LoadWorldMap("Medieval");
-    ASSERT_TRUE(r.map) << r.error;
-    EXPECT_GE(r.map->NumberOfLevels(), 10);
-    std::vector<std::string> treasures;
-    for (int i = 0; i < r.map->NumberOfLevels(); ++i) {
-        const WorldMapNode* level = r.map->Level(i);
-        ASSERT_NE(level, nullptr) << i;
-        treasures.push_back(level->treasure);
-        ASSERT_EQ(level->decoys.size(), 2u);
-        for (const std::string& d : level->decoys) {
-            EXPECT_NE(d, level->treasure);
-            EXPECT_TRUE(std::filesystem::exists(std::string(RUBBLEX_SOURCE_DIR) +
-                                                "/assets/Models/Worlds/Medieval/treasures/" + d +
-                                                ".rvox"))
-                << d;
+// Every world's map as the game reads it: 29 levels, each with its own treasure and two decoys
+// of the same world, every one of them a model with a matrix of at least 12 cells and a picture,
+// and enough levels handing out keys to open the final gate.
+TEST(WorldMapFile, EveryWorldIsComplete) {
+    struct World {
+        const char* name;
+        int requiredKeys;
+    };
+    const World worlds[] = {{"Medieval", 3}, {"Western", 4}, {"Jungle", 4},
+                            {"City", 5},     {"Pirate", 5},  {"Polar", 6}};
+    const std::string assets = std::string(RUBBLEX_SOURCE_DIR) + "/assets";
+    platform::Resources::SetRoot(assets);
+    for (const World& world : worlds) {
+        SCOPED_TRACE(world.name);
+        const std::string folder = std::string("/") + world.name + "/treasures/";
+        auto r = game::LoadWorldMap(world.name);
+        ASSERT_TRUE(r.map) << r.error;
+        EXPECT_EQ(r.map->worldName, world.name);
+        EXPECT_EQ(r.map->NumberOfLevels(), 29);
+        EXPECT_GE(r.map->NumberOfKeys(), world.requiredKeys);
+        std::set<std::string> treasures;
+        for (int i = 0; i < r.map->NumberOfLevels(); ++i) {
+            const WorldMapNode* level = r.map->Level(i);
+            ASSERT_NE(level, nullptr) << "Level " << i;
+            EXPECT_TRUE(treasures.insert(level->treasure).second)
+                << level->treasure << " is the treasure of a second level (Level " << i << ")";
+            ASSERT_EQ(level->decoys.size(), 2u) << "Level " << i;
+            EXPECT_NE(level->decoys[0], level->decoys[1]) << "Level " << i;
+            for (const std::string& decoy : level->decoys)
+                EXPECT_NE(decoy, level->treasure) << "Level " << i;
+            std::vector<std::string> names = level->decoys;
+            names.insert(names.begin(), level->treasure);
+            for (const std::string& name : names) {
+                SCOPED_TRACE("Level " + std::to_string(i) + ": " + name);
+                EXPECT_TRUE(std::filesystem::exists(assets + "/Models/Worlds" + folder + name +
+                                                    ".rvox"));
+                auto text = platform::Resources::LoadText("Matrices" + folder + name);
+                ASSERT_TRUE(text);
+                auto matrix = game::TreasureMatrix::Load(*text);
+                ASSERT_NE(matrix, nullptr);
+                EXPECT_GE(matrix->GetNumberVoxels(), 12);
+                EXPECT_NE(platform::Resources::LoadTexture("Thumbnails" + folder + name), nullptr);
+            }
         }
     }
-    std::sort(treasures.begin(), treasures.end());
-    EXPECT_EQ(std::unique(treasures.begin(), treasures.end()),
-              treasures.end());  // every level its own treasure
-    EXPECT_GE(r.map->NumberOfKeys(), 1);
     platform::Resources::SetRoot("assets");
 }
 

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes the world maps assets/Maps/<World>.map: 29 levels per world along x from the start gate
+to the final gate, a step node between each two levels where the path bends, every level with its
+own treasure of the world and two decoys of the same world, and the levels that hand out keys.
+The first world's first twelve levels keep the places, treasures and keys they always had.
+
+usage: make_maps.py [--assets DIR]
+"""
+import argparse
+import os
+import random
+
+LEVELS = 29
+
+# world: keys that open the final gate, keys handed out, level spacing, how far levels stand
+# off the axis, and the order in which the treasures are met.
+WORLDS = {
+    "Medieval": dict(required=3, keys=6, spacing=(33, 35), side=10, treasures="""
+        sword shield crown goblet key helmet axe bow lantern potion bell candle
+        apple bread cheese boot scroll ring cart_wheel hammer anvil drum lute banner
+        owl tower well knight dragon_egg"""),
+    "Western": dict(required=4, keys=6, spacing=(34, 36), side=9, treasures="""
+        hat cactus horseshoe sheriff_star boot lasso barrel wagon_wheel milk_bottle
+        lantern guitar pickaxe nugget coffee_pot cards dice canteen saddle poster
+        bull_skull harmonica banjo campfire dynamite eagle windmill wagon water_tower train"""),
+    "Jungle": dict(required=4, keys=6, spacing=(31, 34), side=8, treasures="""
+        banana parrot pineapple coconut monkey frog toucan palm_tree snake butterfly
+        flower mango drum mask torch compass canoe bamboo turtle spider shell feather
+        chameleon idol crocodile jaguar hut waterfall stone_head"""),
+    "City": dict(required=5, keys=6, spacing=(34, 34), side=10, treasures="""
+        car traffic_light taxi phone coffee_cup pizza hamburger ice_cream bus hot_dog
+        umbrella clock headphones camera bicycle skateboard laptop teddy_bear robot
+        rocket_toy guitar fire_hydrant mailbox bench lamp_post ticket shoe cat skyscraper"""),
+    "Pirate": dict(required=5, keys=6, spacing=(34, 37), side=9, treasures="""
+        chest anchor coin parrot skull_flag cutlass hook spyglass map compass barrel
+        bottle pirate_hat gem pearl starfish crab octopus shark bomb cannon jug
+        lantern ship_wheel seagull whale lighthouse island ship"""),
+    "Polar": dict(required=6, keys=7, spacing=(35, 35), side=9, treasures="""
+        snowman penguin igloo mitten snowflake fish hat scarf cocoa fir_tree skis sled
+        polar_bear seal ice_crystal lantern boots skate snow_globe fox owl walrus
+        reindeer tent kayak whale_tail orca moose aurora_crystal"""),
+}
+
+# The first world's map as it was: the levels that hand out keys.
+MEDIEVAL_KEYS = {2, 6, 10}
+
+
+def key_levels(world, count):
+    if world == "Medieval":
+        keys = set(MEDIEVAL_KEYS)
+        extra = [15, 20, 25, 28, 18, 23]
+        return keys | set(extra[:count - len(keys)])
+    # spread over the map, the first after a couple of levels, the last near the end
+    return {round(2 + i * (LEVELS - 4) / (count - 1)) for i in range(count)}
+
+
+def decoys(treasures, index, rng, used):
+    """Two different treasures of the same world, neither the level's own; each treasure is a
+    decoy about as often as the others (`used` counts how often each has been one)."""
+    others = [t for t in treasures if t != treasures[index]]
+    rng.shuffle(others)
+    others.sort(key=lambda t: used[t])
+    picks = others[:2]
+    for t in picks:
+        used[t] += 1
+    return picks
+
+
+def write(world, spec, folder, medieval_lines):
+    treasures = spec["treasures"].split()
+    assert len(treasures) == LEVELS and len(set(treasures)) == LEVELS, world
+    keys = key_levels(world, spec["keys"])
+    assert len(keys) == spec["keys"] >= spec["required"], world
+    rng = random.Random(world)
+    used = {t: 0 for t in treasures}
+    lines = [
+        "# The %s world's map: gates, levels and steps; the path runs along x from the start gate"
+        % world,
+        "# to the final gate. %d keys open the final gate; %d levels hand one out."
+        % (spec["required"], spec["keys"]),
+        "# kind | name | x y z | treasure | decoys | key | orientation",
+        "world | %s" % world,
+        "gate | Start | 0 0 0",
+    ]
+    x = 35
+    edges = ["Start"]
+    a, b = spec["spacing"]
+    for i in range(LEVELS):
+        name = "Level %d" % i
+        if world == "Medieval" and i in medieval_lines:
+            lines.append(medieval_lines[i])
+        else:
+            z = spec["side"] if i % 2 == 0 else -spec["side"]
+            d = decoys(treasures, i, rng, used)
+            lines.append("level | %s | %d 0 %d | %s | %s | %s | %d" % (
+                name, x, z, treasures[i], " ".join(d), "yes" if i in keys else "no",
+                (i % 4) * 90))
+        edges.append(name)
+        if i < LEVELS - 1:
+            step = x + (a if i % 2 == 0 else b) // 2
+            if world == "Medieval" and i in medieval_lines and i + 1 in medieval_lines:
+                step = None
+            if step is not None:
+                lines.append("step | Step %d | %d 0 0" % (i, step))
+            else:
+                lines.append(medieval_lines["Step %d" % i])
+            edges.append("Step %d" % i)
+            x += a if i % 2 == 0 else b
+    lines.append("gate | Finish | %d 0 0" % (x + 35))
+    edges.append("Finish")
+    for p, q in zip(edges, edges[1:]):
+        lines.append("edge | %s | %s" % (p, q))
+    with open(os.path.join(folder, world + ".map"), "w") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def read_medieval(path):
+    """The lines of the first world's levels and steps as committed, by level index and step
+    name, so that they stay as they are."""
+    kept = {}
+    if not os.path.exists(path):
+        return kept
+    for line in open(path):
+        fields = [f.strip() for f in line.split("#")[0].split("|")]
+        if len(fields) == 7 and fields[0] == "level" and int(fields[1].split()[1]) < 12:
+            kept[int(fields[1].split()[1])] = line.rstrip("\n")
+        elif len(fields) == 3 and fields[0] == "step" and int(fields[1].split()[1]) < 11:
+            kept[fields[1]] = line.rstrip("\n")
+    return kept
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--assets", default="assets")
+    args = parser.parse_args()
+    folder = os.path.join(args.assets, "Maps")
+    os.makedirs(folder, exist_ok=True)
+    medieval = read_medieval(os.path.join(folder, "Medieval.map"))
+    for world, spec in WORLDS.items():
+        for t in spec["treasures"].split():
+            model = os.path.join(args.assets, "Models", "Worlds", world, "treasures", t + ".rvox")
+            assert os.path.exists(model), model
+        write(world, spec, folder, medieval)
+        print("%s: %d levels" % (world, LEVELS))
+
+
+if __name__ == "__main__":
+    main()
