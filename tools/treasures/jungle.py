@@ -173,21 +173,22 @@ O......O
     m.box(2, 7, 0, 1, 4, 7, "green").box(1, 8, 0, 0, 6, 7, "lgreen")
 
 
-@J("butterfly", "Butterfly: a blue morpho butterfly with black-edged wings and a dark body.")
+@J("butterfly", "Butterfly: a blue morpho butterfly, four rounded wings with light spots, a dark"
+   " body and antennae.")
 def butterfly(m):
     art = """
-xx....xx
-xbbxxbbx
-xbCxxCbx
-xbbxxbbx
-.xbxxbx.
-.xbxxbx.
-xbbxxbbx
-.xx..xx.
+.x....x.
+..x..x..
+bb.xx.bb
+bCbxxbCb
+bbbxxbbb
+.bbxxbb.
+..bxxb..
+.bbxxbb.
+bCbxxbCb
 """
-    m.sprite(art, {"x": "black", "b": "blue", "C": "sky"}, z=(4, 4), depth={"x": (4, 4)})
-    m.box(4, 5, 1, 7, 4, 5, "charcoal").box(4, 4, 8, 8, 4, 4, "black").box(5, 5, 8, 8, 4, 4, "black")
-    m.paint(lambda x, y, z: x in (1, 8) and z == 4, "navy")
+    m.sprite(art, {"x": "charcoal", "b": "blue", "C": "lsky"}, z=(4, 4), depth={"x": (3, 5)})
+    m.paint(lambda x, y, z: m.get(x, y, z) == "blue" and (x in (1, 8) or y in (0, 6)), "navy")
 
 
 @J("palm_tree", "Palm tree: a curved brown trunk with a crown of green fronds and coconuts.")
@@ -278,16 +279,14 @@ def spider(m):
         m.set(1, 1, z, "black").set(8, 1, z, "black").set(1, 0, z, "black").set(8, 0, z, "black")
 
 
-@J("turtle", "Turtle: a green sea turtle with a domed patterned shell, head and flippers.")
+@J("turtle", "Turtle: a green turtle with a domed patterned shell, a round head with eyes and four"
+   " flippers.")
 def turtle(m):
     m.lathe([(1, 3.0, "dgreen"), (2, 2.8, "green"), (3, 2.4, "green"), (4, 1.6, "green")],
             cz=5.4)
     m.paint(lambda x, y, z: (x + z) % 3 == 0 and y >= 2, "lime")
-    m.box(4, 5, 1, 2, 1, 2, "lgreen").set(4, 2, 1, "black").set(5, 2, 1, "black")
-    m.box(4, 5, 1, 1, 1, 1, "lgreen").set(4, 2, 1, "lgreen").set(5, 2, 1, "lgreen")
-    m.set(3, 2, 1, "black").set(6, 2, 1, "black").box(3, 3, 2, 2, 1, 1, None).box(6, 6, 2, 2, 1, 1, None)
-    m.set(4, 2, 2, "black").set(5, 2, 2, "black")
-    m.box(4, 5, 2, 2, 1, 1, "lgreen")
+    m.box(3, 6, 1, 2, 1, 2, "lgreen").set(3, 2, 1, "black").set(6, 2, 1, "black")
+    m.set(4, 1, 1, "dgreen").set(5, 1, 1, "dgreen")
     m.box(1, 2, 0, 0, 3, 4, "lgreen").box(7, 8, 0, 0, 3, 4, "lgreen")
     m.box(1, 1, 0, 0, 7, 7, "lgreen").box(8, 8, 0, 0, 7, 7, "lgreen")
     m.box(5, 5, 0, 0, 8, 8, "lgreen")

@@ -37,7 +37,7 @@ WORLDS = {
         lantern ship_wheel seagull whale lighthouse island ship"""),
     "Polar": dict(required=6, keys=7, spacing=(35, 35), side=9, treasures="""
         snowman penguin igloo mitten snowflake fish hat scarf cocoa fir_tree skis sled
-        polar_bear seal ice_crystal lantern boots skate snow_globe fox owl walrus
+        polar_bear seal ice_crystal lantern snow_boot skate snow_globe fox owl walrus
         reindeer tent kayak whale_tail orca moose aurora_crystal"""),
 }
 

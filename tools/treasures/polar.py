@@ -101,14 +101,14 @@ def sled(m):
     m.box(8, 8, 3, 4, 3, 6, "wood")
 
 
-@O("skis", "Skis: a pair of blue skis standing up, curled tips, and two poles.")
+@O("skis", "Skis: a pair of blue skis standing up with curled tips, and two poles beside them.")
 def skis(m):
-    for x in (3, 5):
+    for x in (2, 5):
         m.box(x, x + 1, 0, 8, 5, 5, "blue").box(x, x + 1, 8, 8, 4, 4, "blue")
         m.box(x, x + 1, 3, 3, 4, 4, "charcoal").box(x, x + 1, 5, 5, 5, 5, "white")
-    m.box(2, 2, 0, 8, 3, 3, "silver").box(7, 7, 0, 8, 3, 3, "silver")
-    m.box(1, 2, 1, 1, 3, 3, "charcoal").box(7, 8, 1, 1, 3, 3, "charcoal")
-    m.set(2, 8, 3, "red").set(7, 8, 3, "red")
+    m.box(8, 8, 0, 8, 4, 4, "silver").box(7, 7, 0, 8, 6, 6, "silver")
+    m.box(8, 8, 1, 1, 3, 4, "charcoal").box(7, 7, 1, 1, 6, 7, "charcoal")
+    m.set(8, 8, 4, "red").set(7, 8, 6, "red")
 
 
 @O("snowflake", "Snowflake: a six-armed white and light blue snowflake with little branches.")
@@ -273,32 +273,21 @@ DDD..DDD
     m.set(4, 1, 3, "red").set(5, 1, 3, "red")
 
 
-@O("fox", "Arctic fox: a white fox sitting with a fluffy tail round its feet and black eyes.")
+@O("fox", "Arctic fox: a white fox's face with pointed ears, black eyes and nose, grey cheeks.")
 def fox(m):
     art = """
-.w..w...
-.wwww...
-wxwwxw..
-wwwwww..
-.wkww...
-.wwwww..
-wwwwwww.
+w......w
+wq....qw
 wwwwwwww
+wxwwwwxw
 wwwwwwww
+qwwwwwwq
+.qwwwwq.
+..wwww..
+...kk...
 """
-    art = """
-.w..w...
-.ww.ww..
-.wwwww..
-.xwwxw..
-.wwkww..
-..www...
-.wwwww..
-wwwwwwcc
-.wwwwccc
-"""
-    m.sprite(art, {"w": "white", "x": "black", "k": "charcoal", "c": "lsky"}, z=(4, 5),
-             round=1, x0=1)
+    m.sprite(art, {"w": "white", "q": "lgrey", "x": "black", "k": "black"}, z=(4, 5), round=1)
+    m.set(4, 0, 3, "black").set(5, 0, 3, "black")
 
 
 @O("owl", "Snowy owl: a white owl with black speckles, big yellow eyes and a dark beak.")
@@ -424,19 +413,22 @@ def hat(m):
     m.paint(lambda x, y, z: y == 3 and (x + z) % 2 == 0, "navy")
 
 
-@O("boots", "Snow boots: a pair of fur-lined brown boots with thick soles.")
-def boots(m):
+@O("snow_boot", "Snow boot: a tall brown boot with a white fur cuff, red laces and a thick dark"
+   " sole.")
+def snow_boot(m):
     art = """
-WWW.
-FFF.
-FFF.
-FFFF
-FFFF
-DDDD
+WWWWW...
+WWWWW...
+FFFFF...
+FrFFF...
+FFrFF...
+FrFFFFF.
+FFFFFFFF
+FFFFFFFF
+xxxxxxxx
 """
-    for x0, z in ((1, (2, 4)), (5, (5, 7))):
-        m.sprite(art, {"W": "offwhite", "F": "brown", "D": "charcoal"}, z=z, x0=x0)
-    m.box(1, 4, 0, 0, 2, 4, "charcoal").box(5, 8, 0, 0, 5, 7, "charcoal")
+    m.sprite(art, {"W": "offwhite", "F": "brown", "r": "red", "x": "charcoal"}, z=(3, 6), x0=1,
+             round=1)
 
 
 @O("moose", "Moose: a brown moose's head with wide flat antlers and a long nose.")

@@ -191,8 +191,15 @@ TEST(TreasureBakerRunTest, BakesTheChosenModelIntoTheOutputFolder) {
     options.out = out.path().string();
     options.world = "Medieval";
     options.model = "key";
+    std::vector<std::string> progress;
+    options.progress = [&](const std::string& line) { progress.push_back(line); };
     std::vector<std::string> log;
     EXPECT_EQ(bake::TreasureBaker::Run(options, log), 0);
+    // Each line reaches the progress as it is made: the treasure numbered, then the total.
+    EXPECT_EQ(progress, log);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("[1/1] Medieval/key: ", 0), 0u) << log[0];
+    EXPECT_EQ(log[1].rfind("1 treasures baked, 0 failed, in ", 0), 0u) << log[1];
     std::filesystem::path matrix = out.path() / "Matrices/Medieval/treasures/key.txt";
     EXPECT_EQ(ReadFile(matrix), ReadFile(ASSETS + "/Matrices/Medieval/treasures/key.txt"));
     auto picture = platform::Texture2D::LoadPng(
