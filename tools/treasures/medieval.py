@@ -11,9 +11,10 @@ def scroll(m):
     m.box(2, 7, 1, 7, 5, 5, "sand")
     m.rod(1, 8, 8.0, 5.0, 1.0, "dune").rod(1, 8, 1.0, 5.0, 1.0, "dune")
     m.paint(lambda x, y, z: x in (1, 8), "dwood")
-    for y in (6, 5, 4, 3):
-        m.box(3, 6 if y % 2 else 5, y, y, 4, 4, "dgrey")
-    m.box(4, 5, 2, 2, 4, 4, "red").set(4, 1, 4, "dred")
+    for y, x1 in ((6, 6), (4, 5), (2, 4)):
+        for x in range(3, x1 + 1):
+            m.front(x, y, "brown" if x % 3 else "dwood")
+    m.box(6, 6, 2, 2, 4, 4, "red").box(6, 6, 1, 1, 4, 4, "dred")
 
 
 @M("well", "Village well: a round stone well with a wooden roof, a crank and a bucket.")

@@ -7,33 +7,23 @@ from registry import treasure
 S = partial(treasure, "Sculptor")
 
 
-@S("dog", "Dog: a sitting puppy with floppy ears, a black nose and a wagging tail.")
+@S("dog", "Dog: a sitting puppy with long floppy ears, a black nose, a red tongue and a tail.")
 def dog(m):
     art = """
-.FwwF...
-FFwwFF..
-FwxwxF..
-.wwww...
-..wk....
-.wwww...
-wwwwww.w
-wwwwwwww
-ww.www..
+..wwww..
+.DwwwwD.
+DDxwwxDD
+DDwwwwDD
+D.wkkw.D
+...wr...
+..wwww.w
+.wwwwwww
+.ww..ww.
 """
-    art = """
-.D..D...
-DwwwwD..
-DwxwxD..
-.wwwww..
-..wxw...
-.wwww...
-wwwwww.w
-wwwwwwww
-ww..ww..
-"""
-    m.sprite(art, {"w": "wood", "D": "dbrown", "x": "black", "k": "black"}, z=(4, 5), x0=1,
-             round=1)
-    m.paint(lambda x, y, z: m.get(x, y, z) == "wood" and y <= 3 and x <= 2, "lwood")
+    m.sprite(art, {"w": "wood", "D": "dbrown", "x": "black", "k": "black", "r": "red"},
+             z=(4, 5), round=1)
+    m.paint(lambda x, y, z: m.get(x, y, z) == "wood" and y <= 2, "lwood")
+    m.box(4, 5, 4, 4, 2, 2, "lwood").set(4, 4, 2, "black").set(5, 4, 2, "black")
 
 
 @S("key", "Key: a big old key with a round bow and a toothed bit, standing up.")
