@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,6 +159,16 @@ TEST_F(TreasureBakerTest, EveryCommittedTreasureStaysInsideTheInnerCells) {
         EXPECT_TRUE(matrixCells.empty())
             << "matrix " << label << ".txt fills outer cells " << Joined(matrixCells);
     }
+}
+
+// The six worlds hold at least a treasure for each of their 29 levels, the sculptor at least 24.
+TEST_F(TreasureBakerTest, EveryWorldHasItsTreasures) {
+    std::map<std::string, int> count;
+    for (const auto& [world, name] : CommittedTreasures())
+        ++count[world];
+    for (const char* world : {"Medieval", "Western", "Jungle", "City", "Pirate", "Polar"})
+        EXPECT_GE(count[world], 29) << world;
+    EXPECT_GE(count["Sculptor"], 24);
 }
 
 // The check above: every face of the outer layer but the bottom is refused, the inner cells
