@@ -48,7 +48,8 @@ void DrawPicture(Texture2D& sheet, const Texture2D& picture, int left, int top, 
     const float sy = picture.height() / static_cast<float>(size);
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
-            int x0 = static_cast<int>(px * sx), x1 = std::max(x0 + 1, static_cast<int>((px + 1) * sx));
+            int x0 = static_cast<int>(px * sx),
+                x1 = std::max(x0 + 1, static_cast<int>((px + 1) * sx));
             // picture rows go bottom-up; sheet rows here top-down
             int y0 = static_cast<int>((size - 1 - py) * sy);
             int y1 = std::max(y0 + 1, static_cast<int>((size - py) * sy));
@@ -71,8 +72,8 @@ void DrawPicture(Texture2D& sheet, const Texture2D& picture, int left, int top, 
 }
 
 // Draws `text` centred on `centerX` with its baseline at `baseline` (top-down coordinates).
-void DrawText(Texture2D& sheet, const platform::FontFace& face, const std::string& text,
-              int pixels, int centerX, int baseline, int maxWidth) {
+void DrawText(Texture2D& sheet, const platform::FontFace& face, const std::string& text, int pixels,
+              int centerX, int baseline, int maxWidth) {
     std::u32string chars(text.begin(), text.end());  // names are plain ASCII
     std::vector<platform::ShapedGlyph> glyphs;
     face.Shape(chars, 0, static_cast<int>(chars.size()), false, face.ScriptOf(U'a'), glyphs);
@@ -195,8 +196,8 @@ int ContactSheet::Write(const std::string& folder, const std::string& file,
         log.push_back("error: cannot write " + file);
         return 1;
     }
-    log.push_back("contact sheet of " + std::to_string(Pictures(folder).size()) + " pictures: " +
-                  file);
+    log.push_back("contact sheet of " + std::to_string(Pictures(folder).size()) +
+                  " pictures: " + file);
     return 0;
 }
 

@@ -120,9 +120,9 @@ int TreasureBaker::Run(const BakeOptions& options, std::vector<std::string>& lin
     for (const auto& [world, path] : selected) {
         ++done;
         std::string name = fs::path(path).filename().string();
-        const std::string counter =
-            "[" + std::string(total.size() - std::to_string(done).size(), ' ') +
-            std::to_string(done) + "/" + total + "] ";
+        const std::string counter = "[" +
+                                    std::string(total.size() - std::to_string(done).size(), ' ') +
+                                    std::to_string(done) + "/" + total + "] ";
         std::optional<content::VoxelModel> model = TreasureTemplates::LoadModel(path);
         const platform::Template* treasureTemplate = Resources::LoadTemplate(path);
         if (!model || !treasureTemplate) {
@@ -157,8 +157,8 @@ int TreasureBaker::Run(const BakeOptions& options, std::vector<std::string>& lin
                 continue;
             }
         }
-        log.push_back(counter + world + "/" + name + ": " +
-                      std::to_string(model->CellCount()) + " cells baked");
+        log.push_back(counter + world + "/" + name + ": " + std::to_string(model->CellCount()) +
+                      " cells baked");
         ++baked;
     }
     if (baked == 0 && failed == 0) {

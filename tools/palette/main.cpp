@@ -78,19 +78,17 @@ Color Grey(int shade) {
     return Color(v, v, v * 0.99f);
 }
 
-// Shades 0 ... 7: skin, light to dark, warm and olive undertones. Shades 8 ... 15: the landscape
-// colours the worlds need that the ramps lack (desert sand, red rock, jungle leaves, sea, ice).
-constexpr Color32 SKIN_AND_LAND[SHADES] = {
+// Ramp 14, shades 0 ... 7: skin, light to dark, warm and olive undertones.
+constexpr Color32 SKIN[8] = {
     {255, 228, 210, 255}, {250, 214, 190, 255}, {246, 200, 170, 255}, {238, 190, 158, 255},
     {230, 176, 140, 255}, {224, 162, 120, 255}, {214, 150, 106, 255}, {198, 134, 92, 255},
-    {238, 214, 160, 255},  // 232 sand
-    {212, 174, 110, 255},  // 233 dune
-    {190, 92, 56, 255},    // 234 red rock
-    {82, 158, 58, 255},    // 235 leaf
-    {40, 100, 44, 255},    // 236 dark leaf
-    {36, 126, 196, 255},   // 237 sea
-    {22, 72, 132, 255},    // 238 deep sea
-    {196, 232, 246, 255},  // 239 ice
+};
+
+// Ramp 14, shades 8 ... 15: the landscape colours the worlds need that the ramps lack. Indices
+// 232 sand, 233 dune, 234 red rock, 235 leaf, 236 dark leaf, 237 sea, 238 deep sea, 239 ice.
+constexpr Color32 LAND[8] = {
+    {238, 214, 160, 255}, {212, 174, 110, 255}, {190, 92, 56, 255}, {82, 158, 58, 255},
+    {40, 100, 44, 255},   {36, 126, 196, 255},  {22, 72, 132, 255}, {196, 232, 246, 255},
 };
 
 }  // namespace
@@ -108,7 +106,7 @@ int main(int argc, char** argv) {
             if (ramp == 0)
                 c = Color32(Grey(shade));
             else if (ramp == 14)
-                c = SKIN_AND_LAND[shade];
+                c = shade < 8 ? SKIN[shade] : LAND[shade - 8];
             else
                 c = Color32(RampShade(RAMP_TABLE[ramp], shade));
             c.a = 255;

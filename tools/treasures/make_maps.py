@@ -10,10 +10,10 @@ import argparse
 import os
 import random
 
-LEVELS = 29
+LEVELS = 29  # as the world catalogue (assets/Worlds/Catalogue.txt) says; checked there
 
-# world: keys that open the final gate, keys handed out, level spacing, how far levels stand
-# off the axis, and the order in which the treasures are met.
+# world: keys that open the final gate (as in the catalogue; checked there), keys handed out,
+# level spacing, how far levels stand off the axis, and the order in which the treasures are met.
 WORLDS = {
     "Medieval": dict(required=3, keys=6, spacing=(33, 35), side=10, treasures="""
         sword shield crown goblet key helmet axe bow lantern potion bell candle
@@ -129,6 +129,19 @@ def read_medieval(path):
     return kept
 
 
+def check_catalogue(path):
+    """The catalogue's keys, levels and steps must be what the maps are made with."""
+    for line in open(path):
+        fields = [f.strip() for f in line.split("#")[0].split("|")]
+        if len(fields) != 6 or fields[0] not in WORLDS:
+            continue
+        spec = WORLDS[fields[0]]
+        wanted = (spec["required"], LEVELS, LEVELS - 1)
+        found = tuple(int(f) for f in fields[1:4])
+        assert found == wanted, "%s: the catalogue says keys, levels, steps %s, the maps %s" % (
+            fields[0], found, wanted)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -136,6 +149,7 @@ def main():
     args = parser.parse_args()
     folder = os.path.join(args.assets, "Maps")
     os.makedirs(folder, exist_ok=True)
+    check_catalogue(os.path.join(args.assets, "Worlds", "Catalogue.txt"))
     medieval = read_medieval(os.path.join(folder, "Medieval.map"))
     for world, spec in WORLDS.items():
         for t in spec["treasures"].split():

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/map/WorldMapFile.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/puzzle/TreasureMatrix.h"
 #include "platform/resources/Resources.h"
 
@@ -56,25 +57,29 @@ TEST(WorldMapFile, ErrorsNameTheLine) {
     }
 }
 
-// Every world's map as the game reads it: 29 levels, each with its own treasure and two decoys
-// of the same world, every one of them a model with a matrix of at least 12 cells and a picture,
-// and enough levels handing out keys to open the final gate.
+// Every world of the catalogue has its map as the game reads it: the catalogue's number of levels
+// and steps, each level with its own treasure and two decoys of the same world, every one of
+// them a model with a matrix of at least 12 cells and a picture, and enough levels handing out
+// keys to open the final gate.
 TEST(WorldMapFile, EveryWorldIsComplete) {
-    struct World {
-        const char* name;
-        int requiredKeys;
-    };
-    const World worlds[] = {{"Medieval", 3}, {"Western", 4}, {"Jungle", 4},
-                            {"City", 5},     {"Pirate", 5},  {"Polar", 6}};
     const std::string assets = std::string(RUBBLEX_SOURCE_DIR) + "/assets";
     platform::Resources::SetRoot(assets);
-    for (const World& world : worlds) {
-        SCOPED_TRACE(world.name);
-        const std::string folder = std::string("/") + world.name + "/treasures/";
-        auto r = game::LoadWorldMap(world.name);
+    auto catalogueText = platform::Resources::LoadText("Worlds/Catalogue");
+    ASSERT_TRUE(catalogueText);
+    game::WorldCatalogueParse catalogue = game::ParseWorldCatalogue(*catalogueText);
+    ASSERT_TRUE(catalogue.ok()) << catalogue.error;
+    ASSERT_EQ(catalogue.worlds.size(), 6u);
+    for (const game::WorldCatalogueEntry& world : catalogue.worlds) {
+        SCOPED_TRACE(world.internalName);
+        const std::string folder = "/" + world.internalName + "/treasures/";
+        auto r = game::LoadWorldMap(world.internalName);
         ASSERT_TRUE(r.map) << r.error;
-        EXPECT_EQ(r.map->worldName, world.name);
-        EXPECT_EQ(r.map->NumberOfLevels(), 29);
+        EXPECT_EQ(r.map->worldName, world.internalName);
+        EXPECT_EQ(r.map->NumberOfLevels(), world.numLevels);
+        int steps = 0;
+        for (const WorldMapNode& node : r.map->nodes)
+            steps += node.kind == WorldMapNode::Kind::Step;
+        EXPECT_EQ(steps, world.numSteps);
         EXPECT_GE(r.map->NumberOfKeys(), world.requiredKeys);
         std::set<std::string> treasures;
         for (int i = 0; i < r.map->NumberOfLevels(); ++i) {
@@ -90,8 +95,8 @@ TEST(WorldMapFile, EveryWorldIsComplete) {
             names.insert(names.begin(), level->treasure);
             for (const std::string& name : names) {
                 SCOPED_TRACE("Level " + std::to_string(i) + ": " + name);
-                EXPECT_TRUE(std::filesystem::exists(assets + "/Models/Worlds" + folder + name +
-                                                    ".rvox"));
+                EXPECT_TRUE(
+                    std::filesystem::exists(assets + "/Models/Worlds" + folder + name + ".rvox"));
                 auto text = platform::Resources::LoadText("Matrices" + folder + name);
                 ASSERT_TRUE(text);
                 auto matrix = game::TreasureMatrix::Load(*text);
@@ -119,7 +124,8 @@ TEST(WorldMapFile, NumbersReadAsStoredNumbers) {
         if (!row.reads)
             EXPECT_EQ(r.error.rfind("m.map:2: bad position", 0), 0u) << r.error;
     }
-    auto level = ParseWorldMap("world | W\nlevel | Level 0 | 0 0 0 | sword | a | no | +180\n", "m.map");
+    auto level =
+        ParseWorldMap("world | W\nlevel | Level 0 | 0 0 0 | sword | a | no | +180\n", "m.map");
     ASSERT_TRUE(level.map) << level.error;
     ASSERT_NE(level.map->Level(0), nullptr);
     EXPECT_EQ(level.map->Level(0)->orientation, 180);
