@@ -162,24 +162,6 @@ def ice_cream(m):
 @C("bicycle", "Bicycle: a red bicycle seen from the side, two wheels, a saddle and handlebars.")
 def bicycle(m):
     art = """
-.x.....k
-.rr...kk
-..rrrrr.
-.rr..rr.
-kkk.rkkk
-k.kr.k.k
-kkk..kkk
-"""
-    art = """
-.x....kk
-..r..k..
-..rrrr..
-.krkkrk.
-k.rk.k.k
-k..k.k.k
-.kk...k.
-"""
-    art = """
 .xx..kk.
 ..r...k.
 ..rrrrr.
@@ -266,23 +248,6 @@ def teddy_bear(m):
     art = """
 .FF..FF.
 .FFFFFF.
-..FxxF..
-..FssF..
-.FFFFFF.
-FFFssFFF
-.FFssFF.
-FF....FF
-"""
-    art = """
-FF..FF..
-FFFFFF..
-FxFFxF..
-FFsssF..
-.FFxF...
-"""
-    art = """
-.FF..FF.
-.FFFFFF.
 .FxFFxF.
 .FFssFF.
 ..FFFF..
@@ -303,12 +268,16 @@ def fire_hydrant(m):
     m.box(4, 5, 3, 3, 2, 2, "silver")
 
 
-@C("mailbox", "Mailbox: a blue street post box on a leg, with a slot and a white label.")
+@C("mailbox", "Mailbox: a blue letter box with a round top and a red flag raised, on a post.")
 def mailbox(m):
-    m.box(2, 7, 3, 7, 3, 7, "blue").box(3, 6, 8, 8, 3, 7, "blue")
-    m.box(3, 6, 6, 6, 2, 2, "charcoal").box(3, 6, 4, 4, 2, 2, "white")
-    m.box(4, 5, 0, 2, 4, 5, "navy").box(3, 6, 0, 0, 3, 6, "navy")
-    m.box(2, 7, 7, 7, 3, 3, "navy")
+    m.box(1, 7, 3, 4, 3, 6, "blue").rod(1, 7, 5.0, 5.0, 2.0, "blue")
+    for (x, y, z) in list(m.cells):
+        if y < 3:
+            m.set(x, y, z, None)
+    m.paint(lambda x, y, z: x == 1, "navy")
+    m.box(1, 1, 4, 5, 4, 5, "lblue")
+    m.box(4, 4, 0, 2, 4, 5, "wood").box(3, 5, 0, 0, 4, 5, "dwood")
+    m.box(8, 8, 4, 7, 5, 5, "red").box(7, 8, 7, 8, 5, 5, "red")
 
 
 @C("bench", "Park bench: a green wooden bench with iron legs and armrests.")

@@ -47,16 +47,6 @@ def monkey(m):
     art = """
 ..FFFF..
 .FFFFFF.
-sFssssFs
-sFsxsxFs
-.FssssF.
-.FsDDsF.
-..sssss.
-...ss...
-"""
-    art = """
-..FFFF..
-.FFFFFF.
 SFssssFS
 SFsxxsFS
 .FssssF.
@@ -295,16 +285,6 @@ def turtle(m):
 @J("chameleon", "Chameleon: a green chameleon on a branch with a curled tail and a big eye.")
 def chameleon(m):
     art = """
-.VVVV...
-VVVVVV..
-VyxVVVVV
-VVVVVVVV
-.VVVVVVl
-..V...Vl
-XXXXXllX
-.....l..
-"""
-    art = """
 ...VVVV.
 ..VVVVVV
 .VVyxVVV
@@ -417,15 +397,6 @@ def hut(m):
 @J("crocodile", "Crocodile: a green crocodile seen from the side, jaws open with white teeth, a"
    " bumpy back, short legs and a long tail.")
 def crocodile(m):
-    art = """
-....yV..
-wwwVVVV.
-RRRVVVVV
-wwwVVVVV
-VVVVVVVV
-.VV..VVV
-.VV..VV.
-"""
     art = """
 .....y..
 wwVVVVV.

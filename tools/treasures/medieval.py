@@ -106,17 +106,6 @@ gDDDDDDg
 @M("knight", "Chess knight: a white chess knight, a horse's head on a round base.")
 def knight(m):
     art = """
-...ww...
-..wwww..
-.wwxwww.
-wwwwwww.
-www.www.
-...wwww.
-..wwwww.
-.wwwwww.
-wwwwwwww
-"""
-    art = """
 ..ww....
 .wwww...
 wwxwww..
@@ -212,7 +201,6 @@ def boot(m):
 def tower(m):
     m.lathe([(y, 2.6, "grey") for y in range(0, 7)] + [(7, 3.0, "grey", 1.8)])
     m.paint(lambda x, y, z: (x + z + y) % 3 == 0 and y < 7, "lgrey")
-    m.paint(lambda x, y, z: y == 7 and (x + z) % 2 == 0, None) if False else None
     for x, z in ((3, 2), (6, 2), (2, 5), (7, 5), (3, 7), (6, 7), (2, 3), (7, 3)):
         m.set(x, 7, z, "grey")
     m.box(4, 5, 0, 1, 2, 2, "dwood").box(4, 4, 4, 4, 2, 2, "charcoal")

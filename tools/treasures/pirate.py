@@ -278,15 +278,6 @@ def octopus(m):
 @P("shark", "Shark: a grey shark with a white belly, a tall fin and sharp teeth.")
 def shark(m):
     art = """
-....Q...
-...QQ...
-..QQQ..Q
-QQQQQQQQ
-QxQQQQQQ
-wwwwwQ.Q
-ww.wwQ..
-"""
-    art = """
 ...Q....
 ...QQ...
 ..QQQQ.Q
@@ -339,25 +330,6 @@ def lighthouse(m):
 @P("ship_wheel", "Ship's wheel: a wooden steering wheel with eight handles and a brass hub.")
 def ship_wheel(m):
     art = """
-...XX...
-.X.XX.X.
-..XXXX..
-XXX..XXX
-XXX..XXX
-..XXXX..
-.X.XX.X.
-...XX...
-"""
-    art = """
-...X....
-.X.X.X..
-..XXX...
-XXXGXXX.
-..XXX...
-.X.X.X..
-...X....
-"""
-    art = """
 .X..X..X
 ..XXXXX.
 .XX.X.XX
@@ -367,8 +339,6 @@ XXXGXXX.
 .X..X..X
 """
     m.sprite(art, {"X": "wood", "G": "gold"}, z=(4, 4), x0=0, y0=1)
-    for (x, y, z) in list(m.cells):
-        pass
     m.paint(lambda x, y, z: (x, y) in ((2, 7), (5, 7), (8, 7), (2, 1), (5, 1), (8, 1)), "dwood")
     m.box(5, 5, 4, 4, 5, 6, "dwood")
 
@@ -412,15 +382,6 @@ def island(m):
 
 @P("whale", "Whale: a big blue whale with a pale belly and a water spout.")
 def whale(m):
-    art = """
-......c.
-.....c.c
-.BBBB....
-BBBBBB..B
-BxBBBBBBB
-aaaaBBBB.
-.aaaa....
-"""
     art = """
 ..c.c...
 ...c....

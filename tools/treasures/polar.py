@@ -23,21 +23,23 @@ xxwwwwxx
     m.paint(lambda x, y, z: y == 5 and x in (3, 6) and z <= 3, "yellow")
 
 
-@O("polar_bear", "Polar bear: a white bear walking on all fours seen from the side, a black nose,"
-   " a dark eye and small ears.")
+@O("polar_bear", "Polar bear: a white bear's face with small round ears, black eyes and a big"
+   " snout with a black nose.")
 def polar_bear(m):
     art = """
-.h..ww..
-hhwwwwww
-hhwwwwww
-.wwwwwww
 .ww..ww.
-.ww..ww.
+.wwwwww.
+wwwwwwww
+wwxwwxww
+wwwwwwww
+wwwqqwww
+.wqqqqw.
+..wqqw..
 """
-    m.sprite(art, {"w": "offwhite", "h": "offwhite"}, z=(3, 6), x0=1, round=1,
-             depth={"h": (4, 5)})
-    m.front(1, 3, "black").front(2, 4, "black")
-    m.front(2, 5, "lgrey").front(5, 5, "lgrey")
+    m.sprite(art, {"w": "offwhite", "x": "black", "q": "lgrey"}, z=(4, 6), round=1, y0=0)
+    m.box(3, 6, 1, 2, 2, 2, "lgrey").box(4, 5, 1, 2, 1, 1, "lgrey")
+    m.set(4, 2, 1, "black").set(5, 2, 1, "black").set(4, 1, 1, "offwhite")
+    m.paint(lambda x, y, z: (x, y) in ((2, 7), (7, 7)) and m.get(x, y, z) == "offwhite", "lgrey")
 
 
 @O("seal", "Seal: a grey seal pup on the ice, big black eyes and whiskers.")
@@ -114,16 +116,6 @@ def skis(m):
 @O("snowflake", "Snowflake: a six-armed white and light blue snowflake with little branches.")
 def snowflake(m):
     art = """
-...c....
-.c.c.c..
-..ccc...
-c..w..c.
-.cwwwc..
-..cwc...
-.cwwwc..
-c..w..c.
-"""
-    art = """
 c..cc..c
 .c.cc.c.
 ..cwwc..
@@ -149,17 +141,6 @@ def ice_crystal(m):
 
 @O("mitten", "Mitten: a red knitted mitten with a white snowflake and a white cuff.")
 def mitten(m):
-    art = """
-..rrrr..
-.rrrrrr.
-.rrwrrr.
-rrwwwrr.
-rrrwrrr.
-.rrrrrr.
-.rrrrrr.
-.wwwwww.
-.wwwwww.
-"""
     art = """
 ..rrr...
 .rrrrr..
@@ -199,13 +180,6 @@ def cocoa(m):
 @O("fish", "Arctic char: a silver-blue fish with a pink belly and dark spots.")
 def fish(m):
     art = """
-...aa....
-.aaaaa.a
-aaxaaaaa
-aaaaaaa.
-.ppppp.a
-"""
-    art = """
 ...aa...
 .aaaaa.a
 axaaaaaa
@@ -235,15 +209,6 @@ BBB..BBB
 
 @O("orca", "Orca: a black killer whale with white patches and a tall back fin, leaping.")
 def orca(m):
-    art = """
-....x...
-...xx...
-.xxxxxx.
-xxwxxxxx
-xxxxxxxx
-wwwwxxx.
-.www..xx
-"""
     art = """
 ....x...
 ...xx...
@@ -310,17 +275,6 @@ wwwkkwww
 
 @O("skate", "Ice skate: a white lace-up boot on a silver blade.")
 def skate(m):
-    art = """
-.www....
-.wrw....
-.wwr....
-.wrw....
-.wwwwww.
-.wwwwwww
-.MMMMMMM
-.m....m.
-mmmmmmmm
-"""
     art = """
 .www....
 .wrw....
@@ -433,28 +387,6 @@ xxxxxxxx
 
 @O("moose", "Moose: a brown moose's head with wide flat antlers and a long nose.")
 def moose(m):
-    art = """
-hh.h..h.hh
-hhhh..hhhh
-.hhhDDhhh.
-...DDDD...
-...DxxD...
-...DDDD...
-...DFFD...
-...FFFF...
-...FxxF...
-"""
-    art = """
-hhh..hhh
-hhhh.hhh
-.hhDDhh.
-..DxDxD.
-..DDDD..
-..DFFD..
-..FFFF..
-..FxxF..
-...DD...
-"""
     art = """
 h.h..h.h
 hhh..hhh

@@ -57,15 +57,6 @@ def bell(m):
 @S("crown", "Crown: a king's crown with three tall points, each with a ball, and a jewelled band.")
 def crown(m):
     art = """
-g..g..g.
-G..G..G.
-GG.G.GG.
-GGGGGGG.
-GGGGGGG.
-GrGbGrG.
-GGGGGGG.
-"""
-    art = """
 g..gg..g
 G..GG..G
 GG.GG.GG

@@ -102,16 +102,6 @@ VVVVV..V
 def wagon_wheel(m):
     art = """
 ..MMMM..
-.MX.X.XM
-MX.XX.XM
-M.XDDXXM
-MXXDDX.M
-MX.XX.XM
-.MX.X.M.
-..MMMM..
-"""
-    art = """
-..MMMM..
 .M.XX.M.
 M.X.X.XM
 MXXDDX.M
@@ -363,8 +353,6 @@ def cards(m):
 def dice(m):
     m.box(1, 4, 0, 3, 2, 5, "white").box(5, 8, 0, 3, 4, 7, "offwhite")
     m.box(3, 6, 4, 7, 3, 6, "white")
-    for x, y in ((1, 1), (2, 2), (3, 0)):  # a three on the front
-        pass
     m.set(2, 2, 2, "black").set(3, 1, 2, "black").set(1, 0, 2, None)
     m.set(5, 2, 4, "black").set(6, 1, 4, "black").set(7, 2, 4, "black").set(7, 0, 4, "black")
     m.set(4, 6, 3, "black").set(5, 5, 3, "black")
