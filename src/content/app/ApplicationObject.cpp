@@ -1,8 +1,10 @@
 #include "content/app/ApplicationObject.h"
 
 #include "content/ui/CommonUi.h"
+#include "content/ui/CommonUiParts.h"
 #include "framework/app/ClickCorrector.h"
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
@@ -38,9 +40,11 @@ platform::GameObject* CreateApplicationObject() {
     auto* app = go->AddComponent<game::RubblexApp>();
     app->fadeInTemplate = FadeInTemplate();
     app->fadeOutTemplate = FadeOutTemplate();
+    app->iconHammer1 = ui::Picture("Ui/hammer");
     go->AddComponent<game::ResourceProvider>();
     go->AddComponent<framework::RubblexAudioManager>();
     go->AddComponent<game::TutorialManager>();
+    go->AddComponent<game::RewardManager>();
     go->AddComponent<framework::ClickCorrector>();
     return go;
 }

@@ -6,6 +6,7 @@
 #include "framework/app/InterfaceScene.h"
 #include "framework/text/AppTextProvider.h"
 #include "framework/text/TextProvider.h"
+#include "game/progress/RewardManager.h"
 #include "game/progress/RubblexAppFeatures.h"
 #include "game/progress/WorldInfoList.h"
 #include "platform/animation/Animator.h"
@@ -47,7 +48,7 @@ void RubblexApp::FirstTimeSpecificInitialization() {
     timeManager = std::make_unique<TimeManager>();
     showMenuInWorld = true;
     itemInventory = std::make_unique<ItemInventory>();
-    // The shop's items and the daily reward come with their own scenes.
+    shopInventory = std::make_unique<ShopInventory>(iconHammer1);
     ReadStartUpValues();
     // Played time on game time: 10 s at once, then 10 s per 10 s played.
     InvokeRepeating([] { UpdateStatsPlayedTime(); }, 0.0f,
@@ -63,6 +64,8 @@ void RubblexApp::ReadStartUpValues() {
     currentLevelIndex = 0;
     if (WorldInfoList* worlds = WorldInfoList::Instance())
         worlds->InitializeWorldList();
+    if (RewardManager* rewards = RewardManager::Instance())
+        rewards->Initialize();
 }
 
 void RubblexApp::ReloadAllFromStore() {
@@ -71,6 +74,7 @@ void RubblexApp::ReloadAllFromStore() {
     timeManager = std::make_unique<TimeManager>();
     showMenuInWorld = true;
     itemInventory = std::make_unique<ItemInventory>();
+    shopInventory = std::make_unique<ShopInventory>(iconHammer1);
     ReadStartUpValues();
 }
 

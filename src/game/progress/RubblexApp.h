@@ -1,5 +1,5 @@
 #pragma once
-// The game's application object: owns the inventory and the time manager, keeps the hand-over
+// The game's application object: owns the inventory, the shop's items and the time manager, keeps the hand-over
 // state between scenes (current world and level, the level's solutions, how the next world map
 // is entered), reads and writes the game's progress and statistics in the preference store,
 // answers the framework's questions for this game and loads the game's scenes.
@@ -12,6 +12,7 @@
 #include "game/map/Pair.h"
 #include "game/progress/ItemInventory.h"
 #include "game/progress/PlayerPlacement.h"
+#include "game/progress/ShopInventory.h"
 #include "game/progress/TimeManager.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Sprite.h"
@@ -53,6 +54,7 @@ class RubblexApp : public framework::MireloApp {
 
     TimeManager* GetTimeManager() { return timeManager.get(); }
     ItemInventory* GetItemInventory() { return itemInventory.get(); }
+    ShopInventory* GetShopInventory() { return shopInventory.get(); }
 
     // hand-over between scenes
     int CurrentWorldIndex() const { return currentWorldIndex; }
@@ -155,6 +157,7 @@ class RubblexApp : public framework::MireloApp {
 
     std::unique_ptr<TimeManager> timeManager;
     std::unique_ptr<ItemInventory> itemInventory;
+    std::unique_ptr<ShopInventory> shopInventory;
     int currentWorldIndex = 0;
     int currentLevelIndex = 0;
     std::vector<Solution> currentLevelSolutions;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/progress/RubblexApp.h"
+#include "game/progress/ShopInventory.h"
 #include "game/shell/UiState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -39,9 +40,9 @@ class UiWorldController;
 class VoxelDestructionController;
 class WorldInfo;
 
-class UiController : public platform::Component, public SceneUiState {
+class UiController : public platform::Component, public SceneUiState, public ItemsView {
   public:
-    static constexpr int MIN_HAMMER_PRICE = 10;
+    static constexpr int MIN_HAMMER_PRICE = ShopInventory::MIN_HAMMER_PRICE;
     static constexpr int FEW_HAMMER_USES = 5;
 
     // the sub-controllers and shared pieces (set with the template)
@@ -96,7 +97,7 @@ class UiController : public platform::Component, public SceneUiState {
     void ShowSculptorSolutions();
     void HideSculptorSolutions();
     void HideMenuButton();
-    void UpdateItems();
+    void UpdateItems() override;
     void HideItems();
     void FillCoins(platform::Text* textCoins) const;
     void FillProgress(platform::Text* textProgress) const;

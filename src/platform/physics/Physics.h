@@ -7,6 +7,9 @@
 //   BoxCollider      box (center, size)
 //   SphereCollider   sphere (center, radius)
 //   MeshCollider     triangles of a Mesh, front side only, with texture coordinates
+//   Rigidbody        a body that moves under gravity, collisions and forces (shape: its
+//                    sphere or box collider)
+//   Dynamics         the world of rigid bodies, stepped at a fixed rate
 //
 // Layer masks: bit n (1 << n) selects the objects on layer n (GameObject::layer, 0..31).
 // Results come in a stable order: nearest first, equal distances and overlaps in the order the
@@ -17,9 +20,11 @@
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Dynamics.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace platform {

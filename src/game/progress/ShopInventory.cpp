@@ -1,0 +1,38 @@
+#include "game/progress/ShopInventory.h"
+
+#include "game/progress/ItemInventory.h"
+#include "game/progress/RubblexApp.h"
+
+namespace game {
+
+void ShopItem::Purchase(ItemsView* uiController) const {
+    if (onPurchase)
+        onPurchase(*this);
+    if (uiController)
+        uiController->UpdateItems();
+}
+
+ShopInventory::ShopInventory(platform::Sprite iconHammer1) {
+    for (const Offer& offer : OFFERS)
+        items.emplace_back(iconHammer1, offer.price, offer.amount,
+                           [](const ShopItem& item) { BuyItem(item); });
+}
+
+void ShopInventory::BuyItem(const ShopItem& item) {
+    RubblexApp* app = RubblexApp::Instance();
+    if (ItemInventory* inventory = app ? app->GetItemInventory() : nullptr)
+        BuyItem(item, *inventory);
+}
+
+bool ShopInventory::BuyItem(const ShopItem& item, ItemInventory& inventory) {
+    if (item.Price() < 0 || inventory.NumberOfCoins() < item.Price())
+        return false;
+    inventory.NumberOfCoins(inventory.NumberOfCoins() - item.Price());
+    inventory.NumberOfStockHammers(inventory.NumberOfStockHammers() + item.Amount());
+    inventory.CheckHammers();
+    RubblexApp::StatsIncCoinsSpent(item.Price());
+    RubblexApp::StatsIncHammersBought(item.Amount());
+    return true;
+}
+
+}  // namespace game
