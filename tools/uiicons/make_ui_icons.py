@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the UI's small icons (coin, hammer, gift box, question mark) into assets/Ui as PNGs.
+"""Draws the UI's small icons (coin, hammer, gift box and its two halves, question mark) into assets/Ui as PNGs.
 
 Shapes are signed-distance tests sampled 4 x 4 per pixel, so the edges come out smooth.
 Run from anywhere: python3 tools/uiicons/make_ui_icons.py
@@ -109,6 +109,26 @@ def gift():
     ])
 
 
+def gift_bottom():
+    """The box without its lid, in the frame of the whole gift (the halves stack into it)."""
+    return render([
+        (box(0.12, 0.08, 0.88, 0.56), (128, 70, 200)),
+        (box(0.44, 0.08, 0.56, 0.56), (255, 206, 50)),
+    ])
+
+
+def gift_top():
+    """The lid with its bow, in the frame of the whole gift."""
+    return render([
+        (box(0.06, 0.56, 0.94, 0.74), (150, 90, 220)),
+        (box(0.44, 0.56, 0.56, 0.74), (255, 206, 50)),
+        (disc(0.36, 0.82, 0.11), (255, 206, 50)),
+        (disc(0.64, 0.82, 0.11), (255, 206, 50)),
+        (disc(0.36, 0.82, 0.05), (200, 150, 30)),
+        (disc(0.64, 0.82, 0.05), (200, 150, 30)),
+    ])
+
+
 def question():
     blue = (40, 110, 220)
     return render([
@@ -121,7 +141,8 @@ def question():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, draw in [("coin", coin), ("hammer", hammer), ("gift", gift), ("question", question)]:
+    for name, draw in [("coin", coin), ("hammer", hammer), ("gift", gift), ("gift_bottom", gift_bottom),
+                       ("gift_top", gift_top), ("question", question)]:
         png(os.path.join(OUT, name + ".png"), draw())
         print("wrote", os.path.normpath(os.path.join(OUT, name + ".png")))
 

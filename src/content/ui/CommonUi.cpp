@@ -75,14 +75,42 @@ void BuildMenuButton(GameObject& root, game::UiController* ui) {
     ui->uiMenuButtonController = controller;
 }
 
-game::UiBallmachineRewardController* GiftBox(GameObject& root, const std::string& name,
-                                             const Anchors& a) {
+// The daily reward's gift box: lid and bottom over each other, wiggling while "Move" is on, with
+// the time left under it.
+game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiController* ui,
+                                             const std::string& name, const Anchors& a) {
     GameObject* holder = UiObject(name, root.transform(), a);
     auto* controller = holder->AddComponent<game::UiBallmachineRewardController>();
-    Image* box = Icon("Box", holder->transform(), Fill(), "Ui/gift", PURPLE);
-    box->raycastTarget = true;
-    box->gameObject()->SetActive(false);
-    controller->giftBox = box->gameObject();
+    controller->uiController = ui;
+    GameObject* box = UiObject("Box", holder->transform(), Fill());
+    Image* hit = box->AddComponent<Image>();
+    hit->color = Color(1, 1, 1, 0);
+    box->AddComponent<Button>()->onClick.AddListener(
+        On(controller, [](game::UiBallmachineRewardController& c) { c.OnClick(); }));
+    controller->imageGiftBottom = Icon("Bottom", box->transform(), Fill(), "Ui/gift_bottom", PURPLE);
+    controller->imageGiftTop = Icon("Top", box->transform(), Fill(), "Ui/gift_top", PURPLE);
+    controller->giftTimeLeft =
+        UiText("TimeLeft", box->transform(), At(0.5f, 0, {0, -40}, {320, 70}), "", 44, CREAM);
+    auto wiggle = std::make_shared<AnimationClip>("Wiggle");
+    wiggle->loop = true;
+    wiggle->LocalEulerAngles("", {{0.0f, Vector3(0, 0, 0)},
+                                  {0.12f, Vector3(0, 0, 9)},
+                                  {0.36f, Vector3(0, 0, -9)},
+                                  {0.48f, Vector3(0, 0, 0)},
+                                  {1.2f, Vector3(0, 0, 0)}});
+    auto still = std::make_shared<AnimationClip>("Still");
+    still->LocalEulerAngles("", {{0.0f, Vector3(0, 0, 0)}});
+    auto states = std::make_shared<AnimatorController>();
+    states->AddBool("Move");
+    states->AddState("Still", still);
+    states->AddState("Wiggle", wiggle);
+    states->AddTransition("Still", "Wiggle", {AnimatorCondition::If("Move")});
+    states->AddTransition("Wiggle", "Still", {AnimatorCondition::IfNot("Move")});
+    auto* animator = box->AddComponent<Animator>();
+    animator->keepStateOnDisable = true;
+    animator->controller(states);
+    controller->animatorGift = animator;
+    box->SetActive(false);
     return controller;
 }
 
@@ -193,8 +221,10 @@ Template CommonUiTemplate() {
             BuildShopAndMachinePanels(root, ui);
             BuildMenuButton(root, ui);
             BuildStart(root, ui);
-            ui->uiGiftBoxStart = GiftBox(root, "GiftBoxStart", At(1, 0, {-60, 420}, {200, 200}));
-            ui->uiGiftBoxWorld = GiftBox(root, "GiftBoxWorld", At(1, 1, {-40, -220}, {160, 160}));
+            ui->uiGiftBoxStart =
+                GiftBox(root, ui, "GiftBoxStart", At(1, 0, {-160, 420}, {200, 200}));
+            ui->uiGiftBoxWorld =
+                GiftBox(root, ui, "GiftBoxWorld", At(1, 1, {-120, -400}, {180, 180}));
             BuildBubble(root, ui);
             BuildTutorials(root, ui);
         }};

@@ -1,15 +1,12 @@
 // The shop's and the ball machine's panels of the common UI.
 #include "content/ui/CommonUiParts.h"
-#include "game/shell/KeyHolderController.h"
+#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiBallMachineController.h"
 #include "game/shell/UiController.h"
-#include "game/shell/UiSculptorController.h"
 #include "game/shell/UiShopController.h"
-#include "game/shell/UiUniverseController.h"
-#include "game/shell/UiWorldController.h"
+#include "game/shell/UiStartController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -18,36 +15,76 @@ namespace content::ui {
 using namespace platform;
 using namespace look;
 
-void BuildShopAndMachinePanels(GameObject& root, game::UiController* ui) {
+namespace {
+
+// the shop menu: the hammer life, resume, more coins, settings, back to the world
+void BuildShopPanels(GameObject& root, game::UiController* ui) {
     Transform* t = root.transform();
     auto* shop = root.AddComponent<game::UiShopController>();
     shop->uiController = ui;
-    shop->menuPanel =
-        MenuPanel(
-            "ShopMenu", t, "ShopMenuTitle", nullptr,
-            {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-             {"Settings", "MenuSettings", BLUE,
-              On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-            640)
-            ->gameObject();
+    Image* menu = MenuPanel(
+        "ShopMenu", t, "ShopMenuTitle", nullptr,
+        {{"Resume", "MenuResume", GREEN,
+          On(shop, [](game::UiShopController& s) { s.OnMenuResume(); })},
+         {"MoreCoins", "ShopMoreCoins", GOLD,
+          On(shop, [](game::UiShopController& s) { s.OnMoreCoins(); })},
+         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })},
+         {"Exit", "ShopExitToWorld", RED,
+          On(shop, [](game::UiShopController& s) { s.OnMenuExitToWorld(); })}},
+        1140);
+    Transform* m = menu->transform();
+    UiImage("LifeBack", m, At(0.5f, 1, {0, -160}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
+    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -164}, {408, 32}), GREEN);
+    life->type = Image::Type::Filled;
+    life->fillMethod = Image::FillMethod::Horizontal;
+    auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();
+    menuLife->imageLife = life;
+    shop->uiMenuLifeController = menuLife;
+    shop->menuPanel = menu->gameObject();
     ui->uiShopController = shop;
+}
 
+// the ball machine: the start panel with its play button, the prize that grows in, the exit
+void BuildMachinePanels(GameObject& root, game::UiController* ui) {
+    Transform* t = root.transform();
     auto* machine = root.AddComponent<game::UiBallMachineController>();
-    Image* start =
-        Panel("BallMachineStart", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 300}});
+    machine->uiController = ui;
+    const Anchors bottom{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 300}};
+
+    Image* start = Panel("BallMachineStart", t, bottom);
     UiLocalButton("Play", start->transform(), At(0.5f, 0.5f, {0, 0}, {620, 170}), "BallMachinePlay",
-                  GREEN, [] {});
+                  GREEN, On(machine, [](game::UiBallMachineController& c) { c.OnClickPlay(); }));
     start->gameObject()->SetActive(false);
-    machine->startRewardPanel = start->gameObject();
-    Image* exitPanel =
-        Panel("BallMachineExit", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 300}});
+    machine->panelStartReward = start->gameObject();
+
+    Image* reward = Panel("BallMachineReward", t, At(0.5f, 0.5f, {0, 560}, {640, 400}), PANEL_SOLID);
+    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {600, 90}),
+                "BallMachineReward", 56, GOLD);
+    GameObject* coins = UiObject("Coins", reward->transform(), At(0.5f, 0, {0, 40}, {560, 240}));
+    Icon("Coin", coins->transform(), At(0, 0.5f, {60, 0}, {200, 200}), "Ui/coin", GOLD);
+    machine->textRewardCoins = UiText("Amount", coins->transform(), At(1, 0.5f, {-30, 0}, {270, 180}),
+                                      "", 110, GOLD);
+    machine->containerRewardCoins = coins;
+    auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();
+    rewardController->uiController = ui;
+    reward->gameObject()->AddComponent<Animator>()->controller(
+        PopAnimation("OnRewardAnimationFinished", 1.2f));
+    reward->gameObject()->SetActive(false);
+    machine->panelReward = reward->gameObject();
+
+    Image* exitPanel = Panel("BallMachineExit", t, bottom);
     UiLocalButton("Exit", exitPanel->transform(), At(0.5f, 0.5f, {0, 0}, {520, 170}), "MenuExit",
-                  RED, [] {});
-    machine->textReward =
-        UiText("Amount", exitPanel->transform(), At(0.5f, 1, {0, 100}, {400, 120}), "", 90, GOLD);
+                  RED, On(machine, [](game::UiBallMachineController& c) { c.OnClickExit(); }));
     exitPanel->gameObject()->SetActive(false);
-    machine->exitRewardPanel = exitPanel->gameObject();
+    machine->panelExitReward = exitPanel->gameObject();
     ui->uiBallMachineController = machine;
+}
+
+}  // namespace
+
+void BuildShopAndMachinePanels(GameObject& root, game::UiController* ui) {
+    BuildShopPanels(root, ui);
+    BuildMachinePanels(root, ui);
 }
 
 }  // namespace content::ui

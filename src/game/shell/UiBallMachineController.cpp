@@ -1,10 +1,16 @@
 #include "game/shell/UiBallMachineController.h"
 
+#include <cstdio>
+
+#include "framework/app/Scenes.h"
+#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
-#include "game/progress/WorldInfo.h"
-#include "game/progress/WorldInfoList.h"
+#include "game/shell/InterfaceBallMachine.h"
 #include "game/shell/UiController.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -14,24 +20,119 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
     if (platform::GameObject* o = object.Get())
         o->SetActive(active);
 }
+
+RewardItem* BallMachineReward() {
+    RewardManager* rewards = RewardManager::Instance();
+    return rewards ? rewards->GetRewardBallMachine() : nullptr;
+}
 }  // namespace
 
-void UiBallMachineController::ShowStartReward(bool show) {
-    SetActive(startRewardPanel, show);
+// the ball machine's panels
+
+void UiBallMachineController::OnClickPlay() {
+    framework::RubblexAudioManager::PlayClick();
+    UiController* ui = uiController.Get();
+    if (!ui)
+        return;
+    if (auto* machine = dynamic_cast<InterfaceBallMachine*>(ui->GetInterfaceBallMachine()))
+        machine->StartRewardAnimation();
+    ui->SetUiState(UiState::BallMachineReward);
 }
 
-void UiBallMachineController::ShowExitReward(bool show) {
-    SetActive(exitRewardPanel, show);
-}
-
-void UiBallMachineController::ShowReward(int numberOfCoins) {
-    if (platform::Text* text = textReward.Get())
+void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
+    if (numberOfCoins <= 0) {
+        SetActive(containerRewardCoins, false);
+        SetActive(panelReward, false);
+        return;
+    }
+    framework::RubblexAudioManager::PlayReward();
+    if (platform::Text* text = textRewardCoins.Get())
         text->text = "x" + std::to_string(numberOfCoins);
+    SetActive(containerRewardCoins, true);
+    SetActive(panelReward, true);
     if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
         app->GetItemInventory()->AddCoins(numberOfCoins);
 }
-void UiBallmachineRewardController::ShowGiftBox(bool show, bool) {
-    SetActive(giftBox, show);
+
+void UiBallMachineController::OnClickExit() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadRubblexScene(framework::Scenes::START);
+}
+
+void UiBallMachineController::ShowPanelStartReward(bool show) {
+    SetActive(panelStartReward, show);
+}
+
+void UiBallMachineController::ShowPanelExitReward(bool show) {
+    SetActive(panelExitReward, show);
+}
+
+// the gift box
+
+void UiBallmachineRewardController::ShowGiftBox(bool show, bool hasAnimationAndTime) {
+    if (!BallMachineReward())
+        return;
+    platform::Animator* box = animatorGift.Get();
+    if (box)
+        box->gameObject()->SetActive(show);
+    if (show && hasAnimationAndTime) {
+        UpdateReward();
+        if (!refreshing) {
+            refreshing = true;
+            refresh = StartRoutine(Refresh());
+        }
+    } else if (!show && refreshing) {
+        StopRoutine(refresh);
+        refreshing = false;
+    }
+}
+
+platform::Routine UiBallmachineRewardController::Refresh() {
+    while (true) {
+        co_await platform::WaitForSeconds(REWARD_CHECK_TIME_SECONDS);
+        UpdateReward();
+    }
+}
+
+void UiBallmachineRewardController::UpdateReward() {
+    platform::Animator* box = animatorGift.Get();
+    RewardItem* reward = BallMachineReward();
+    if (!box || !box->gameObject()->activeInHierarchy() || !reward)
+        return;
+    if (reward->IsAvailable())
+        EnableGift(true, "");
+    else
+        EnableGift(false, FormatTimeLeft(reward->GetSecondsUntilNext()));
+}
+
+void UiBallmachineRewardController::EnableGift(bool enable, const std::string& timeLeft) {
+    platform::Color color = enable ? platform::Color(1, 1, 1, 1)
+                                   : platform::Color(1, 1, 1, 102.0f / 255.0f);
+    if (platform::Image* top = imageGiftTop.Get())
+        top->color = color;
+    if (platform::Image* bottom = imageGiftBottom.Get())
+        bottom->color = color;
+    if (platform::Animator* box = animatorGift.Get())
+        box->SetBool("Move", enable);
+    if (platform::Text* text = giftTimeLeft.Get())
+        text->text = enable ? "" : timeLeft;
+}
+
+void UiBallmachineRewardController::OnClick() {
+    RewardItem* reward = BallMachineReward();
+    if (!reward || !reward->IsAvailable())
+        return;
+    reward->Consume();
+    RubblexApp::LoadRubblexScene(framework::Scenes::BALLMACHINE);
+}
+
+std::string UiBallmachineRewardController::FormatTimeLeft(int seconds) {
+    if (seconds < 0)
+        seconds = 0;
+    int ofDay = seconds % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", ofDay / 3600, ofDay / 60 % 60, ofDay % 60);
+    return text;
 }
 
 }  // namespace game

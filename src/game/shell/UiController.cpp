@@ -3,6 +3,7 @@
 #include "framework/app/InterfaceScene.h"
 #include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RewardManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/UiItemsController.h"
@@ -116,14 +117,16 @@ void UiController::UpdateUi() {
     if (auto* shop = uiShopController.Get())
         shop->ShowShopMenu(s == S::ShopMenu);
     if (auto* machine = uiBallMachineController.Get()) {
-        machine->ShowStartReward(s == S::BallMachineDefault);
-        machine->ShowExitReward(s == S::BallMachineExit);
+        machine->ShowPanelStartReward(s == S::BallMachineDefault);
+        machine->ShowPanelExitReward(s == S::BallMachineExit);
     }
     if (auto* gift = uiGiftBoxStart.Get())
         gift->ShowGiftBox(s == S::WorldStart, true);
-    // The daily reward arrives with the ball machine; until then the world's gift box stays shut.
-    if (auto* gift = uiGiftBoxWorld.Get())
-        gift->ShowGiftBox(false, false);
+    if (auto* gift = uiGiftBoxWorld.Get()) {
+        RewardManager* rewards = RewardManager::Instance();
+        RewardItem* reward = rewards ? rewards->GetRewardBallMachine() : nullptr;
+        gift->ShowGiftBox(reward && s == S::WorldDefault && reward->IsAvailable(), false);
+    }
 }
 
 bool UiController::IsInGiftShowState() const {
@@ -271,7 +274,7 @@ void UiController::HideRewardSculptorCoins() {
 
 void UiController::RewardBallMachineCoins(int numberOfCoins) {
     if (UiBallMachineController* machine = uiBallMachineController.Get())
-        machine->ShowReward(numberOfCoins);
+        machine->ShowRewardCoins(numberOfCoins);
 }
 
 void UiController::ShowBallMachineReward() {

@@ -75,6 +75,7 @@ class UiController : public platform::Component, public SceneUiState, public Ite
     platform::Component* GetInterfaceWorld() const { return interfaceWorld.Get(); }
     platform::Component* GetInterfaceLevel() const { return interfaceLevel.Get(); }
     platform::Component* GetInterfaceShop() const { return interfaceShop.Get(); }
+    platform::Component* GetInterfaceBallMachine() const { return interfaceBallMachine.Get(); }
     bool IsSculptorScene(const framework::InterfaceScene* scene) const;
 
     // state

@@ -72,10 +72,13 @@ void Dynamics::Advance(float seconds) {
 void Dynamics::Step() {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Rigidbody* body = bodies_[i];
-        if (body && body->isKinematic) {
-            Transform* t = body->transform();
+        if (!body)
+            continue;
+        Transform* t = body->transform();
+        if (body->isKinematic)
             backend_->MoveKinematic(static_cast<int>(i), t->position(), t->rotation());
-        }
+        else if (t->worldStamp() != written_[i])
+            backend_->Teleport(static_cast<int>(i), t->position(), t->rotation());
     }
     backend_->Step(fixedDeltaTime_);
     ++steps_;
@@ -89,6 +92,7 @@ void Dynamics::Step() {
         Transform* t = body->transform();
         t->position(position);
         t->rotation(rotation);
+        written_[i] = t->worldStamp();
     }
 }
 
@@ -128,10 +132,13 @@ void Dynamics::Add(Rigidbody* body) {
     }
     auto free = std::find(bodies_.begin(), bodies_.end(), nullptr);
     int slot = static_cast<int>(free - bodies_.begin());
-    if (free == bodies_.end())
+    if (free == bodies_.end()) {
         bodies_.push_back(body);
-    else
+        written_.push_back(t->worldStamp());
+    } else {
         *free = body;
+        written_[slot] = t->worldStamp();
+    }
     backend_->Add(slot, d);
     body->body_ = slot;
 }
@@ -145,6 +152,7 @@ void Dynamics::Remove(Rigidbody* body) {
     if (bodyCount() == 0) {
         // The next body starts a fresh world: same seed, same motion.
         bodies_.clear();
+        written_.clear();
         backend_.reset();
     }
 }

@@ -4,7 +4,9 @@
 // adds its game time to an account and takes as many fixed steps as the account holds (at most
 // `maxStepsPerFrame`; time beyond that is dropped, so a stalled frame never snowballs). Bodies
 // join in the order they are enabled; the world starts afresh when its last body leaves, so a
-// scene built again from the same seed moves the same way again.
+// scene built again from the same seed moves the same way again. A body whose transform is moved
+// by code (not by the world) is put where the transform says before the next step.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,7 @@ class Dynamics : public EngineService {
 
     std::unique_ptr<DynamicsBackend> backend_;
     std::vector<Rigidbody*> bodies_;  // by slot; nullptr for a free slot
+    std::vector<uint64_t> written_;   // by slot: the transform's stamp after the world placed it
     float fixedDeltaTime_ = DEFAULT_FIXED_DELTA_TIME;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     double account_ = 0.0;

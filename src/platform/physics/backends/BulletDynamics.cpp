@@ -145,6 +145,18 @@ void DynamicsBackend::MoveKinematic(int slot, Vector3 position, Quaternion rotat
     }
 }
 
+void DynamicsBackend::Teleport(int slot, Vector3 position, Quaternion rotation) {
+    if (btRigidBody* body = impl_->Get(slot)) {
+        btTransform t;
+        t.setIdentity();
+        t.setOrigin(Bt(position));
+        t.setRotation(Bt(rotation));
+        body->setWorldTransform(t);
+        body->setInterpolationWorldTransform(t);
+        body->activate(true);
+    }
+}
+
 void DynamicsBackend::ApplyCentralImpulse(int slot, Vector3 impulse) {
     if (btRigidBody* body = impl_->Get(slot)) {
         body->activate(true);

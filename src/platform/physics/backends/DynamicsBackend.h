@@ -42,6 +42,8 @@ class DynamicsBackend {
     void Pose(int slot, Vector3& position, Quaternion& rotation) const;
     // Kinematic bodies: where their transform put them before the step.
     void MoveKinematic(int slot, Vector3 position, Quaternion rotation);
+    // Dynamic bodies: put somewhere else by code, keeping their velocity.
+    void Teleport(int slot, Vector3 position, Quaternion rotation);
     void ApplyCentralImpulse(int slot, Vector3 impulse);
     void ApplyCentralForce(int slot, Vector3 force);
     Vector3 Velocity(int slot) const;

@@ -1,0 +1,31 @@
+#include "game/shell/UiShopController.h"
+
+#include "framework/app/Scenes.h"
+#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexApp.h"
+#include "game/puzzle/UiLifeController.h"
+#include "game/shell/UiController.h"
+
+namespace game {
+
+void UiShopController::FillMenu() {
+    if (UiLifeController* life = uiMenuLifeController.Get())
+        life->FillLife();
+}
+
+void UiShopController::OnMenuResume() {
+    if (UiController* ui = uiController.Get())
+        ui->OnCancel();
+}
+
+void UiShopController::OnMenuExitToWorld() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadWorldScene();
+}
+
+void UiShopController::OnMoreCoins() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
+}
+
+}  // namespace game
