@@ -31,21 +31,26 @@ std::string RewardItem::GetKey() const {
 }
 
 void RewardItem::Consume() {
+    // Kept to the second, as stored, so this run and the next count the same.
     lastConsumed = platform::WallClock::Now();
+    lastConsumed.milliseconds = 0;
     platform::Prefs::SetString(GetKey(), platform::WallClock::Format(lastConsumed));
 }
 
 int RewardItem::GetSecondsUntilNext() {
     platform::LocalDateTime now = platform::WallClock::Now();
     NoLaterThan(now);
-    int64_t left = lastConsumed.unixSeconds + period - now.unixSeconds;
-    return static_cast<int>(std::clamp<int64_t>(left, 0, period));
+    // in milliseconds, then truncated: half a second left is due
+    int64_t leftMs = (lastConsumed.unixSeconds + period - now.unixSeconds) * 1000 +
+                     lastConsumed.milliseconds - now.milliseconds;
+    return static_cast<int>(std::clamp<int64_t>(leftMs / 1000, 0, period));
 }
 
 void RewardItem::NoLaterThan(const platform::LocalDateTime& now) {
     if (lastConsumed.unixSeconds <= now.unixSeconds)
         return;
     lastConsumed = now;
+    lastConsumed.milliseconds = 0;
     platform::Prefs::SetString(GetKey(), platform::WallClock::Format(lastConsumed));
 }
 

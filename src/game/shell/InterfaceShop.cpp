@@ -66,6 +66,8 @@ void InterfaceShop::Start() {
     if (inventory && container && shopItemTemplate) {
         for (const ShopItem& item : inventory->Items()) {
             platform::GameObject* slot = platform::Instantiate(shopItemTemplate, container);
+            // "ShopItem1" … "ShopItem4": named in slot order, so taps can find them by path
+            slot->name(shopItemTemplate.name + std::to_string(shopItemControllers.size() + 1));
             auto* controller = slot->GetComponent<ShopItemController>();
             if (!controller)
                 continue;

@@ -127,9 +127,8 @@ void UiBallmachineRewardController::OnClick() {
 }
 
 std::string UiBallmachineRewardController::FormatTimeLeft(int seconds) {
-    if (seconds < 0)
-        seconds = 0;
-    int ofDay = seconds % 86400;
+    // A whole day left (the very second of a draw) reads 23:59:59, not 00:00:00.
+    int ofDay = seconds <= 0 ? 0 : seconds >= 86400 ? 86399 : seconds;
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", ofDay / 3600, ofDay / 60 % 60, ofDay % 60);
     return text;

@@ -58,7 +58,8 @@ class UiBallmachineRewardController : public platform::Component {
     void OnClick();
     bool IsRefreshing() const { return refreshing; }
 
-    // "hh:mm:ss" of a number of seconds, hours of the day (0 to 23).
+    // "hh:mm:ss" of a number of seconds, hours of the day (0 to 23); a day or more reads
+    // 23:59:59.
     static std::string FormatTimeLeft(int seconds);
 
   private:

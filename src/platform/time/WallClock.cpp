@@ -62,10 +62,13 @@ bool Digits(const std::string& s, size_t pos, size_t count, int& out) {
 LocalDateTime WallClock::Now() {
     if (FixedReading())
         return *FixedReading();
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    using namespace std::chrono;
+    auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    std::time_t now = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
     std::tm local{};
     LocalDateTime t;
     t.unixSeconds = static_cast<int64_t>(now);
+    t.milliseconds = static_cast<int>(ms - static_cast<int64_t>(now) * 1000);
     if (localtime_r(&now, &local))
         t.utcOffsetSeconds = static_cast<int>(local.tm_gmtoff);
     return t;

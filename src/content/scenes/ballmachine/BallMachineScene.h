@@ -3,7 +3,7 @@
 namespace content::ballmachine {
 
 inline constexpr float GLOBE_RADIUS = 2.2f;   // the glass, as drawn
-inline constexpr float INNER_RADIUS = 2.0f;   // where the walls keep the balls
+inline constexpr float INNER_RADIUS = 1.9f;   // where the walls keep the balls
 inline constexpr float BALL_RADIUS = 0.3f;
 inline constexpr int NUMBER_OF_BALLS = 24;
 // the globe's centre

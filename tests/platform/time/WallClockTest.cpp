@@ -1,0 +1,61 @@
+// The calendar clock's text form: ISO 8601 local time with its offset, read back exactly, and
+// every other text refused.
+#include <gtest/gtest.h>
+
+#include "platform/time/WallClock.h"
+
+using platform::LocalDateTime;
+using platform::WallClock;
+
+TEST(WallClock, FormatsLocalTimeWithItsOffset) {
+    struct Case {
+        LocalDateTime t;
+        const char* text;
+    } cases[] = {
+        {{0, 0}, "1970-01-01T00:00:00+00:00"},
+        {{1798155157, 3600}, "2026-12-25T00:32:37+01:00"},  // past midnight locally
+        {{1798155157, -5 * 3600 - 1800}, "2026-12-24T18:02:37-05:30"},
+        {{951782400, 0}, "2000-02-29T00:00:00+00:00"},  // a leap day
+        {{-1, 0}, "1969-12-31T23:59:59+00:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WallClock::Format(c.t), c.text);
+        auto back = WallClock::Parse(c.text);
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_EQ(*back, c.t) << c.text;
+    }
+}
+
+TEST(WallClock, ReadsZuluAsUtc) {
+    auto t = WallClock::Parse("2026-12-24T23:32:37Z");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->unixSeconds, 1798155157);
+    EXPECT_EQ(t->utcOffsetSeconds, 0);
+}
+
+TEST(WallClock, RefusesEveryOtherText) {
+    for (const char* text : {
+             "",
+             "garbage",
+             "12/24/2026 11:32:37 PM",      // a culture's general form
+             "24.12.2026 23:32:37",         // another one
+             "2026-12-24 23:32:37+00:00",   // no T
+             "2026-12-24T23:32:37",         // no offset
+             "2026-12-24T23:32+00:00",      // no seconds
+             "2026-13-01T00:00:00+00:00",   // month 13
+             "2026-02-29T00:00:00+00:00",   // not a leap year
+             "2026-12-24T24:00:00+00:00",   // hour 24
+             "2026-12-24T23:60:00+00:00",
+             "2026-12-24T23:32:37+19:00",   // offset beyond 18 hours
+             "2026-12-24T23:32:37+01:00x",  // trailing text
+             "２０２６-12-24T23:32:37+00:00",
+         })
+        EXPECT_FALSE(WallClock::Parse(text)) << text;
+}
+
+TEST(WallClock, AFixedReadingStandsInForTheDevice) {
+    WallClock::Set(LocalDateTime{1798155157, 3600});
+    EXPECT_EQ(WallClock::Now(), (LocalDateTime{1798155157, 3600}));
+    WallClock::Set(std::nullopt);
+    EXPECT_GT(WallClock::Now().unixSeconds, 1700000000);
+}
