@@ -75,10 +75,13 @@ void Dynamics::Step() {
         if (!body)
             continue;
         Transform* t = body->transform();
+        if (t->worldStamp() == written_[i])
+            continue;  // not moved by code since the world last placed it
         if (body->isKinematic)
             backend_->MoveKinematic(static_cast<int>(i), t->position(), t->rotation());
-        else if (t->worldStamp() != written_[i])
+        else
             backend_->Teleport(static_cast<int>(i), t->position(), t->rotation());
+        written_[i] = t->worldStamp();
     }
     backend_->Step(fixedDeltaTime_);
     ++steps_;

@@ -153,3 +153,26 @@ TEST_F(Bodies, BadNumbersChangeNothing) {
     Vector3 p = ball->transform()->position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
 }
+
+TEST_F(Bodies, AKinematicBodyFollowsItsTransformAndPushes) {
+    World().gravity({0, 0, 0});
+    Rigidbody* paddle = nullptr;
+    {
+        ConstructionScope scope;
+        GameObject* go = GameObject::Create("Paddle");
+        go->transform()->position({-3, 0, 0});
+        go->AddComponent<BoxCollider>()->size({1, 2, 2});
+        paddle = go->AddComponent<Rigidbody>();
+        paddle->isKinematic = true;
+    }
+    Rigidbody* ball = Ball({0, 0, 0});
+    Frames(30);  // both still; the paddle has gone to sleep
+    EXPECT_EQ(ball->velocity().magnitude(), 0.0f);
+    for (int i = 0; i < 60; ++i) {
+        Transform* t = paddle->transform();
+        t->position(t->position() + Vector3(0.1f, 0, 0));
+        Frames(1);
+    }
+    EXPECT_GT(ball->transform()->position().x, 2.0f);  // pushed ahead of the paddle
+    EXPECT_NEAR(paddle->transform()->position().x, 3.0f, 1e-4f);
+}

@@ -58,7 +58,9 @@ void BuildWalls(Transform* parent, Vector3 center) {
                 const float thickness = 1.0f;
                 wall->transform()->position(center + normal * (INNER_RADIUS + thickness * 0.5f));
                 wall->transform()->rotation(Quaternion::FromToRotation(Vector3::up(), normal));
-                wall->AddComponent<BoxCollider>()->size({5.0f, thickness, 5.0f});
+                // Just wide enough to cover its face of the 26-sided cell (a face reaches about 0.52 R
+                // from where it touches the sphere): small boxes meet few balls.
+                wall->AddComponent<BoxCollider>()->size({2.4f, thickness, 2.4f});
                 auto* body = wall->AddComponent<Rigidbody>();
                 body->isKinematic = true;
                 body->bounciness = 0.4f;

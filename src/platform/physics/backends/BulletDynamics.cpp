@@ -44,6 +44,8 @@ struct DynamicsBackend::Impl {
 
 DynamicsBackend::DynamicsBackend(Vector3 gravity) : impl_(std::make_unique<Impl>()) {
     impl_->world.setGravity(Bt(gravity));
+    // Bounds are refreshed for bodies that move; still walls keep theirs.
+    impl_->world.setForceUpdateAllAabbs(false);
 }
 
 DynamicsBackend::~DynamicsBackend() {
@@ -93,7 +95,8 @@ void DynamicsBackend::Add(int slot, const BodyDesc& d) {
     btRigidBody* body = b.body.get();
     if (d.kinematic) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        body->setActivationState(DISABLE_DEACTIVATION);
+        // Still until its transform moves (MoveKinematic wakes it): the others still hit it.
+        body->setActivationState(ISLAND_SLEEPING);
     } else {
         // Small fast bodies are swept, so they never pass through a wall between two steps.
         float size = d.shape == BodyDesc::Shape::Sphere
@@ -141,6 +144,7 @@ void DynamicsBackend::MoveKinematic(int slot, Vector3 position, Quaternion rotat
         t.setOrigin(Bt(position));
         t.setRotation(Bt(rotation));
         // The step takes the body's velocity from where it was to here.
+        body->activate(true);
         body->setWorldTransform(t);
     }
 }
