@@ -107,7 +107,9 @@ TEST_F(CommonUi, EveryStateShowsItsPanelsAndNothingElse) {
              {S::UniverseDefault, {"ItemsBar", "MenuButton"}, false},
              {S::UniverseMenu, {"UniverseMenu"}, true},
              {S::UniversePlayWorld, {"UniversePlayWorld"}, true},
-             {S::WorldStart, {"StartPanel", "GiftBoxStart/Box"}, false},
+             // A first start: no daily reward yet, so no gift box (from the third start on the
+             // box shows: tests/content/scenes/ballmachine).
+             {S::WorldStart, {"StartPanel"}, false},
              {S::WorldDefault, {"ItemsBar", "MenuButton"}, false},
              {S::WorldMenu, {"WorldMenu"}, true},
              {S::WorldPlayLevel, {"WorldPlayLevel"}, true},
