@@ -152,9 +152,8 @@ void BuildBallMachine() {
     lightObject->transform()->rotation(Quaternion::Euler(45, -25, 0));
     lightObject->AddComponent<Light>()->color(Color(1.0f, 0.97f, 0.9f));
 
-    GameObject* floor = Block("Floor", nullptr, {0, -0.25f, 0}, {30, 0.5f, 30}, Mesh::Cube(),
-                              Lit(Color(0.55f, 0.75f, 0.85f)));
-    (void)floor;
+    Block("Floor", nullptr, {0, -0.25f, 0}, {30, 0.5f, 30}, Mesh::Cube(),
+          Lit(Color(0.55f, 0.75f, 0.85f)));
 
     GameObject* machine = GameObject::Create("BallMachine");
     Transform* m = machine->transform();
