@@ -15,6 +15,31 @@ namespace content::ui {
 using namespace platform;
 using namespace look;
 
+namespace {
+// The key reward: the panel pops in, the key swings, the panel shrinks away, and only then are
+// the coins thrown (the event at the end).
+std::shared_ptr<AnimatorController> KeyRewardAnimation() {
+    auto clip = std::make_shared<AnimationClip>("ShowKey");
+    clip->LocalScale("", {{0.0f, Vector3(0.2f, 0.2f, 1)},
+                          {0.25f, Vector3(1.12f, 1.12f, 1)},
+                          {0.4f, Vector3(1, 1, 1)},
+                          {1.6f, Vector3(1, 1, 1)},
+                          {1.75f, Vector3(1.06f, 1.06f, 1)},
+                          {2.0f, Vector3(0, 0, 1)}});
+    clip->LocalEulerAngles("Key", {{0.0f, Vector3(0, 0, -20)},
+                                   {0.5f, Vector3(0, 0, 12)},
+                                   {0.9f, Vector3(0, 0, -6)},
+                                   {1.2f, Vector3(0, 0, 0)}});
+    clip->LocalScale("Key", {{0.0f, Vector3(0.5f, 0.5f, 1)},
+                             {0.45f, Vector3(1.15f, 1.15f, 1)},
+                             {0.7f, Vector3(1, 1, 1)}});
+    clip->Event(2.0f, "OnRewardAnimationFinished");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("ShowKey", clip);
+    return controller;
+}
+}  // namespace
+
 void BuildLevelPanels(GameObject& root, game::UiController* ui) {
     auto* level = root.AddComponent<game::UiLevelController>();
     level->uiController = ui;
@@ -80,7 +105,7 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
     auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();
     rewardController->uiController = ui;
     auto* animator = reward->gameObject()->AddComponent<Animator>();
-    animator->controller(PopAnimation("OnRewardAnimationFinished", 1.2f));
+    animator->controller(KeyRewardAnimation());
     reward->gameObject()->SetActive(false);
     level->panelReward = reward->gameObject();
 }

@@ -1,13 +1,10 @@
-// The sculptor's panels of the common UI: solutions, progress, step complete, menu, reward.
+// The sculptor's panels of the common UI: solutions, the progress of a series with the coins,
+// the step-complete panel with its next and exit buttons, the menu, and the coin reward.
 #include "content/ui/CommonUiParts.h"
-#include "game/shell/KeyHolderController.h"
-#include "game/shell/UiBallMachineController.h"
+#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
 #include "game/shell/UiSculptorController.h"
-#include "game/shell/UiShopController.h"
 #include "game/shell/UiStartController.h"
-#include "game/shell/UiUniverseController.h"
-#include "game/shell/UiWorldController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -19,47 +16,100 @@ namespace content::ui {
 using namespace platform;
 using namespace look;
 
+namespace {
+using Sculptor = game::UiSculptorController;
+}
+
 void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
     Transform* t = root.transform();
-    auto* sculptor = root.AddComponent<game::UiSculptorController>();
+    auto* sculptor = root.AddComponent<Sculptor>();
+    sculptor->uiController = ui;
+    ui->uiSculptorController = sculptor;
+
+    // the solutions along the bottom, as in a level
     Image* solutions =
         Panel("SculptorSolutionsPanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 440}});
+    UiLocalText("Question", solutions->transform(),
+                Anchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, 60}}, "LevelWhichTreasure", 40,
+                CREAM);
+    GameObject* container = UiObject("Solutions", solutions->transform(), Fill(20, 20, 20, 70));
+    auto* grid = container->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {300, 300};
+    grid->spacing = {40, 0};
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
     solutions->gameObject()->SetActive(false);
     sculptor->solutionsPanel = solutions->gameObject();
-    Image* progress = Panel("SculptorProgress", t, At(0.5f, 1, {0, -60}, {420, 120}));
+
+    // the series: three markers, then the coins
+    Image* progress = Panel("SculptorProgress", t, At(0, 1, {40, -60}, {700, 130}));
+    Transform* p = progress->transform();
+    for (int i = 0; i < Sculptor::SCULPTOR_NUM_STEPS; ++i) {
+        Anchors at = At(0, 0.5f, {24.0f + 120.0f * i, 0}, {96, 96});
+        UiImage("Slot" + std::to_string(i), p, at, Color(0.05f, 0.05f, 0.08f))->raycastTarget =
+            false;
+        Image* marker =
+            UiImage("Step" + std::to_string(i), p, At(0, 0.5f, {34.0f + 120.0f * i, 0}, {76, 76}),
+                    GOLD);
+        marker->raycastTarget = false;
+        marker->gameObject()->SetActive(false);
+        sculptor->sculptorProgressSteps[i] = marker->gameObject();
+    }
+    Icon("Coin", p, At(0, 0.5f, {400, 0}, {80, 80}), "Ui/coin", GOLD);
+    sculptor->textNumCoins =
+        UiText("Coins", p, At(0, 0.5f, {490, 0}, {190, 80}), "0", 56, GOLD, TextAnchor::MiddleLeft);
     progress->gameObject()->SetActive(false);
-    sculptor->progressPanel = progress->gameObject();
+    sculptor->sculptorProgressPanel = progress->gameObject();
+
+    // a treasure revealed: next, and after a series or a wrong pick the way out
     Image* step =
         Panel("SculptorStepComplete", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
-    UiLocalButton("Next", step->transform(), At(0.5f, 0.5f, {-200, 0}, {360, 160}), "SculptorNext",
-                  GREEN, [] {});
+    UiLocalText("Title", step->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
+                "SculptorStepComplete", 56, GOLD);
+    UiLocalButton("Next", step->transform(), At(0.5f, 0, {-210, 40}, {380, 170}), "SculptorNext",
+                  GREEN, On(sculptor, [](Sculptor& s) { s.OnButtonNext(); }));
+    Button* exit = UiLocalButton("Exit", step->transform(), At(0.5f, 0, {210, 40}, {380, 170}),
+                                 "MenuExit", RED, On(sculptor, [](Sculptor& s) { s.OnButtonExit(); }));
+    exit->gameObject()->SetActive(false);
+    sculptor->exitSculptor = exit->gameObject();
     step->gameObject()->SetActive(false);
     sculptor->stepCompletePanel = step->gameObject();
-    Button* exit = UiLocalButton("Exit", step->transform(), At(0.5f, 0.5f, {200, 0}, {360, 160}),
-                                 "MenuExit", RED, [] {});
-    exit->gameObject()->SetActive(false);
-    sculptor->exitButton = exit->gameObject();
-    sculptor->menuPanel =
-        MenuPanel(
-            "SculptorMenu", t, "SculptorMenuTitle", nullptr,
-            {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-             {"Settings", "MenuSettings", BLUE,
-              On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-            640)
-            ->gameObject();
-    Image* sculptorReward =
-        Panel("SculptorReward", t, At(0.5f, 0.5f, {0, 300}, {520, 220}), PANEL_SOLID);
-    Icon("Coin", sculptorReward->transform(), At(0, 0.5f, {40, 0}, {140, 140}), "Ui/coin", GOLD);
-    sculptor->textReward = UiText("Amount", sculptorReward->transform(),
-                                  At(1, 0.5f, {-40, 0}, {300, 140}), "", 90, GOLD);
-    auto* sculptorRewardController =
-        sculptorReward->gameObject()->AddComponent<game::UiRewardController>();
-    sculptorRewardController->uiController = ui;
-    sculptorReward->gameObject()->AddComponent<Animator>()->controller(
-        PopAnimation("OnRewardAnimationFinished", 1.0f));
-    sculptorReward->gameObject()->SetActive(false);
-    sculptor->rewardPanel = sculptorReward->gameObject();
-    ui->uiSculptorController = sculptor;
+
+    // the menu: the hammer life, resume, shop, settings, exit
+    Image* menu = MenuPanel(
+        "SculptorMenu", t, "SculptorMenuTitle", nullptr,
+        {{"Resume", "MenuResume", GREEN, On(sculptor, [](Sculptor& s) { s.OnMenuResume(); })},
+         {"Shop", "MenuShop", PURPLE, On(sculptor, [](Sculptor& s) { s.OnShop(); })},
+         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })},
+         {"Exit", "MenuExit", RED, On(sculptor, [](Sculptor& s) { s.OnMenuExitToWorld(); })}},
+        1130);
+    sculptor->menuPanel = menu->gameObject();
+    Transform* m = menu->transform();
+    UiImage("LifeBack", m, At(0.5f, 1, {0, -160}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
+    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -164}, {408, 32}), GREEN);
+    life->type = Image::Type::Filled;
+    life->fillMethod = Image::FillMethod::Horizontal;
+    auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();
+    menuLife->imageLife = life;
+    sculptor->uiMenuLifeController = menuLife;
+
+    // the series' reward: the coins pop in, then the panel closes itself
+    Image* reward = Panel("SculptorReward", t, At(0.5f, 0.5f, {0, 380}, {700, 420}), PANEL_SOLID);
+    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {660, 90}),
+                "SculptorSeriesComplete", 52, GOLD);
+    GameObject* coins = UiObject("Coins", reward->transform(), At(0.5f, 0, {0, 50}, {520, 220}));
+    Icon("Coin", coins->transform(), At(0, 0.5f, {40, 0}, {170, 170}), "Ui/coin", GOLD);
+    sculptor->textRewardCoins = UiText("Amount", coins->transform(),
+                                       At(1, 0.5f, {-20, 0}, {280, 170}), "", 110, GOLD);
+    coins->SetActive(false);
+    sculptor->containerRewardCoins = coins;
+    auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();
+    rewardController->uiController = ui;
+    reward->gameObject()->AddComponent<Animator>()->controller(
+        PopAnimation("OnRewardAnimationFinished", 1.4f));
+    reward->gameObject()->SetActive(false);
+    sculptor->panelReward = reward->gameObject();
 }
 
 }  // namespace content::ui

@@ -32,7 +32,9 @@ void CameraController::LateUpdate() {
     if (platform::Input::touchCount() == 1 &&
         platform::Input::GetTouch(0).phase == platform::TouchPhase::Moved) {
         touchDeltaPosition = platform::Input::GetTouch(0).deltaPosition;
-        velocityX += xSpeed * touchDeltaPosition.x * distance * 0.0002f;
+        // While it turns by itself, the turn is its own: a drag only tilts the camera.
+        if (!autorotate)
+            velocityX += xSpeed * touchDeltaPosition.x * distance * 0.0002f;
         velocityY += ySpeed * touchDeltaPosition.y * 0.001f;
     }
     rotationYAxis += velocityX;

@@ -19,6 +19,11 @@ void Coin::Collect() {
         return;  // a second tap on a flying coin counts nothing
     collecting_ = true;
     initialPos = transform()->position();
+    // The coin leaves its thrower, whose animation would otherwise keep placing it.
+    if (platform::Transform* thrower = transform()->parent()) {
+        throwerObject = thrower->gameObject();
+        transform()->SetParent(thrower->parent(), true);
+    }
     framework::RubblexAudioManager::PlayCoinCollect();
     StartRoutine(MoveToCoinCounter());
 }
@@ -38,6 +43,8 @@ platform::Routine Coin::MoveToCoinCounter() {
             app->GetItemInventory()->AddCoins(1);
     if (UiController* ui = uiController.Get())
         ui->UpdateItems();
+    if (platform::GameObject* thrower = throwerObject.Get())
+        platform::Destroy(thrower);
     platform::Destroy(gameObject());
 }
 

@@ -30,6 +30,7 @@ class Coin : public platform::Component {
   private:
     platform::Routine MoveToCoinCounter();
     bool collecting_ = false;
+    platform::Ref<platform::GameObject> throwerObject;  // goes with the coin when it arrives
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
 
@@ -73,12 +74,29 @@ void InterfaceLevel::OnStageClear() {
     VoxelDestructionController* vdc = voxelDestructionController.Get();
     if (vdc)
         vdc->OnClear(true);
+    PlaceOnClearedLevel(info, level);
     if (UiController* ui = uiController.Get()) {
         if (givesKey)
             ui->RewardLevelKeyAndCoins(vdc);
         else
             ui->RewardLevelCoins(vdc);
     }
+}
+
+void InterfaceLevel::PlaceOnClearedLevel(const WorldInfo* info, int level) {
+    RubblexApp* app = RubblexApp::Instance();
+    if (!app || !app->LastLevelPlacement())
+        return;  // the level was opened without the map: there is no placement to move
+    if (!info || level < 0 || level >= static_cast<int>(info->LevelCoordinates().size())) {
+        // The map records its level nodes when its scene starts; until then the placement
+        // stays where the map put it (on the level it was entered from).
+        platform::Log::Warning("level " + std::to_string(level) +
+                               " has no recorded position on its map; the placement stays");
+        return;
+    }
+    PlayerPlacement placement = *app->LastLevelPlacement();
+    placement.Position(info->GetLevelCoordinates(level));
+    app->LastLevelPlacement(placement);
 }
 
 void InterfaceLevel::OnLevelFailed() {

@@ -10,6 +10,7 @@ namespace game {
 
 class UiController;
 class VoxelDestructionController;
+class WorldInfo;
 
 class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
   public:
@@ -28,6 +29,8 @@ class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
 
   private:
     platform::Routine Punishment();
+    // The stored placement moves onto the cleared level's node of the map.
+    void PlaceOnClearedLevel(const WorldInfo* info, int level);
 };
 
 }  // namespace game

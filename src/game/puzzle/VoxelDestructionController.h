@@ -6,6 +6,7 @@
 #include <map>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/progress/RubblexApp.h"
@@ -20,6 +21,7 @@ namespace platform {
 class Camera;
 class Material;
 class GameObject;
+class PanGestureRecognizer;
 }  // namespace platform
 
 namespace game {
@@ -102,6 +104,26 @@ class VoxelDestructionController : public platform::Component {
     // The number of stone voxels left.
     int NumberOfVoxels() const;
 
+    // rewards and the sculptor's reveal (VoxelDestructionRewards.cpp)
+    // The level's coins: 2 to 5 throwers in evenly spread directions, the camera turning.
+    void RewardCoins();
+    // A horizontal drag sets the speed and direction of the camera's own turn.
+    void EnableCameraMovementChange();
+    // Hides the treasure model and builds it again of voxels of the template, one per cell.
+    void SwitchToVoxelsCubeTreasure();
+    static std::string GetTreasureVoxelName(int x, int y, int z);
+    // Colours the treasure voxels one a frame, layer by layer from the top.
+    platform::Routine TransformCubeColors();
+    bool HasCubesInPlane(int y) const;
+    platform::Routine TransformCubeColorsInPlane(int y);
+    void SwitchToRealTreasure();
+    void ShowTreasure(bool show);
+    void SetTreasureMaterial(std::shared_ptr<platform::Material> material);
+    void DestroyTreasure();
+    // The coins thrown by the last reward (what was paid, not what was collected).
+    int NumberOfCoinsThrown() const { return coinsThrown; }
+    std::shared_ptr<platform::PanGestureRecognizer> panGesture;
+
   private:
     void CreateBoomBox(const std::shared_ptr<platform::Material>& material);
     // Stone inside the cube, with stone on all six sides, cannot be seen: its renderer is off
@@ -110,6 +132,8 @@ class VoxelDestructionController : public platform::Component {
     void ShowNeighboursOf(int cell);
     std::array<platform::Ref<Voxel>, 1000> voxelGrid;
     void ShowExplosion();
+    void OnPanGesture(platform::PanGestureRecognizer& gesture);
+    int coinsThrown = 0;
 };
 
 }  // namespace game

@@ -106,12 +106,12 @@ void UiController::UpdateUi() {
         level->ShowLevelComplete(s == S::LevelNext);
     }
     if (auto* sculptor = uiSculptorController.Get()) {
-        sculptor->ShowSculptorSolutions(s == S::SculptorDefault);
+        sculptor->ShowSolutions(s == S::SculptorDefault);
         sculptor->ShowStepComplete(In(s, {S::SculptorNext, S::SculptorNextAndExit}));
         sculptor->ShowSculptorProgress(In(s, {S::SculptorDefault, S::SculptorNext,
                                               S::SculptorNextAndExit, S::SculptorInterSteps}),
                                        interfaceSculptor.Get());
-        sculptor->ShowExitButton(s == S::SculptorNextAndExit);
+        sculptor->ShowExit(s == S::SculptorNextAndExit);
         sculptor->ShowSculptorMenu(s == S::SculptorMenu);
     }
     if (auto* shop = uiShopController.Get())
@@ -188,11 +188,11 @@ void UiController::HideLevelSolutions() {
 }
 void UiController::ShowSculptorSolutions() {
     if (UiSculptorController* sculptor = uiSculptorController.Get())
-        sculptor->ShowSculptorSolutions(true);
+        sculptor->ShowSolutions(true);
 }
 void UiController::HideSculptorSolutions() {
     if (UiSculptorController* sculptor = uiSculptorController.Get())
-        sculptor->ShowSculptorSolutions(false);
+        sculptor->ShowSolutions(false);
 }
 void UiController::HideMenuButton() {
     if (UiMenuButtonController* button = uiMenuButtonController.Get())
@@ -257,19 +257,20 @@ void UiController::RewardLevelKeyAndCoins(VoxelDestructionController* controller
         RewardLevelCoins(controller);
 }
 
-void UiController::RewardLevelCoins(VoxelDestructionController*) {
-    // The coins thrown over the cube come with the level rewards; the state moves on now.
+void UiController::RewardLevelCoins(VoxelDestructionController* controller) {
+    if (controller)
+        controller->RewardCoins();
     UpdateUiAfterReward();
 }
 
 void UiController::RewardSculptorCoins(int numberOfCoins) {
     if (UiSculptorController* sculptor = uiSculptorController.Get())
-        sculptor->ShowReward(numberOfCoins);
+        sculptor->ShowRewardCoins(numberOfCoins);
 }
 
 void UiController::HideRewardSculptorCoins() {
     if (UiSculptorController* sculptor = uiSculptorController.Get())
-        sculptor->HideReward();
+        sculptor->HideRewardCoins();
 }
 
 void UiController::RewardBallMachineCoins(int numberOfCoins) {

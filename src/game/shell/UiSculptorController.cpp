@@ -1,11 +1,14 @@
 #include "game/shell/UiSculptorController.h"
 
+#include "framework/app/Scenes.h"
+#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
-#include "game/progress/WorldInfo.h"
-#include "game/progress/WorldInfoList.h"
+#include "game/puzzle/InterfaceSculptor.h"
+#include "game/puzzle/TreasureSolutionButton.h"
+#include "game/puzzle/UiLifeController.h"
+#include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -16,36 +19,96 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 }
 }  // namespace
 
-void UiSculptorController::ShowSculptorSolutions(bool show) {
-    SetActive(solutionsPanel, show);
+void UiSculptorController::ShowRewardCoins(int numberOfCoins) {
+    if (numberOfCoins <= 0)
+        return;
+    framework::RubblexAudioManager::PlayReward();
+    if (platform::Text* text = textRewardCoins.Get())
+        text->text = "x" + std::to_string(numberOfCoins);
+    SetActive(containerRewardCoins, true);
+    SetActive(panelReward, true);
+    if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
+        app->GetItemInventory()->AddCoins(numberOfCoins);
 }
 
-void UiSculptorController::ShowSculptorProgress(bool show, platform::Component*) {
-    SetActive(progressPanel, show);
+void UiSculptorController::HideRewardCoins() {
+    SetActive(containerRewardCoins, false);
+    SetActive(panelReward, false);
+}
+
+void UiSculptorController::ShowSculptorProgress(bool show, platform::Component* interfaceSculptor) {
+    SetActive(sculptorProgressPanel, show);
+    auto* sculptor = dynamic_cast<InterfaceSculptor*>(interfaceSculptor);
+    if (!show || !sculptor)
+        return;
+    int steps = sculptor->NumCompletedSteps();
+    if (steps < 0 || steps > SCULPTOR_NUM_STEPS)
+        return;
+    for (int i = 0; i < SCULPTOR_NUM_STEPS; ++i)
+        SetActive(sculptorProgressSteps[i], i < steps);
+    if (UiController* ui = uiController.Get())
+        ui->FillCoins(textNumCoins.Get());
+}
+
+void UiSculptorController::ShowSculptorMenu(bool show) {
+    SetActive(menuPanel, show);
+    if (show)
+        if (UiLifeController* life = uiMenuLifeController.Get())
+            life->FillLife();
+}
+
+void UiSculptorController::ShowSolutions(bool show) {
+    SetActive(solutionsPanel, show);
 }
 
 void UiSculptorController::ShowStepComplete(bool show) {
     SetActive(stepCompletePanel, show);
 }
 
-void UiSculptorController::ShowExitButton(bool show) {
-    SetActive(exitButton, show);
+void UiSculptorController::ShowExit(bool show) {
+    SetActive(exitSculptor, show);
 }
 
-void UiSculptorController::ShowSculptorMenu(bool show) {
-    SetActive(menuPanel, show);
+TreasureSolutionButton* UiSculptorController::GetSolutionButton(int index) const {
+    VoxelDestructionController* vdc = voxelDestructionController.Get();
+    platform::Transform* container = vdc ? vdc->solutionsContainer.Get() : nullptr;
+    if (!container || index < 0 || index >= container->childCount())
+        return nullptr;
+    return container->GetChild(index)->gameObject()->GetComponent<TreasureSolutionButton>();
 }
 
-void UiSculptorController::ShowReward(int numberOfCoins) {
-    if (platform::Text* text = textReward.Get())
-        text->text = "x" + std::to_string(numberOfCoins);
-    SetActive(rewardPanel, true);
-    if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
-        app->GetItemInventory()->AddCoins(numberOfCoins);
+int UiSculptorController::GetIndexAtOrderedPosition(const std::vector<int>& order, int position) {
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == position)
+            return static_cast<int>(i);
+    return 0;
 }
 
-void UiSculptorController::HideReward() {
-    SetActive(rewardPanel, false);
+void UiSculptorController::OnMenuResume() {
+    if (UiController* ui = uiController.Get())
+        ui->OnCancel();
+}
+
+void UiSculptorController::OnMenuExitToWorld() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadWorldScene();
+}
+
+void UiSculptorController::OnShop() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadRubblexScene(framework::Scenes::SHOP);
+}
+
+void UiSculptorController::OnButtonNext() {
+    framework::RubblexAudioManager::PlayClick();
+    if (VoxelDestructionController* vdc = voxelDestructionController.Get())
+        if (vdc->callbackOnButtonNext)
+            vdc->callbackOnButtonNext();
+}
+
+void UiSculptorController::OnButtonExit() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp::LoadWorldScene();
 }
 
 }  // namespace game

@@ -1,38 +1,60 @@
 #pragma once
-#include <functional>
+// The sculptor's panels: solutions, the progress markers of a series with the coin count, the
+// step-complete panel and its exit button, the menu, and the coin reward.
+#include <array>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 namespace platform {
-class Image;
 class Text;
-class Transform;
 }  // namespace platform
 
 namespace game {
 
+class TreasureSolutionButton;
 class UiController;
+class UiLifeController;
+class VoxelDestructionController;
 
-// The sculptor's panels: solutions, progress through a series, the step-complete panel and its
-// exit button, the menu, and the coin reward.
 class UiSculptorController : public platform::Component {
   public:
-    platform::Ref<platform::GameObject> solutionsPanel;
-    platform::Ref<platform::GameObject> progressPanel;
-    platform::Ref<platform::GameObject> stepCompletePanel;
-    platform::Ref<platform::GameObject> exitButton;
-    platform::Ref<platform::GameObject> menuPanel;
-    platform::Ref<platform::GameObject> rewardPanel;
-    platform::Ref<platform::Text> textReward;
+    static constexpr int SCULPTOR_NUM_STEPS = 3;
 
-    void ShowSculptorSolutions(bool show);
+    platform::Ref<UiController> uiController;
+    platform::Ref<platform::GameObject> menuPanel;
+    platform::Ref<platform::GameObject> solutionsPanel;
+    platform::Ref<platform::GameObject> stepCompletePanel;
+    platform::Ref<platform::GameObject> exitSculptor;
+    platform::Ref<platform::GameObject> sculptorProgressPanel;
+    std::array<platform::Ref<platform::GameObject>, SCULPTOR_NUM_STEPS> sculptorProgressSteps;
+    platform::Ref<VoxelDestructionController> voxelDestructionController;
+    platform::Ref<UiLifeController> uiMenuLifeController;
+    platform::Ref<platform::GameObject> panelReward;
+    platform::Ref<platform::GameObject> containerRewardCoins;
+    platform::Ref<platform::Text> textRewardCoins;
+    platform::Ref<platform::Text> textNumCoins;
+
+    // Shows "x" and the amount and adds the coins; nothing for 0 coins or less.
+    void ShowRewardCoins(int numberOfCoins);
+    void HideRewardCoins();
+    // Marker i shows while i < the sculptor's completed steps (0 to 3), beside the coin count.
     void ShowSculptorProgress(bool show, platform::Component* interfaceSculptor);
-    void ShowStepComplete(bool show);
-    void ShowExitButton(bool show);
     void ShowSculptorMenu(bool show);
-    void ShowReward(int numberOfCoins);
-    void HideReward();
+    void ShowSolutions(bool show);
+    void ShowStepComplete(bool show);
+    void ShowExit(bool show);
+    TreasureSolutionButton* GetSolutionButton(int index) const;
+    // The first index i with order[i] == position; 0 when there is none.
+    static int GetIndexAtOrderedPosition(const std::vector<int>& order, int position);
+
+    // buttons
+    void OnMenuResume();
+    void OnMenuExitToWorld();
+    void OnShop();
+    void OnButtonNext();
+    void OnButtonExit();
 };
 
 }  // namespace game

@@ -65,6 +65,24 @@ TEST_F(Orbit, AutorotateTurnsEveryFrame) {
               target->transform()->position() + r * Vector3(0, 0, -60));
 }
 
+TEST_F(Orbit, WhileTurningByItselfDragsOnlyTilt) {
+    controller->SetAutorotate(true);
+    Frames(1);
+    float y = controller->rotationYAxis;
+    float tilt = controller->rotationXAxis;
+    InputInjector::TouchDown(0, {100, 100});
+    Frames(1);
+    y += 0.3f;
+    for (int i = 1; i <= 9; ++i) {  // 30-pixel drags, right and down
+        InputInjector::TouchMove(0, {100.0f + 30 * i, 100.0f - 30 * i});
+        Frames(1);
+    }
+    EXPECT_NEAR(controller->rotationYAxis - y, 9 * 0.3f, 1e-4);
+    EXPECT_GT(controller->rotationXAxis, tilt);  // a drag downward raises the tilt
+    InputInjector::TouchUp(0, {370, -170});
+    Frames(1);
+}
+
 TEST_F(Orbit, ObstaclesPullTheCameraIn) {
     Frames(1);  // camera now at (0, 0, -60)
     GameObject* wall = GameObject::Create("wall");

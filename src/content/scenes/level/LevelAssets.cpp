@@ -48,6 +48,17 @@ std::shared_ptr<Texture2D> StoneTexture() {
     return texture;
 }
 
+std::shared_ptr<Material> StoneMaterial() {
+    static std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>();
+        m->name = "stone";
+        m->mainTexture(StoneTexture());
+        return m;
+    }();
+    return material;
+}
+}  // namespace
+
 std::shared_ptr<Mesh> StandingCube() {
     static std::shared_ptr<Mesh> mesh = [] {
         auto m = Mesh::Cube();
@@ -59,17 +70,6 @@ std::shared_ptr<Mesh> StandingCube() {
     }();
     return mesh;
 }
-
-std::shared_ptr<Material> StoneMaterial() {
-    static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>();
-        m->name = "stone";
-        m->mainTexture(StoneTexture());
-        return m;
-    }();
-    return material;
-}
-}  // namespace
 
 Template StoneBurstTemplate() {
     return Template{

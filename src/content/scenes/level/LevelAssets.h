@@ -1,10 +1,19 @@
 #pragma once
-// The level scene's own assets, built in code: the stone voxel, its burst, the puzzle's end
-// explosion and the solution button.
+// The voxel scenes' own assets, built in code: the stone and plaster voxels, their bursts, the
+// puzzle's end explosion, the solution button and the reward coin's thrower.
+#include <memory>
+
 #include "platform/core/Template.h"
+
+namespace platform {
+class Material;
+class Mesh;
+}
 
 namespace content {
 
+// A unit cube standing on its cell's floor (the voxels' mesh).
+std::shared_ptr<platform::Mesh> StandingCube();
 // One stone voxel: a unit cube standing on its cell's floor, warm grey stone, tag "Voxel", a box
 // collider, the burst as its hit effect.
 platform::Template StoneVoxelTemplate();
@@ -14,5 +23,15 @@ platform::Template StoneBurstTemplate();
 platform::Template SolutionExplosionTemplate();
 // One solution picture on a white plate, pressed to pick it.
 platform::Template SolutionButtonTemplate();
+// A reward coin's thrower: its animation throws the coin (tag "Coin") out of the cube's middle
+// along the thrower's forward axis; the coin lands beside the cube and spins until tapped.
+platform::Template CoinThrowerTemplate();
+
+// The sculptor's voxel: white, its material showing one palette texel over the whole voxel
+// (the palette's white until the reveal moves the texel), with a burst of plaster dust.
+platform::Template PlasterVoxelTemplate();
+// White plaster for the sculptor's stone and its unrevealed treasure, and its flash on a hit.
+std::shared_ptr<platform::Material> PlasterMaterial();
+std::shared_ptr<platform::Material> PlasterHitMaterial();
 
 }  // namespace content

@@ -1,11 +1,14 @@
-// The level scene of a world ("Level_00" for the first world): the stone cube on a pedestal,
-// the orbit camera around it, a light, and the level's UI: items bar, menu button, solutions
-// along the bottom, the level-complete and menu panels.
+// The level scene of a world ("Level_00" for the first world): the stone cube on a pedestal in
+// the world's landscape, the orbit camera around it, a light, the reward coins' thrower and the
+// level's UI: items bar, menu button, solutions along the bottom, the level-complete, menu and
+// key reward panels.
 #include <string>
 
+#include "content/scenes/level/CoinCounterAnchor.h"
 #include "content/scenes/level/LevelAssets.h"
 #include "content/scenes/level/LevelScene.h"
 #include "content/ui/CommonUi.h"
+#include "framework/app/Scenes.h"
 #include "game/map/CameraController.h"
 #include "game/progress/RubblexApp.h"
 #include "game/puzzle/CameraShake.h"
@@ -18,25 +21,16 @@
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/mesh/Mesh.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content {
 using namespace platform;
 
-namespace {
-const Color SKY{0.55f, 0.78f, 0.95f};
-}  // namespace
-
-void BuildLevelScene(int worldIndex) {
-    (void)worldIndex;  // every world's level scene has the same arrangement
-    RenderSettings::ambientLight(Color(0.45f, 0.47f, 0.52f));
+VoxelStage BuildVoxelStage(const SceneLook& look, const Template& voxelTemplate) {
+    RenderSettings::ambientLight(look.ambient);
 
     // camera: a rig orbits the cube; the camera inside it shakes
     GameObject* target = GameObject::Create("CameraTarget");
@@ -53,7 +47,7 @@ void BuildLevelScene(int worldIndex) {
     GameObject* cameraObject = GameObject::Create("Main Camera", rig->transform());
     cameraObject->tag("MainCamera");
     auto* camera = cameraObject->AddComponent<Camera>();
-    camera->backgroundColor(SKY);
+    camera->backgroundColor(look.sky);
     camera->fieldOfView(40.0f);
     camera->farClipPlane(200.0f);
     auto* shake = rig->AddComponent<game::CameraShake>();
@@ -61,14 +55,7 @@ void BuildLevelScene(int worldIndex) {
 
     GameObject* lightObject = GameObject::Create("Directional Light");
     lightObject->transform()->rotation(Quaternion::Euler(50, -30, 0));
-    lightObject->AddComponent<Light>()->color(Color(1.0f, 0.97f, 0.9f));
-
-    // a grassy pedestal under the cube
-    GameObject* pedestal = GameObject::Create("Pedestal");
-    pedestal->transform()->position({0, -0.5f, 0});
-    pedestal->transform()->localScale({14, 1, 14});
-    auto grass = std::make_shared<Material>(Color(0.42f, 0.72f, 0.33f));
-    pedestal->AddComponent<MeshRenderer>(Mesh::Cube(), grass);
+    lightObject->AddComponent<Light>()->color(look.light);
 
     // the cube: the container turns, the block group holds the treasure and the stone
     GameObject* container = GameObject::Create("BlockGroupContainer");
@@ -82,7 +69,8 @@ void BuildLevelScene(int worldIndex) {
     vdc->transformBlockGroup = group->transform();
     vdc->transformBlockGroupContainer = container->transform();
     vdc->transformWorld = world->transform();
-    vdc->voxelTemplate = StoneVoxelTemplate();
+    vdc->voxelTemplate = voxelTemplate;
+    vdc->coinThrowerTemplate = CoinThrowerTemplate();
     vdc->cam = camera;
     vdc->cameraController = orbit;
     vdc->cameraShake = shake;
@@ -91,22 +79,42 @@ void BuildLevelScene(int worldIndex) {
     explosion->transform()->position({0, 5, 0});
     vdc->solutionExplosion = explosion;
 
-    // the common UI; the level's panels get the puzzle
+    // the common UI; the coins fly into the items bar's coin counter
     GameObject* uiObject = Instantiate(CommonUiTemplate());
     auto* ui = uiObject->GetComponent<game::UiController>();
-    game::UiLevelController* level = ui->uiLevelController.Get();
-    level->voxelDestructionController = vdc;
     vdc->uiController = ui;
-    vdc->solutionsContainer = uiObject->transform()->Find("SolutionsPanel/Solutions");
+    GameObject* counter = GameObject::Create("CoinCounter");
+    auto* anchor = counter->AddComponent<CoinCounterAnchor>();
+    anchor->camera = camera;
+    if (Transform* icon = uiObject->transform()->Find("ItemsBar/Coin"))
+        anchor->target = icon->gameObject()->GetComponent<RectTransform>();
+    vdc->coinCounterTransform = counter->transform();
+    return {vdc, ui, uiObject->GetComponent<Canvas>()};
+}
 
-    auto* controller = puzzle->AddComponent<game::InterfaceLevel>();
+void BuildLevelScene(int worldIndex) {
+    VoxelStage stage = BuildVoxelStage(BuildLevelSurroundings(worldIndex), StoneVoxelTemplate());
+    game::VoxelDestructionController* vdc = stage.puzzle;
+    game::UiController* ui = stage.ui;
+    if (game::UiLevelController* level = ui->uiLevelController.Get())
+        level->voxelDestructionController = vdc;
+    vdc->solutionsContainer = ui->transform()->Find("SolutionsPanel/Solutions");
+
+    auto* controller = vdc->gameObject()->AddComponent<game::InterfaceLevel>();
     controller->uiController = ui;
     controller->voxelDestructionController = vdc;
-    controller->mainCanvas = uiObject->GetComponent<Canvas>();
+    controller->mainCanvas = stage.canvas;
 }
 
 namespace {
-SceneRegistration registration("Level_00", [] { BuildLevelScene(0); });
-}
+// One level scene per world of the catalogue: "Level_00" ... "Level_05".
+struct LevelScenes {
+    LevelScenes() {
+        for (int w = 0; w < 6; ++w)
+            SceneManager::RegisterScene(framework::Scenes::GetLevelSceneName(w),
+                                        [w] { BuildLevelScene(w); });
+    }
+} levelScenes;
+}  // namespace
 
 }  // namespace content

@@ -1,0 +1,79 @@
+// The sculptor's plaster: the white voxel that can take one palette colour, its dust, and the
+// plaster materials of the stone and of the unrevealed treasure.
+#include <memory>
+
+#include "content/scenes/level/LevelAssets.h"
+#include "game/puzzle/Tags.h"
+#include "game/puzzle/Voxel.h"
+#include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/ParticleSystemRenderer.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+
+namespace content {
+using namespace platform;
+
+namespace {
+constexpr int PALETTE_WHITE = 1;
+
+// Every point of the voxel shows the one texel the offset picks out of the palette strip.
+// (Made with each scene: the palette comes from the resources of the run.)
+std::shared_ptr<Material> PaletteVoxelMaterial() {
+    auto m = std::make_shared<Material>();
+    m->name = "plasterVoxel";
+    m->mainTexture(Resources::LoadTexture("Palettes/palette"));
+    m->mainTextureScale({0, 0});
+    m->mainTextureOffset({(PALETTE_WHITE + 0.5f) / 256.0f, 0.5f});
+    return m;
+}
+
+Template PlasterDustTemplate() {
+    return Template{
+        "PlasterDust", [](GameObject& go) {
+            auto* ps = go.AddComponent<ParticleSystem>();
+            ps->main.startLifetime = 0.6f;
+            ps->main.startSpeed = 3.5f;
+            ps->main.startSize = 0.22f;
+            ps->main.gravityModifier = 0.6f;
+            ps->main.startColor = Color(0.96f, 0.95f, 0.92f);
+            ps->emission.burstCount = 10;
+            ps->shape.shapeType = ParticleShapeType::Cone;
+            ps->shape.angle = 50.0f;
+            ps->shape.radius = 0.3f;
+            ps->colorOverLifetime = Gradient({{0.0f, Color::white()}, {1.0f, Color(1, 1, 1, 0)}});
+            go.AddComponent<ParticleSystemRenderer>();
+        }};
+}
+}  // namespace
+
+std::shared_ptr<Material> PlasterMaterial() {
+    static std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(Color(0.95f, 0.94f, 0.91f));
+        m->name = "plaster";
+        return m;
+    }();
+    return material;
+}
+
+std::shared_ptr<Material> PlasterHitMaterial() {
+    static std::shared_ptr<Material> material = [] {
+        auto m = std::make_shared<Material>(Color(0.72f, 0.8f, 0.95f));
+        m->name = "plasterHit";
+        return m;
+    }();
+    return material;
+}
+
+Template PlasterVoxelTemplate() {
+    return Template{"Voxel", [material = PaletteVoxelMaterial()](GameObject& go) {
+                        go.tag(game::Tags::VOXEL);
+                        go.AddComponent<MeshRenderer>(StandingCube(), material);
+                        go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
+                        go.AddComponent<game::Voxel>()->hitEffect = PlasterDustTemplate();
+                    }};
+}
+
+}  // namespace content

@@ -1,0 +1,43 @@
+// The sculptor's scene ("Sculptor"): the same stage as a level, in white plaster in a calm
+// studio; its puzzles spend no hammer uses and reveal the treasure in colour.
+#include "content/scenes/level/LevelAssets.h"
+#include "content/scenes/level/LevelScene.h"
+#include "framework/app/Scenes.h"
+#include "game/puzzle/InterfaceSculptor.h"
+#include "game/puzzle/ResourceProvider.h"
+#include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/UiController.h"
+#include "game/shell/UiSculptorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Canvas.h"
+
+namespace content {
+using namespace platform;
+
+namespace {
+
+void BuildSculptorScene() {
+    VoxelStage stage = BuildVoxelStage(BuildSculptorSurroundings(), PlasterVoxelTemplate());
+    game::VoxelDestructionController* vdc = stage.puzzle;
+    game::UiController* ui = stage.ui;
+    vdc->materialPlasterHit = PlasterHitMaterial();
+    if (game::UiSculptorController* sculptor = ui->uiSculptorController.Get())
+        sculptor->voxelDestructionController = vdc;
+    vdc->solutionsContainer = ui->transform()->Find("SculptorSolutionsPanel/Solutions");
+
+    auto* controller = vdc->gameObject()->AddComponent<game::InterfaceSculptor>();
+    controller->uiController = ui;
+    controller->voxelDestructionController = vdc;
+    controller->mainCanvas = stage.canvas;
+    controller->materialPlaster = PlasterMaterial();
+    // Revealed, a treasure shows its palette colours like the treasure models themselves.
+    if (game::ResourceProvider* provider = game::ResourceProvider::Instance())
+        controller->materialOriginal = provider->GetPaletteMaterial();
+}
+
+SceneRegistration registration(framework::Scenes::SCULPTOR, &BuildSculptorScene);
+
+}  // namespace
+}  // namespace content
