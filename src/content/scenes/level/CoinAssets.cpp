@@ -20,7 +20,7 @@ using namespace platform;
 namespace {
 constexpr float THROW_TIME = 0.8f;
 const Vector3 THROW_FROM{0, 5, 0};
-const Vector3 LANDING{0, 1.0f, 8.5f};
+const Vector3 LANDING{0, 1.8f, 7.5f};
 constexpr float ARC_HEIGHT = 7.0f;
 
 std::shared_ptr<const AnimatorController> ThrowAnimation() {
@@ -62,6 +62,7 @@ std::shared_ptr<Material> GoldMaterial() {
     static std::shared_ptr<Material> material = [] {
         auto m = std::make_shared<Material>(Color(1.0f, 0.78f, 0.12f));
         m->name = "coin";
+        m->lit(false);  // bright from every side, like the counter's coin
         return m;
     }();
     return material;
@@ -78,7 +79,7 @@ Template CoinThrowerTemplate() {
                         auto* coin = coinObject->AddComponent<game::Coin>();
                         GameObject* disc = GameObject::Create("Disc", coinObject->transform());
                         disc->transform()->localRotation(Quaternion::Euler(90, 0, 0));
-                        disc->transform()->localScale({1.5f, 0.09f, 1.5f});
+                        disc->transform()->localScale({1.9f, 0.1f, 1.9f});
                         disc->AddComponent<MeshRenderer>(CoinMesh(), GoldMaterial());
                         go.AddComponent<game::CoinThrower>()->coin = coin;
                         go.AddComponent<Animator>()->controller(ThrowAnimation());

@@ -15,7 +15,7 @@ class CoinCounterAnchor : public platform::Component {
   public:
     platform::Ref<platform::RectTransform> target;
     platform::Ref<platform::Camera> camera;
-    float depth = 8.0f;
+    float depth = 20.0f;
 
     // Puts the object where the element shows now.
     void Follow();

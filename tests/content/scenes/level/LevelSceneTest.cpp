@@ -5,7 +5,10 @@
 #include <map>
 #include <tuple>
 #include "content/app/ApplicationObject.h"
+#include "game/map/CameraController.h"
 #include "game/map/WorldMapFile.h"
+#include "game/puzzle/Coin.h"
+#include "platform/camera/Camera.h"
 #include "game/progress/RubblexApp.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
@@ -166,4 +169,55 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
     Frames(120);  // the panel's animation ends, then the coins
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
     EXPECT_TRUE(RubblexApp::IsLevelClear(0, 2));
+}
+
+namespace {
+std::vector<Coin*> WaitingCoins() {
+    std::vector<Coin*> coins;
+    for (Coin* c : GameObject::FindObjectsOfType<Coin>())
+        if (!c->collecting())
+            coins.push_back(c);
+    return coins;
+}
+}  // namespace
+
+TEST_F(LevelScene, AKeyLevelShowsTheKeyThenThrowsCoinsThatTapsCollect) {
+    Open(2);  // the first world's third level hands out a key
+    app->CurrentLevelGivesKey(true);
+    int coins = app->GetItemInventory()->NumberOfCoins();
+    Button(true)->OnClick();
+    Frames(2);
+    EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
+    auto* level = GameObject::FindObjectOfType<UiLevelController>();
+    EXPECT_TRUE(level->panelReward->activeInHierarchy());
+    EXPECT_TRUE(WaitingCoins().empty());  // no coin before the key's animation has ended
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);
+    Frames(150);
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+    int thrown = vdc->NumberOfCoinsThrown();
+    ASSERT_GE(thrown, 2);
+    ASSERT_LE(thrown, 5);
+    EXPECT_EQ(static_cast<int>(WaitingCoins().size()), thrown);
+    auto* orbit = GameObject::FindObjectOfType<CameraController>();
+    EXPECT_TRUE(orbit->autorotate);
+
+    // Every coin tapped where it shows, two of them twice: each adds one coin on arrival.
+    Camera* camera = Camera::main();
+    int tapped = 0;
+    while (!WaitingCoins().empty() && tapped < 20) {
+        Coin* coin = WaitingCoins().front();
+        Vector3 p = camera->WorldToScreenPoint(coin->transform()->position());
+        TapScreen({p.x, p.y});
+        if (tapped < 2)
+            TapScreen({p.x, p.y});
+        ++tapped;
+        if (!coin->collecting()) {  // hidden behind the treasure: let the camera turn on
+            Frames(20);
+            continue;
+        }
+    }
+    EXPECT_TRUE(WaitingCoins().empty());
+    Frames(40);  // the last flight takes half a second
+    EXPECT_EQ(app->GetItemInventory()->NumberOfCoins(), coins + thrown);
+    EXPECT_TRUE(GameObject::FindObjectsOfType<Coin>().empty());
 }
