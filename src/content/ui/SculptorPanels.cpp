@@ -47,7 +47,7 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
     Transform* p = progress->transform();
     for (int i = 0; i < Sculptor::SCULPTOR_NUM_STEPS; ++i) {
         Anchors at = At(0, 0.5f, {24.0f + 120.0f * i, 0}, {96, 96});
-        UiImage("Slot" + std::to_string(i), p, at, Color(0.05f, 0.05f, 0.08f))->raycastTarget =
+        UiImage("Slot" + std::to_string(i), p, at, Color(1, 1, 1, 0.18f))->raycastTarget =
             false;
         Image* marker =
             UiImage("Step" + std::to_string(i), p, At(0, 0.5f, {34.0f + 120.0f * i, 0}, {76, 76}),

@@ -28,7 +28,7 @@ platform::Template SolutionButtonTemplate();
 platform::Template CoinThrowerTemplate();
 
 // The sculptor's voxel: white, its material showing one palette texel over the whole voxel
-// (the palette's white until the reveal moves the texel), with a burst of plaster dust.
+// (the palette's plaster grey until the reveal moves the texel), with a burst of plaster dust.
 platform::Template PlasterVoxelTemplate();
 // White plaster for the sculptor's stone and its unrevealed treasure, and its flash on a hit.
 std::shared_ptr<platform::Material> PlasterMaterial();

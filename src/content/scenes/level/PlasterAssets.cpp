@@ -17,7 +17,8 @@ namespace content {
 using namespace platform;
 
 namespace {
-constexpr int PALETTE_WHITE = 1;
+// The palette's light grey (0.82), the plaster's own colour.
+constexpr int PALETTE_PLASTER = 4;
 
 // Every point of the voxel shows the one texel the offset picks out of the palette strip.
 // (Made with each scene: the palette comes from the resources of the run.)
@@ -26,8 +27,27 @@ std::shared_ptr<Material> PaletteVoxelMaterial() {
     m->name = "plasterVoxel";
     m->mainTexture(Resources::LoadTexture("Palettes/palette"));
     m->mainTextureScale({0, 0});
-    m->mainTextureOffset({(PALETTE_WHITE + 0.5f) / 256.0f, 0.5f});
+    m->mainTextureOffset({(PALETTE_PLASTER + 0.5f) / 256.0f, 0.5f});
     return m;
+}
+
+// Plain white with a faint seam, so the blocks of plaster show apart.
+std::shared_ptr<Texture2D> PlasterTexture() {
+    static std::shared_ptr<Texture2D> texture = [] {
+        auto tex = std::make_shared<Texture2D>(16, 16);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                bool edge = x == 0 || y == 0 || x == 15 || y == 15;
+                float n = edge ? 0.86f : 1.0f;
+                tex->SetPixel(x, y, Color(n, n, n, 1.0f));
+            }
+        }
+        tex->filterMode = FilterMode::Point;
+        tex->name = "plaster";
+        tex->Apply();
+        return tex;
+    }();
+    return texture;
 }
 
 Template PlasterDustTemplate() {
@@ -51,8 +71,9 @@ Template PlasterDustTemplate() {
 
 std::shared_ptr<Material> PlasterMaterial() {
     static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>(Color(0.95f, 0.94f, 0.91f));
+        auto m = std::make_shared<Material>(Color(0.82f, 0.82f, 0.81f));
         m->name = "plaster";
+        m->mainTexture(PlasterTexture());
         return m;
     }();
     return material;
@@ -60,7 +81,7 @@ std::shared_ptr<Material> PlasterMaterial() {
 
 std::shared_ptr<Material> PlasterHitMaterial() {
     static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>(Color(0.72f, 0.8f, 0.95f));
+        auto m = std::make_shared<Material>(Color(0.62f, 0.7f, 0.88f));
         m->name = "plasterHit";
         return m;
     }();

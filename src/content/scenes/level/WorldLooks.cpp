@@ -75,7 +75,7 @@ SceneLook Medieval() {
                 b.sphere);
     }
     // a castle tower with battlements on a hill
-    Vector3 c = Builder::On(200.0f, 34.0f);
+    Vector3 c = Builder::On(200.0f, 56.0f);
     const Color wall{0.7f, 0.68f, 0.64f}, roof{0.72f, 0.25f, 0.2f};
     b.Block({c.x, 6, c.z}, {5, 6, 5}, wall, b.cylinder);
     for (int i = 0; i < 6; ++i) {
@@ -85,7 +85,7 @@ SceneLook Medieval() {
     b.Block({c.x, 14.5f, c.z}, {4, 3.0f, 4}, roof, b.sphere);
     const Color trunk{0.45f, 0.3f, 0.18f}, leaves{0.22f, 0.55f, 0.22f};
     for (int i = 0; i < 6; ++i)
-        b.Tree(i * 60.0f + 40.0f, 24.0f + 3.0f * (i % 2), 7.0f + (i % 3), trunk, leaves);
+        b.Tree(i * 60.0f + 40.0f, 20.0f + 4.0f * (i % 2), 5.0f + 0.5f * (i % 3), trunk, leaves);
     return {{0.55f, 0.78f, 0.95f}, {0.45f, 0.47f, 0.52f}, {1.0f, 0.97f, 0.9f}};
 }
 
@@ -103,12 +103,12 @@ SceneLook Western() {
     for (int i = 0; i < 7; ++i) {
         Vector3 p = Builder::On(i * 51.0f + 30.0f, 20.0f + 4.0f * (i % 3));
         float h = 3.0f + (i % 3);
-        b.Block({p.x, h, p.z}, {1.2f, h, 1.2f}, cactus, b.cylinder);
-        b.Block({p.x + 1.1f, h + 0.3f, p.z}, {1.4f, 0.6f, 0.6f}, cactus);
-        b.Block({p.x + 1.6f, h + 1.2f, p.z}, {0.6f, 1.4f, 0.6f}, cactus);
+        b.Block({p.x, h / 2, p.z}, {1.2f, h / 2, 1.2f}, cactus, b.cylinder);
+        b.Block({p.x + 1.1f, h * 0.55f, p.z}, {1.4f, 0.6f, 0.6f}, cactus);
+        b.Block({p.x + 1.6f, h * 0.55f + 0.9f, p.z}, {0.6f, 1.4f, 0.6f}, cactus);
     }
     // a small saloon of planks
-    Vector3 s = Builder::On(215.0f, 32.0f);
+    Vector3 s = Builder::On(215.0f, 52.0f);
     b.Standing(s.x, s.z, {9, 6, 7}, Color(0.6f, 0.4f, 0.24f), 35.0f);
     b.Block({s.x, 7.5f, s.z}, {9.4f, 3, 1}, Color(0.5f, 0.32f, 0.18f), b.cube,
             {0, 35.0f, 0});
@@ -122,10 +122,14 @@ SceneLook Jungle() {
     const Color trunk{0.38f, 0.26f, 0.14f};
     const Color leaves[] = {{0.1f, 0.42f, 0.16f}, {0.16f, 0.5f, 0.2f}, {0.08f, 0.34f, 0.12f}};
     for (int i = 0; i < 14; ++i)
-        b.Tree(i * 25.7f + 8.0f, 22.0f + 7.0f * (i % 3), 10.0f + 3.0f * (i % 4), trunk,
+        b.Tree(i * 25.7f + 8.0f, 50.0f + 7.0f * (i % 3), 14.0f + 3.0f * (i % 4), trunk,
                leaves[i % 3]);
+    for (int i = 0; i < 8; ++i) {  // bushes and ferns near the cube
+        Vector3 p = Builder::On(i * 45.0f + 20.0f, 18.0f + 5.0f * (i % 2));
+        b.Block({p.x, 0.6f, p.z}, {4.0f, 2.6f, 4.0f}, leaves[(i + 1) % 3], b.sphere);
+    }
     // a stepped temple ruin, mossy stone
-    Vector3 t = Builder::On(160.0f, 40.0f);
+    Vector3 t = Builder::On(160.0f, 58.0f);
     const Color ruin{0.5f, 0.53f, 0.42f}, moss{0.3f, 0.48f, 0.26f};
     for (int i = 0; i < 4; ++i)
         b.Block({t.x, 1.5f + 3.0f * i, t.z}, {14.0f - 3.0f * i, 3, 14.0f - 3.0f * i},
@@ -153,7 +157,7 @@ SceneLook City() {
     int k = 0;
     for (auto& c : corners) {
         for (int j = 0; j < 3; ++j) {
-            float x = c[0] * (16.0f + 11.0f * j), z = c[1] * (17.0f + 7.0f * ((j + k) % 2));
+            float x = c[0] * (38.0f + 11.0f * j), z = c[1] * (36.0f + 7.0f * ((j + k) % 2));
             float h = 10.0f + 6.0f * ((j + k) % 3);
             b.Standing(x, z, {8, h, 8}, fronts[(j + k) % 4]);
             b.Standing(z, x, {7, h * 0.8f, 7}, fronts[(j + k + 1) % 4]);
@@ -167,13 +171,13 @@ SceneLook Pirate() {
     Builder b("Surroundings");
     const Color sea{0.14f, 0.48f, 0.78f}, sand{0.93f, 0.84f, 0.6f};
     b.Ground(sea, sand);
-    b.Block({0, -1.3f, 0}, {30, 2.2f, 30}, sand, b.sphere);
+    b.Block({0, -1.3f, 0}, {40, 2.2f, 40}, sand, b.sphere);
     const Color trunk{0.55f, 0.4f, 0.24f}, palm{0.2f, 0.6f, 0.25f};
     for (int i = 0; i < 5; ++i) {
-        Vector3 p = Builder::On(i * 72.0f + 30.0f, 11.5f);
-        b.Block({p.x, 3.5f, p.z}, {0.7f, 3.5f, 0.7f}, trunk, b.cylinder, {0, 0, 8});
+        Vector3 p = Builder::On(i * 72.0f + 30.0f, 16.5f);
+        b.Block({p.x, 2.5f, p.z}, {0.6f, 2.5f, 0.6f}, trunk, b.cylinder, {0, 0, 8});
         for (int j = 0; j < 4; ++j)
-            b.Block({p.x, 7.2f, p.z}, {5.0f, 0.3f, 1.2f}, palm, b.cube,
+            b.Block({p.x, 5.1f, p.z}, {4.0f, 0.3f, 1.1f}, palm, b.cube,
                     {0, j * 45.0f + i * 10.0f, -12});
     }
     // more islands, and a ship's hull with a sail out at sea
@@ -181,7 +185,7 @@ SceneLook Pirate() {
         Vector3 p = Builder::On(i * 120.0f + 80.0f, 55.0f);
         b.Block({p.x, -1.5f, p.z}, {20, 4, 16}, sand, b.sphere);
     }
-    Vector3 s = Builder::On(190.0f, 38.0f);
+    Vector3 s = Builder::On(190.0f, 54.0f);
     b.Block({s.x, 0.5f, s.z}, {12, 2.5f, 4}, Color(0.42f, 0.26f, 0.14f), b.cube, {0, 30, 0});
     b.Block({s.x, 6, s.z}, {0.5f, 9, 0.5f}, Color(0.35f, 0.22f, 0.12f));
     b.Block({s.x, 7, s.z}, {0.2f, 6, 5}, Color(0.96f, 0.94f, 0.88f), b.cube, {0, 30, 0});
@@ -194,7 +198,7 @@ SceneLook Polar() {
     b.Ground(snow, Color(0.8f, 0.91f, 0.98f));
     for (int i = 0; i < 9; ++i) {
         Vector3 p = Builder::On(i * 40.0f + 10.0f, 28.0f + 8.0f * (i % 3));
-        float h = 3.0f + 2.5f * (i % 4);
+        float h = 2.5f + 1.0f * (i % 4);
         b.Standing(p.x, p.z, {4.0f + i % 3, h, 4.0f}, i % 2 ? ice : Color(0.78f, 0.92f, 0.98f),
                    i * 17.0f);
     }
@@ -230,22 +234,22 @@ SceneLook BuildLevelSurroundings(int worldIndex) {
 
 SceneLook BuildSculptorSurroundings() {
     Builder b("Surroundings");
-    const Color floor{0.8f, 0.82f, 0.87f}, plaster{0.95f, 0.94f, 0.91f};
-    b.Ground(floor, plaster);
-    b.Block({0, -0.9f, 0}, {19, 0.4f, 19}, Color(0.86f, 0.87f, 0.9f), b.cylinder);
+    const Color floor{0.56f, 0.6f, 0.68f}, plaster{0.82f, 0.82f, 0.81f};
+    b.Ground(floor, Color(0.66f, 0.69f, 0.76f));
+    b.Block({0, -0.48f, 0}, {24, 0.02f, 24}, Color(0.62f, 0.65f, 0.73f), b.cylinder);
     // plaster columns and a few finished pieces on plinths around the studio
     for (int i = 0; i < 8; ++i) {
-        Vector3 p = Builder::On(i * 45.0f + 22.5f, 30.0f);
+        Vector3 p = Builder::On(i * 45.0f + 22.5f, 54.0f);
         b.Block({p.x, 7, p.z}, {2.2f, 7, 2.2f}, plaster, b.cylinder);
         b.Block({p.x, 14.3f, p.z}, {3.2f, 0.6f, 3.2f}, plaster);
     }
     for (int i = 0; i < 4; ++i) {
         Vector3 p = Builder::On(i * 90.0f, 22.0f);
-        b.Standing(p.x, p.z, {3, 3, 3}, Color(0.88f, 0.88f, 0.9f), i * 20.0f);
+        b.Standing(p.x, p.z, {3, 3, 3}, Color(0.7f, 0.72f, 0.78f), i * 20.0f);
         b.Block({p.x, 4.4f, p.z}, {2.6f, 2.6f, 2.6f}, plaster, i % 2 ? b.sphere
                                                                       : b.cube);
     }
-    return {{0.84f, 0.84f, 0.92f}, {0.6f, 0.6f, 0.66f}, {1.0f, 0.99f, 0.97f}};
+    return {{0.78f, 0.8f, 0.9f}, {0.42f, 0.43f, 0.48f}, {0.92f, 0.91f, 0.9f}};
 }
 
 }  // namespace content

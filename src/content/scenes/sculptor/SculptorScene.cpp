@@ -1,10 +1,12 @@
 // The sculptor's scene ("Sculptor"): the same stage as a level, in white plaster in a calm
 // studio; its puzzles spend no hammer uses and reveal the treasure in colour.
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/level/LevelAssets.h"
 #include "content/scenes/level/LevelScene.h"
+#include "content/treasures/TreasureTemplates.h"
 #include "framework/app/Scenes.h"
+#include "game/progress/RubblexApp.h"
 #include "game/puzzle/InterfaceSculptor.h"
-#include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/UiController.h"
 #include "game/shell/UiSculptorController.h"
@@ -19,6 +21,9 @@ using namespace platform;
 namespace {
 
 void BuildSculptorScene() {
+    // Opened on its own (a developer's --scene), the scene brings the application object along;
+    // in the game it is there already.
+    CreateApplicationObject()->GetComponent<game::RubblexApp>()->EnsureInitialized();
     VoxelStage stage = BuildVoxelStage(BuildSculptorSurroundings(), PlasterVoxelTemplate());
     game::VoxelDestructionController* vdc = stage.puzzle;
     game::UiController* ui = stage.ui;
@@ -33,8 +38,7 @@ void BuildSculptorScene() {
     controller->mainCanvas = stage.canvas;
     controller->materialPlaster = PlasterMaterial();
     // Revealed, a treasure shows its palette colours like the treasure models themselves.
-    if (game::ResourceProvider* provider = game::ResourceProvider::Instance())
-        controller->materialOriginal = provider->GetPaletteMaterial();
+    controller->materialOriginal = TreasureTemplates::PaletteMaterial();
 }
 
 SceneRegistration registration(framework::Scenes::SCULPTOR, &BuildSculptorScene);
