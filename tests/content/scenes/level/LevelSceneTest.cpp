@@ -8,8 +8,13 @@
 #include "game/map/CameraController.h"
 #include "game/map/WorldMapFile.h"
 #include "game/puzzle/Coin.h"
+#include "game/puzzle/InterfaceLevel.h"
+#include "platform/time/Time.h"
 #include "platform/camera/Camera.h"
+#include "game/progress/PlayerPlacement.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/WorldInfo.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/UiLevelController.h"
@@ -220,4 +225,60 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyThenThrowsCoinsThatTapsCollect) {
     Frames(40);  // the last flight takes half a second
     EXPECT_EQ(app->GetItemInventory()->NumberOfCoins(), coins + thrown);
     EXPECT_TRUE(GameObject::FindObjectsOfType<Coin>().empty());
+}
+
+TEST_F(LevelScene, AClearStoresTheTimeAndPutsThePlacementOnTheLevelsNode) {
+    content::CreateApplicationObject();
+    RubblexApp* a = RubblexApp::Instance();
+    PlayerPlacement placement = PlayerPlacement::CreateNew(0, 3);
+    placement.Position({35, 0, 9});  // where the map put the player on arrival
+    a->LastLevelPlacement(placement);
+    Open(1);
+    // What the world map records of its level nodes when its scene starts.
+    std::vector<Vector3> nodes(29, Vector3(1, 0, 1));
+    nodes[1] = {68, 0, -10};
+    WorldInfoList::Instance()->GetWorldInfo(0)->LevelCoordinates(nodes);
+    // 12.5 s of play from the scene's start, then the right pick.
+    double start = GameObject::FindObjectOfType<InterfaceLevel>()->startTime;
+    while (Time::realtimeAsDouble() - start < 12.5 - 1e-6)
+        Frames(1);
+    Button(true)->OnClick();
+    Frames(2);
+    EXPECT_NEAR(Prefs::GetInt("statistics/smallestleveltimems"), 12500, 1);
+    std::optional<PlayerPlacement> stored = PlayerPlacement::Parse(
+        Prefs::GetString("misc/lastplayerplacement"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Position(), Vector3(68, 0, -10));
+    EXPECT_EQ(stored->WorldNodeIndex(), 3);
+}
+
+TEST_F(LevelScene, WithoutTheMapsNodesThePlacementStays) {
+    content::CreateApplicationObject();
+    PlayerPlacement placement = PlayerPlacement::CreateNew(0, 3);
+    placement.Position({35, 0, 9});
+    RubblexApp::Instance()->LastLevelPlacement(placement);
+    Open(1);
+    testing::internal::CaptureStderr();
+    Button(true)->OnClick();
+    Frames(2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(RubblexApp::IsLevelClear(0, 1));
+    EXPECT_EQ(PlayerPlacement::Parse(Prefs::GetString("misc/lastplayerplacement"))->Position(),
+              Vector3(35, 0, 9));
+}
+
+TEST_F(LevelScene, AWrongPickTakesAWholeHammersWorthOfUses) {
+    // 35 uses in all: 15 in hand, one hammer in stock.
+    Prefs::SetInt("inventory/currenthammerusesleft", 15);
+    Prefs::SetInt("inventory/numhammers", 1);
+    Open(0);
+    ItemInventory* inventory = app->GetItemInventory();
+    Button(false)->OnClick();
+    Frames(30 + 20 * 6 + 10);  // half a second, then 20 steps of 0.1 s
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+    EXPECT_EQ(inventory->GetTotalNumberOfHammerUses(), 15);
+    EXPECT_EQ(inventory->CurrentHammerUsesLeft(), 15);
+    EXPECT_EQ(inventory->NumberOfStockHammers(), 0);
+    EXPECT_EQ(app->GetItemInventory()->NumberOfCoins(), 10);  // no coins for a wrong pick
+    EXPECT_TRUE(WaitingCoins().empty());
 }
