@@ -85,7 +85,13 @@ SceneLook Medieval() {
     b.Block({c.x, 14.5f, c.z}, {4, 3.0f, 4}, roof, b.sphere);
     const Color trunk{0.45f, 0.3f, 0.18f}, leaves{0.22f, 0.55f, 0.22f};
     for (int i = 0; i < 6; ++i)
-        b.Tree(i * 60.0f + 40.0f, 20.0f + 4.0f * (i % 2), 5.0f + 0.5f * (i % 3), trunk, leaves);
+        b.Tree(i * 60.0f + 40.0f, 48.0f + 5.0f * (i % 2), 9.0f + (i % 3), trunk, leaves);
+    const Color bush{0.2f, 0.46f, 0.2f};
+    for (int i = 0; i < 6; ++i) {  // low blocky bushes near the cube
+        Vector3 p = Builder::On(i * 60.0f + 10.0f, 19.0f);
+        b.Standing(p.x, p.z, {2.6f, 1.4f, 2.6f}, bush, i * 25.0f);
+        b.Block({p.x, 1.8f, p.z}, {1.6f, 0.8f, 1.6f}, leaves, b.cube, {0, i * 25.0f + 30.0f, 0});
+    }
     return {{0.55f, 0.78f, 0.95f}, {0.45f, 0.47f, 0.52f}, {1.0f, 0.97f, 0.9f}};
 }
 
