@@ -105,6 +105,9 @@ platform::Routine InterfaceSculptor::SculptorPunishment() {
 }
 
 void InterfaceSculptor::OnButtonNext() {
+    // A reward still on show goes now: its end would otherwise take the new puzzle's state.
+    if (UiController* ui = uiController.Get())
+        ui->HideRewardSculptorCoins();
     if (VoxelDestructionController* vdc = voxelDestructionController.Get()) {
         vdc->DestroyVoxelContainer();
         vdc->DestroyTreasure();

@@ -196,3 +196,19 @@ TEST_F(Sculptor, AWrongPickEndsTheSeriesAndPaysNothing) {
     EXPECT_GE(Coins(), coins + 3);
     EXPECT_EQ(app->GetItemInventory()->GetTotalNumberOfHammerUses(), uses);
 }
+
+TEST_F(Sculptor, NextDuringTheRewardKeepsTheNewPuzzlePlayable) {
+    int coins = Coins();
+    for (int i = 0; i < 2; ++i) {
+        SolveRight();
+        Next();
+    }
+    SolveRight();
+    ASSERT_TRUE(panels->panelReward->activeSelf());
+    Next();  // before the reward's animation has ended
+    EXPECT_FALSE(panels->panelReward->activeSelf());
+    Frames(150);
+    EXPECT_EQ(ui->GetUiState(), UiState::SculptorDefault);
+    EXPECT_NE(Button(true), nullptr);
+    EXPECT_GE(Coins(), coins + 3);  // the coins were paid when the reward showed
+}
