@@ -111,7 +111,8 @@ void BM_LevelFrameWithCoinsInFlight(benchmark::State& state) {
         if (pipeline)
             pipeline->backend().Finish();
     }
-    state.counters["coins"] = static_cast<double>(GameObject::FindObjectsOfType<game::Coin>().size());
+    state.counters["coins"] =
+        static_cast<double>(GameObject::FindObjectsOfType<game::Coin>().size());
     state.counters["turn_per_frame"] =
         (orbit->rotationYAxis - turnedFrom) / static_cast<double>(state.iterations());
     if (pipeline)

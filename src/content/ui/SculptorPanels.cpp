@@ -47,11 +47,9 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
     Transform* p = progress->transform();
     for (int i = 0; i < Sculptor::SCULPTOR_NUM_STEPS; ++i) {
         Anchors at = At(0, 0.5f, {24.0f + 120.0f * i, 0}, {96, 96});
-        UiImage("Slot" + std::to_string(i), p, at, Color(1, 1, 1, 0.18f))->raycastTarget =
-            false;
-        Image* marker =
-            UiImage("Step" + std::to_string(i), p, At(0, 0.5f, {34.0f + 120.0f * i, 0}, {76, 76}),
-                    GOLD);
+        UiImage("Slot" + std::to_string(i), p, at, Color(1, 1, 1, 0.18f))->raycastTarget = false;
+        Image* marker = UiImage("Step" + std::to_string(i), p,
+                                At(0, 0.5f, {34.0f + 120.0f * i, 0}, {76, 76}), GOLD);
         marker->raycastTarget = false;
         marker->gameObject()->SetActive(false);
         sculptor->sculptorProgressSteps[i] = marker->gameObject();
@@ -69,8 +67,9 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
                 "SculptorStepComplete", 56, GOLD);
     UiLocalButton("Next", step->transform(), At(0.5f, 0, {-210, 40}, {380, 170}), "SculptorNext",
                   GREEN, On(sculptor, [](Sculptor& s) { s.OnButtonNext(); }));
-    Button* exit = UiLocalButton("Exit", step->transform(), At(0.5f, 0, {210, 40}, {380, 170}),
-                                 "MenuExit", RED, On(sculptor, [](Sculptor& s) { s.OnButtonExit(); }));
+    Button* exit =
+        UiLocalButton("Exit", step->transform(), At(0.5f, 0, {210, 40}, {380, 170}), "MenuExit",
+                      RED, On(sculptor, [](Sculptor& s) { s.OnButtonExit(); }));
     exit->gameObject()->SetActive(false);
     sculptor->exitSculptor = exit->gameObject();
     step->gameObject()->SetActive(false);
@@ -100,8 +99,8 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
                 "SculptorSeriesComplete", 52, GOLD);
     GameObject* coins = UiObject("Coins", reward->transform(), At(0.5f, 0, {0, 50}, {520, 220}));
     Icon("Coin", coins->transform(), At(0, 0.5f, {40, 0}, {170, 170}), "Ui/coin", GOLD);
-    sculptor->textRewardCoins = UiText("Amount", coins->transform(),
-                                       At(1, 0.5f, {-20, 0}, {280, 170}), "", 110, GOLD);
+    sculptor->textRewardCoins =
+        UiText("Amount", coins->transform(), At(1, 0.5f, {-20, 0}, {280, 170}), "", 110, GOLD);
     coins->SetActive(false);
     sculptor->containerRewardCoins = coins;
     auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();

@@ -127,8 +127,7 @@ platform::Routine VoxelDestructionController::TransformCubeColorsInPlane(int y) 
                 wrapper ? wrapper->transform()->Find(GetTreasureVoxelName(x, y, z)) : nullptr;
             if (voxel) {
                 if (auto* renderer = voxel->gameObject()->GetComponent<platform::MeshRenderer>())
-                    renderer->material()->mainTextureOffset(
-                        {c * 0.00390625f + 0.001953125f, 0.5f});
+                    renderer->material()->mainTextureOffset({c * 0.00390625f + 0.001953125f, 0.5f});
             }
             co_await platform::EndOfFrame();
         }

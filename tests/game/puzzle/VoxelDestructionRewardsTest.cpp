@@ -49,7 +49,8 @@ class Rewards : public testsupport::EngineTest {
             std::ofstream(dir.path() / "Matrices/Medieval/treasures" / (std::string(name) + ".txt"))
                 << text;
         };
-        matrix("cup", "*rbxm;4,0,4,10;4,0,5,11;5,0,4,12;5,0,5,13;4,1,4,20;4,1,5,21;5,1,4,-1;5,1,5,23");
+        matrix("cup",
+               "*rbxm;4,0,4,10;4,0,5,11;5,0,4,12;5,0,5,13;4,1,4,20;4,1,5,21;5,1,4,-1;5,1,5,23");
         matrix("tall", "*rbxm;2,3,2,5;6,7,1,6;1,7,8,7");
         matrix("none", "*rbxm");
         Resources::SetRoot(dir.path().string());
@@ -95,14 +96,14 @@ class Rewards : public testsupport::EngineTest {
                                           go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
                                       }};
         // A thrower whose coin waits 7 units out along the thrower's forward axis.
-        vdc->coinThrowerTemplate = Template{"CoinThrower", [](GameObject& go) {
-                                                GameObject* c = GameObject::Create("Coin", go.transform());
-                                                c->tag(Tags::COIN);
-                                                c->transform()->localPosition({0, 1.5f, 7});
-                                                c->AddComponent<SphereCollider>()->radius(1.0f);
-                                                go.AddComponent<CoinThrower>()->coin =
-                                                    c->AddComponent<Coin>();
-                                            }};
+        vdc->coinThrowerTemplate =
+            Template{"CoinThrower", [](GameObject& go) {
+                         GameObject* c = GameObject::Create("Coin", go.transform());
+                         c->tag(Tags::COIN);
+                         c->transform()->localPosition({0, 1.5f, 7});
+                         c->AddComponent<SphereCollider>()->radius(1.0f);
+                         go.AddComponent<CoinThrower>()->coin = c->AddComponent<Coin>();
+                     }};
     }
     void TearDown() override {
         Resources::SetRoot("assets");
@@ -114,8 +115,8 @@ class Rewards : public testsupport::EngineTest {
         std::vector<Solution> solutions{Solution(
             Template{name, [mesh](GameObject& go) { go.AddComponent<MeshRenderer>(mesh); }},
             Sprite{})};
-        return vdc->InitializeVoxelDestructionController(false, solutions, [] {}, [] {}, [] {},
-                                                         nullptr);
+        return vdc->InitializeVoxelDestructionController(
+            false, solutions, [] {}, [] {}, [] {}, nullptr);
     }
     std::vector<Transform*> Throwers() const {
         std::vector<Transform*> out;
@@ -252,7 +253,10 @@ TEST_F(Rewards, TheRevealColoursOneVoxelAFrameFromTheTopLayerDown) {
     EXPECT_EQ(VoxelDestructionController::GetTreasureVoxelName(3, 0, 9), "vox_3_0_9");
 
     auto colourOf = [&](const char* name) {
-        return wrapper->Find(name)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial()
+        return wrapper->Find(name)
+            ->gameObject()
+            ->GetComponent<MeshRenderer>()
+            ->sharedMaterial()
             ->mainTextureOffset();
     };
     // Top layer first, x outer, z inner; the cell of unknown colour takes colour 0.
@@ -271,8 +275,9 @@ TEST_F(Rewards, TheRevealColoursOneVoxelAFrameFromTheTopLayerDown) {
     for (size_t i = 0; i < std::size(order); ++i) {
         SCOPED_TRACE(order[i].voxel);
         EXPECT_EQ(colourOf(order[i].voxel), Texel(order[i].colour));
-        if (i + 1 < std::size(order))
+        if (i + 1 < std::size(order)) {
             EXPECT_NE(colourOf(order[i + 1].voxel), Texel(order[i + 1].colour));
+        }
         EXPECT_FALSE(done);
         Frames(1);
     }
@@ -298,7 +303,8 @@ TEST_F(Rewards, ColouringSkipsEmptyLayersAndMissingVoxels) {
         EXPECT_EQ(vdc->HasCubesInPlane(9), false);
         EXPECT_EQ(vdc->HasCubesInPlane(7), std::string(row.matrix) == "tall");
         if (std::string(row.matrix) == "tall")  // a voxel gone before its turn is skipped
-            DestroyImmediate(vdc->treasureVoxelsWrapper->transform()->Find("vox_2_3_2")->gameObject());
+            DestroyImmediate(
+                vdc->treasureVoxelsWrapper->transform()->Find("vox_2_3_2")->gameObject());
         int frames = 0;
         bool done = false;
         vdc->StartRoutine([](VoxelDestructionController* v, bool* d) -> Routine {
@@ -311,7 +317,9 @@ TEST_F(Rewards, ColouringSkipsEmptyLayersAndMissingVoxels) {
         }
         EXPECT_EQ(frames, row.frames);
         if (std::string(row.matrix) == "tall") {
-            auto* r = vdc->treasureVoxelsWrapper->transform()->Find("vox_1_7_8")->gameObject()
+            auto* r = vdc->treasureVoxelsWrapper->transform()
+                          ->Find("vox_1_7_8")
+                          ->gameObject()
                           ->GetComponent<MeshRenderer>();
             EXPECT_EQ(r->sharedMaterial()->mainTextureOffset(), Texel(7));
         }

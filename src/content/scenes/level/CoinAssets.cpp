@@ -39,9 +39,8 @@ std::shared_ptr<const AnimatorController> ThrowAnimation() {
 
         auto wait = std::make_shared<AnimationClip>("Wait");
         wait->loop = true;
-        wait->LocalPosition("Coin", {{0.0f, LANDING},
-                                     {0.8f, LANDING + Vector3(0, 0.4f, 0)},
-                                     {1.6f, LANDING}});
+        wait->LocalPosition(
+            "Coin", {{0.0f, LANDING}, {0.8f, LANDING + Vector3(0, 0.4f, 0)}, {1.6f, LANDING}});
         wait->LocalEulerAngles("Coin", {{0.0f, Vector3(0, 0, 0)}, {1.6f, Vector3(0, 360, 0)}});
 
         auto c = std::make_shared<AnimatorController>();

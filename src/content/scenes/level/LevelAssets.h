@@ -8,7 +8,7 @@
 namespace platform {
 class Material;
 class Mesh;
-}
+}  // namespace platform
 
 namespace content {
 

@@ -71,8 +71,7 @@ SceneLook Medieval() {
     b.Ground(grass, Color(0.5f, 0.78f, 0.38f));
     for (int i = 0; i < 8; ++i) {
         Vector3 p = Builder::On(i * 45.0f + 20.0f, 62.0f + 8.0f * (i % 3));
-        b.Block({p.x, -2, p.z}, {34, 16 + 4.0f * (i % 2), 34}, i % 2 ? hill : hill2,
-                b.sphere);
+        b.Block({p.x, -2, p.z}, {34, 16 + 4.0f * (i % 2), 34}, i % 2 ? hill : hill2, b.sphere);
     }
     // a castle tower with battlements on a hill
     Vector3 c = Builder::On(200.0f, 56.0f);
@@ -116,8 +115,7 @@ SceneLook Western() {
     // a small saloon of planks
     Vector3 s = Builder::On(215.0f, 52.0f);
     b.Standing(s.x, s.z, {9, 6, 7}, Color(0.6f, 0.4f, 0.24f), 35.0f);
-    b.Block({s.x, 7.5f, s.z}, {9.4f, 3, 1}, Color(0.5f, 0.32f, 0.18f), b.cube,
-            {0, 35.0f, 0});
+    b.Block({s.x, 7.5f, s.z}, {9.4f, 3, 1}, Color(0.5f, 0.32f, 0.18f), b.cube, {0, 35.0f, 0});
     return {{0.98f, 0.8f, 0.58f}, {0.55f, 0.45f, 0.4f}, {1.0f, 0.92f, 0.78f}};
 }
 
@@ -157,8 +155,8 @@ SceneLook City() {
         b.Block({i * 5.0f, -0.48f, 0}, {2.4f, 0.05f, 0.5f}, Color::white());
         b.Block({0, -0.48f, i * 5.0f}, {0.5f, 0.05f, 2.4f}, Color::white());
     }
-    const Color fronts[] = {{0.75f, 0.42f, 0.32f}, {0.55f, 0.68f, 0.82f}, {0.86f, 0.8f, 0.64f},
-                            {0.6f, 0.6f, 0.65f}};
+    const Color fronts[] = {
+        {0.75f, 0.42f, 0.32f}, {0.55f, 0.68f, 0.82f}, {0.86f, 0.8f, 0.64f}, {0.6f, 0.6f, 0.65f}};
     const float corners[][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
     int k = 0;
     for (auto& c : corners) {
@@ -252,8 +250,7 @@ SceneLook BuildSculptorSurroundings() {
     for (int i = 0; i < 4; ++i) {
         Vector3 p = Builder::On(i * 90.0f, 22.0f);
         b.Standing(p.x, p.z, {3, 3, 3}, Color(0.7f, 0.72f, 0.78f), i * 20.0f);
-        b.Block({p.x, 4.4f, p.z}, {2.6f, 2.6f, 2.6f}, plaster, i % 2 ? b.sphere
-                                                                      : b.cube);
+        b.Block({p.x, 4.4f, p.z}, {2.6f, 2.6f, 2.6f}, plaster, i % 2 ? b.sphere : b.cube);
     }
     return {{0.78f, 0.8f, 0.9f}, {0.42f, 0.43f, 0.48f}, {0.92f, 0.91f, 0.9f}};
 }

@@ -7,20 +7,19 @@
 #include "content/app/ApplicationObject.h"
 #include "game/map/CameraController.h"
 #include "game/map/WorldMapFile.h"
-#include "game/puzzle/Coin.h"
-#include "game/puzzle/InterfaceLevel.h"
-#include "platform/time/Time.h"
-#include "platform/camera/Camera.h"
 #include "game/progress/PlayerPlacement.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
+#include "game/puzzle/Coin.h"
+#include "game/puzzle/InterfaceLevel.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/UiLevelController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/UiController.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Prefs.h"
@@ -28,6 +27,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
+#include "platform/time/Time.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -245,8 +245,8 @@ TEST_F(LevelScene, AClearStoresTheTimeAndPutsThePlacementOnTheLevelsNode) {
     Button(true)->OnClick();
     Frames(2);
     EXPECT_NEAR(Prefs::GetInt("statistics/smallestleveltimems"), 12500, 1);
-    std::optional<PlayerPlacement> stored = PlayerPlacement::Parse(
-        Prefs::GetString("misc/lastplayerplacement"));
+    std::optional<PlayerPlacement> stored =
+        PlayerPlacement::Parse(Prefs::GetString("misc/lastplayerplacement"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Position(), Vector3(68, 0, -10));
     EXPECT_EQ(stored->WorldNodeIndex(), 3);

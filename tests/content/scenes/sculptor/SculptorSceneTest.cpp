@@ -50,7 +50,8 @@ class Sculptor : public testsupport::EngineTest {
     }
     TreasureSolutionButton* Button(bool correct) {
         for (int i = 0; i < 3; ++i)
-            if (TreasureSolutionButton* b = panels->GetSolutionButton(i); b && b->isCorrect == correct)
+            if (TreasureSolutionButton* b = panels->GetSolutionButton(i);
+                b && b->isCorrect == correct)
                 return b;
         return nullptr;
     }
