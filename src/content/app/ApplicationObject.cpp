@@ -2,8 +2,13 @@
 
 #include "content/ui/CommonUi.h"
 #include "content/ui/CommonUiParts.h"
+#include "framework/ads/AdManager.h"
+#include "framework/ads/Gdpr.h"
+#include "framework/ads/HouseAdSdk.h"
 #include "framework/app/ClickCorrector.h"
 #include "framework/audio/RubblexAudioManager.h"
+#include "framework/device/ui/MireloToast.h"
+#include "framework/screens/AppInfo.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfoList.h"
@@ -30,6 +35,21 @@ void CreateWorldCatalogue() {
     }
     game::WorldInfoList::Create(parse.worlds);
 }
+
+// The house ads: the maker's other apps of the catalogue, each with its icon file.
+std::vector<framework::HouseAd> HouseAds() {
+    std::vector<framework::HouseAd> ads;
+    for (int id = 0; id < framework::AppInfo::NUM_APPS; ++id) {
+        if (id == static_cast<int>(framework::AppInfo::AppId::Rubblex))
+            continue;
+        std::string key = framework::AppInfo::Key(id);
+        std::string icon =
+            platform::Resources::FindFile(framework::AppInfo::IconPath(id), {".png"}).value_or("");
+        ads.push_back(
+            {"AppName" + key, "AppDesc" + key, icon, framework::AppInfo::AndroidStoreUrl(id)});
+    }
+    return ads;
+}
 }  // namespace
 
 platform::GameObject* CreateApplicationObject() {
@@ -46,6 +66,12 @@ platform::GameObject* CreateApplicationObject() {
     go->AddComponent<game::TutorialManager>();
     go->AddComponent<game::RewardManager>();
     go->AddComponent<framework::ClickCorrector>();
+    framework::Gdpr::InstallService();
+    auto* ads = go->AddComponent<framework::AdManager>();
+    ads->sdk = std::make_unique<framework::HouseAdSdk>(HouseAds());
+    go->AddComponent<framework::MireloToast>();
+    app->imageAgreementIcon = ui::Picture(APP_ICON);
+    app->imageFeedback = ui::Picture("Thumbnails/Medieval/treasures/goblet");
     return go;
 }
 

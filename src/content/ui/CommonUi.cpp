@@ -8,6 +8,7 @@
 #include "game/puzzle/UiItemsController.h"
 #include "game/puzzle/UiLevelController.h"
 #include "game/puzzle/UiLifeController.h"
+#include "game/shell/BannerInset.h"
 #include "game/shell/DialogBubble.h"
 #include "game/shell/KeyHolderController.h"
 #include "game/shell/TutorialStepController.h"
@@ -123,6 +124,30 @@ void BuildStart(GameObject& root, game::UiController* ui) {
                 "StartSubtitle", 48, CREAM);
     UiLocalButton("Play", panel->transform(), At(0.5f, 0.5f, {0, -200}, {560, 200}), "Play", GREEN,
                   On(start, [](game::UiStartController& s) { s.OnClickPlay(); }));
+    Button* heart = UiButton("FeedbackHeart", panel->transform(), At(0, 0, {60, 60}, {150, 150}),
+                             "", RED, On(start, [](game::UiStartController& s) {
+                                 s.OnClickFeedback();
+                             }));
+    UiText("Heart", heart->transform(), Fill(), "\u2665", 110, Color::white());
+    heart->gameObject()->SetActive(false);
+    start->feedbackHeart = heart->gameObject();
+    // play slides the panel away; the animation's end runs the scene's play action
+    auto hide = std::make_shared<AnimationClip>("Hide");
+    hide->Alpha("", {{0.0f, 0.55f}, {0.3f, 0.0f}});
+    hide->LocalScale("", {{0.0f, Vector3(1, 1, 1)}, {0.3f, Vector3(1.15f, 1.15f, 1)}});
+    hide->Event(0.3f, "OnFinishAnimationHide");
+    auto idle = std::make_shared<AnimationClip>("Idle");
+    idle->Alpha("", {{0.0f, 0.55f}});
+    idle->LocalScale("", {{0.0f, Vector3(1, 1, 1)}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddTrigger("Hide");
+    controller->AddState("Idle", idle);
+    controller->AddState("Hide", hide);
+    controller->AddTransition("Idle", "Hide", {AnimatorCondition::If("Hide")});
+    auto* animator = panel->gameObject()->AddComponent<Animator>();
+    animator->unscaledTime = true;
+    animator->controller(controller);
+    start->animatorBackground = animator;
     panel->gameObject()->SetActive(false);
     start->panelStart = panel->gameObject();
     ui->uiStartController = start;
@@ -213,6 +238,7 @@ Template CommonUiTemplate() {
             root.AddComponent<RectTransform>();
             root.AddComponent<Canvas>();
             auto* ui = root.AddComponent<game::UiController>();
+            root.AddComponent<game::BannerInset>();
             ui->keyHolderTemplate = KeyHolderTemplate();
             ui->uiItemsController = BuildItems(root, ui);
             BuildLevelPanels(root, ui);

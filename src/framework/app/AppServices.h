@@ -2,6 +2,7 @@
 // The long-lived services that the application object drives but that live in modules of their
 // own (sound, advertising, consent, the store-asset simulator). Each module installs its
 // implementation when its service starts; with none installed, the application skips the step.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class AppConsentService {
   public:
     virtual ~AppConsentService() = default;
     virtual ConsentChoice GetStoredConsentStatus() const = 0;
+    virtual std::optional<LocalDateTime> GetStoredConsentDate() const { return std::nullopt; }
+    virtual bool AllowChangeConsent() const { return false; }
 };
 
 // The store-asset simulator: told when a scene has loaded; takes the video simulations.

@@ -4,9 +4,12 @@
 #include "framework/app/ClickCorrector.h"
 #include "framework/app/InterfaceScene.h"
 #include "framework/app/MireloAnimationController.h"
+#include "framework/app/StartCoverController.h"
+#include "framework/device/MireloToolsPlugin.h"
 #include "framework/text/FrameworkSettings.h"
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextProvider.h"
+#include "framework/tools/MireloTools.h"
 #include "platform/app/Runner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -128,7 +131,8 @@ MireloLanguage MireloApp::GetCurrentLanguageFromSettings() {
                                                      MireloLanguage::English);
     MireloLanguage chosen =
         MireloLanguageTools::Convert(MireloLanguageTools::SystemDeviceLanguage());
-    // The desktop has no extended device language to ask: an unknown locale means English.
+    if (chosen == MireloLanguage::Unknown)
+        chosen = MireloToolsPlugin::GetExtendedSystemLanguage();
     if (chosen == MireloLanguage::Unknown)
         chosen = MireloLanguage::English;
     if (chosen == MireloLanguage::TraditionalChinese &&
@@ -156,6 +160,12 @@ void MireloApp::Awake() {
     g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
     TextProvider::Host(this);
+    MireloTools::SetAppRateLinkProvider([] {
+        MireloApp* app = Instance();
+        return app ? app->GetAppRateLink() : std::string();
+    });
+    if (StartCoverController* cover = startCover.Get())
+        cover->Show();
 }
 
 void MireloApp::Start() {
@@ -330,6 +340,25 @@ void MireloApp::LoadFeedbackScene() {
     LoadAppScene(FEEDBACK_SCENE_NAME);
 }
 
+void MireloApp::ManageStartCover(std::function<void(StartCoverController*)> callback) {
+    if (firstTimeStartCover) {
+        InitializeStartCover(std::move(callback));
+        firstTimeStartCover = false;
+    } else {
+        HideStartCover();
+    }
+}
+
+void MireloApp::InitializeStartCover(std::function<void(StartCoverController*)> callback) {
+    if (StartCoverController* cover = startCover.Get())
+        cover->InitializeCallback(std::move(callback));
+}
+
+void MireloApp::HideStartCover() {
+    if (StartCoverController* cover = startCover.Get())
+        cover->Hide();
+}
+
 void MireloApp::LoadKnowOurAppsScene(const std::string& sceneToReturn) {
     SceneToReturnFromApps(sceneToReturn);
     LoadAppScene(APPS_SCENE_NAME);
@@ -354,6 +383,16 @@ std::string MireloApp::GetPrivacyPolicyUrl() const {
 ConsentChoice MireloApp::ConsentStatus() const {
     AppConsentService* consent = AppServices::Consent();
     return consent ? consent->GetStoredConsentStatus() : ConsentChoice::Unknown;
+}
+
+std::optional<LocalDateTime> MireloApp::ConsentDate() const {
+    AppConsentService* consent = AppServices::Consent();
+    return consent ? consent->GetStoredConsentDate() : std::nullopt;
+}
+
+bool MireloApp::AllowChangeConsent() const {
+    AppConsentService* consent = AppServices::Consent();
+    return consent && consent->AllowChangeConsent();
 }
 
 bool MireloApp::ShouldHaveBanner() const {

@@ -4,6 +4,7 @@
 // language, sound, then the game's own start-up), answers the framework's per-game questions
 // through virtual hooks, loads scenes with fades and registers each scene's controller, drives
 // the banner every frame, keeps the in-memory debug log, and is the text lookup's host.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,14 @@
 namespace framework {
 
 class InterfaceScene;
+class StartCoverController;
+
+// One row of the other-apps screen: a heading, or an app of the maker's catalogue by its id.
+struct AppListEntry {
+    std::string heading;
+    int appId = -1;
+    bool IsHeading() const { return appId < 0; }
+};
 
 class MireloApp : public platform::Component, public TextHost {
   public:
@@ -58,6 +67,8 @@ class MireloApp : public platform::Component, public TextHost {
     std::string GetLogContents() const;
 
     // editor fields
+    // the cover of the start scene on screen (each start scene sets it)
+    platform::Ref<StartCoverController> startCover;
     platform::Template fadeInTemplate;
     platform::Template fadeOutTemplate;
     platform::Sprite imageFeedback;
@@ -98,6 +109,11 @@ class MireloApp : public platform::Component, public TextHost {
     // Every scene controller calls it at the end of its own start-up.
     virtual void OnSceneStarted(InterfaceScene* sceneInterface);
     void LoadFeedbackScene();
+    // The start scene at its start: the first time in a run the cover is armed with the
+    // callback (run once the cover's check passes); later times the cover is hidden.
+    void ManageStartCover(std::function<void(StartCoverController*)> callback);
+    void InitializeStartCover(std::function<void(StartCoverController*)> callback);
+    void HideStartCover();
     void LoadKnowOurAppsScene(const std::string& sceneToReturn);
 
     // links and ads
@@ -108,6 +124,8 @@ class MireloApp : public platform::Component, public TextHost {
     bool ShouldShowAdsInfoInLegalTerms() const override { return SupportsAds(); }
     bool ShouldHaveBanner() const;
     ConsentChoice ConsentStatus() const override;
+    std::optional<LocalDateTime> ConsentDate() const override;
+    bool AllowChangeConsent() const override;
 
     // Runs the one-time start-up now if it has not run yet (it runs on the object's first frame
     // otherwise); for callers that hand state to the application before that frame.
@@ -136,7 +154,7 @@ class MireloApp : public platform::Component, public TextHost {
     virtual bool AppUsesBanner() const { return false; }
     virtual bool AllowPersonalizedAds() const { return false; }
     virtual bool ShouldShowBannerNow() const { return false; }
-    virtual std::vector<std::string> GetAppList() const { return {}; }
+    virtual std::vector<AppListEntry> GetAppList() const { return {}; }
     virtual std::string GetIosAppId() const { return ""; }
     virtual std::string GetAndroidPackageName() const { return ""; }
     virtual void InitializeAds() {}
@@ -168,6 +186,7 @@ class MireloApp : public platform::Component, public TextHost {
     float lastScreenWidth = 0.0f;
     bool initialized = false;
     std::string sceneToReturnFromApps;
+    bool firstTimeStartCover = true;
     platform::Ref<InterfaceScene> currentInterfaceScene;
     std::unique_ptr<AppFeatures> features;
 

@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "framework/ads/AdManager.h"
 #include "framework/app/AppServices.h"
 #include "framework/app/InterfaceScene.h"
+#include "framework/screens/AppInfo.h"
 #include "framework/text/AppTextProvider.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/RewardManager.h"
@@ -175,6 +177,32 @@ std::string RubblexApp::GetIosAppId() const {
 
 std::string RubblexApp::GetAndroidPackageName() const {
     return ANDROID_PACKAGE_NAME;
+}
+
+std::vector<framework::AppListEntry> RubblexApp::GetAppList() const {
+    using Id = framework::AppInfo::AppId;
+    std::vector<framework::AppListEntry> list;
+    list.push_back({framework::TextProvider::GetText("AppsHeadingPuzzles"), -1});
+    for (Id id : {Id::Marbleway, Id::Pebbleclock, Id::Tanglewood})
+        list.push_back({"", static_cast<int>(id)});
+    list.push_back({framework::TextProvider::GetText("AppsHeadingCalm"), -1});
+    for (Id id : {Id::Lanternfish, Id::Ferngarden, Id::Moonmoth})
+        list.push_back({"", static_cast<int>(id)});
+    return list;
+}
+
+void RubblexApp::InitializeAds() {
+    framework::AdManager::InitializeBanner(framework::AdSize::SmartBanner,
+                                           framework::AdPosition::Top, BANNER_AD_UNIT_ANDROID,
+                                           BANNER_AD_UNIT_IOS);
+}
+
+bool RubblexApp::ReducedMotion() {
+    return ReadBool(ROUTE_SETTINGS_REDUCEDMOTION);
+}
+
+void RubblexApp::ReducedMotion(bool value) {
+    WriteBool(ROUTE_SETTINGS_REDUCEDMOTION, value);
 }
 
 void RubblexApp::SetSceneUi(platform::Component* sceneUi) {

@@ -45,6 +45,10 @@ class RubblexApp : public framework::MireloApp {
     static constexpr const char* ROUTE_MISC_LASTVISITEDWORLDINDEX = "misc/lastvisitedworldindex";
     static constexpr const char* ROUTE_MISC_LASTPLAYERPLACEMENT = "misc/lastplayerplacement";
     static constexpr const char* APP_COLOR = "039AC8";
+    // the player asked for less motion: no camera shake, no screen-filling bursts
+    static constexpr const char* ROUTE_SETTINGS_REDUCEDMOTION = "settings/reducedmotion";
+    static constexpr const char* BANNER_AD_UNIT_ANDROID = "mirelo-house/rubblex-banner-android";
+    static constexpr const char* BANNER_AD_UNIT_IOS = "mirelo-house/rubblex-banner-ios";
 
     // editor field: the icon every shop item shows
     platform::Sprite iconHammer1;
@@ -120,6 +124,10 @@ class RubblexApp : public framework::MireloApp {
     static void UpdateStatsPlayedTime();
     static void StatsUpdateSmallestLevelTime(float lastLevelSeconds);
 
+    // Stored at once; read from the store each time (off when missing).
+    static bool ReducedMotion();
+    static void ReducedMotion(bool value);
+
     // The catalogue and this object's start-up values again (after stored progress was reset).
     void ReloadAllFromStore();
 
@@ -143,11 +151,15 @@ class RubblexApp : public framework::MireloApp {
     bool AppUsesBanner() const override { return true; }
     bool AllowPersonalizedAds() const override { return true; }
     bool ShouldShowBannerNow() const override;
+    std::vector<framework::AppListEntry> GetAppList() const override;
+    void InitializeAds() override;
     std::string GetIosAppId() const override;
     std::string GetAndroidPackageName() const override;
     void OnSceneStarted(framework::InterfaceScene* sceneInterface) override;
     std::string GetAppColor() const override { return APP_COLOR; }
     bool ShouldFadeInAllSceneTransitions() const override { return fadeAllTransitions; }
+    // On the desktop the about screen offers the debug log for bug reports.
+    bool IsDebugLogEnabled() const override { return true; }
 
     // Scene changes fade unless switched off (benchmarks and fast scripted runs).
     bool fadeAllTransitions = true;

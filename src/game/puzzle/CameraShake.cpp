@@ -1,5 +1,6 @@
 #include "game/puzzle/CameraShake.h"
 
+#include "game/progress/RubblexApp.h"
 #include "platform/core/Transform.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
@@ -13,6 +14,8 @@ void CameraShake::Start() {
 }
 
 void CameraShake::Shake(float shakeDuration, float shakeAmount) {
+    if (RubblexApp::ReducedMotion())
+        return;  // the player asked for less motion
     duration = shakeDuration;
     amount = shakeAmount;
     shaking = true;

@@ -289,6 +289,8 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
 }
 
 void VoxelDestructionController::ShowExplosion() {
+    if (RubblexApp::ReducedMotion())
+        return;  // no screen-filling burst for a player who asked for less motion
     if (platform::GameObject* effect = solutionExplosion.Get())
         effect->SetActive(true);
 }

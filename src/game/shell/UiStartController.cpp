@@ -2,16 +2,64 @@
 
 #include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
+#include "framework/text/TextProvider.h"
 #include "game/puzzle/InterfaceLevel.h"
 #include "game/shell/UiController.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Operations.h"
 
 namespace game {
 
+void UiStartController::Awake() {
+    // The hide animation plays on the panel and calls its end there.
+    platform::Ref<UiStartController> self = this;
+    if (platform::Animator* animator = animatorBackground.Get())
+        platform::Operations::Register(*animator, "OnFinishAnimationHide", [self] {
+            if (UiStartController* start = self.Get())
+                start->OnFinishAnimationHide();
+        });
+}
+
 void UiStartController::Show(bool show) {
-    if (platform::GameObject* panel = panelStart.Get())
+    if (platform::GameObject* panel = panelStart.Get()) {
+        if (show && !panel->activeSelf()) {
+            hiding = false;
+            if (platform::Animator* animator = animatorBackground.Get())
+                animator->Play("Idle");
+        }
         panel->SetActive(show);
+    }
+    if (show)
+        if (framework::MireloApp* app = framework::MireloApp::Instance())
+            ShowFeedbackHeart(app->ShouldShowFeedbackHeart());
+}
+
+void UiStartController::ShowFeedbackHeart(bool show) {
+    framework::MireloLanguage language = framework::TextProvider::CurrentLanguage();
+    bool offered = show && (language == framework::MireloLanguage::Spanish ||
+                            language == framework::MireloLanguage::English);
+    if (platform::GameObject* heart = feedbackHeart.Get())
+        heart->SetActive(offered);
+}
+
+void UiStartController::OnFinishAnimationHide() {
+    if (platform::GameObject* panel = panelStart.Get())
+        panel->SetActive(false);
+    hiding = false;
+    if (onPlayAction)
+        onPlayAction();
+}
+
+void UiStartController::OnClickFeedback() {
+    framework::RubblexAudioManager::PlayClick();
+    if (framework::MireloApp* app = framework::MireloApp::Instance())
+        app->LoadFeedbackScene();
+}
+
+void UiStartController::AnimateGift() {
+    if (platform::Animator* animator = animatorGift.Get())
+        animator->SetTrigger("Move");
 }
 
 bool UiStartController::IsVisible() const {
@@ -20,10 +68,17 @@ bool UiStartController::IsVisible() const {
 }
 
 void UiStartController::OnClickPlay() {
-    framework::RubblexAudioManager::PlayClick();
-    Show(false);
-    if (onPlayAction)
-        onPlayAction();
+    if (hiding)
+        return;  // the panel is already on its way out
+    platform::Animator* animator = animatorBackground.Get();
+    if (!animator || !animator->isActiveAndEnabled()) {
+        framework::RubblexAudioManager::PlayClick();
+        OnFinishAnimationHide();
+        return;
+    }
+    hiding = true;
+    animator->SetTrigger("Hide");
+    framework::RubblexAudioManager::PlayWhoosh();
 }
 
 void UiMenuButtonController::Show(bool show) {

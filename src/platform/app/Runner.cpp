@@ -62,6 +62,13 @@ std::string FindAssetsDir(const Options& options) {
     std::error_code ec;
     if (fs::is_directory("assets", ec))
         return "assets";
+    // an installed program: <prefix>/bin/rubblex with its assets in <prefix>/share/rubblex
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path().parent_path() / "share" / "rubblex" / "assets";
+        if (fs::is_directory(installed, ec))
+            return installed.string();
+    }
 #ifdef RUBBLEX_SOURCE_ASSETS
     if (fs::is_directory(RUBBLEX_SOURCE_ASSETS, ec))
         return RUBBLEX_SOURCE_ASSETS;
@@ -163,6 +170,7 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     if (!Prefs::Open((fs::path(dataDir) / "prefs.db").string()))
         Log::Error("the game goes on without saving: the preference store could not be opened");
     Resources::SetRoot(FindAssetsDir(options));
+    Log::Info("resources: \"" + Resources::Root() + "\"");
 
     // Headless runs take a fixed frame time, so a journal replays the same session; a window
     // follows the real clock.

@@ -37,7 +37,8 @@ std::optional<Vector2> TapPoint(const std::string& path);
 
 // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
 std::string DefaultDataDir(const std::string& name);
-// --assets, else $RUBBLEX_ASSETS, else ./assets, else the assets folder of the source tree.
+// --assets, else $RUBBLEX_ASSETS, else ./assets, else <prefix>/share/rubblex/assets of an installed
+// program (beside its bin/), else the assets folder of the source tree.
 std::string FindAssetsDir(const Options& options);
 
 }  // namespace platform

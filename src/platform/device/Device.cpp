@@ -1,6 +1,9 @@
 #include "platform/device/Device.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/device/backends/DeviceBackend.h"
@@ -12,6 +15,7 @@ struct DeviceState {
     bool launches = false;  // off until the window runner asks: tests and headless runs only log
     std::vector<std::string> opened;
     std::string clipboard;
+    Device::Clipboard system;
 };
 
 DeviceState& State() {
@@ -85,14 +89,62 @@ void Device::ClearOpenedURLs() {
 }
 
 std::string Device::ClipboardText() {
-    return State().clipboard;
+    DeviceState& s = State();
+    return s.system.get ? s.system.get() : s.clipboard;
 }
 void Device::ClipboardText(const std::string& text) {
-    State().clipboard = text;
+    DeviceState& s = State();
+    s.clipboard = text;
+    if (s.system.set && !s.system.set(text))
+        Log::Warning("clipboard: the desktop's clipboard refused the text");
+}
+void Device::SetClipboard(Clipboard clipboard) {
+    State().system = std::move(clipboard);
 }
 
 int Device::AndroidSdkLevel() {
     return -1;
+}
+
+bool Device::OpenFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    if (path.empty() || !p.is_absolute() || !fs::is_regular_file(p, ec)) {
+        Log::Warning("OpenFile: not a file to open: '" + path.substr(0, 200) + "'");
+        return false;
+    }
+    State().opened.push_back("file://" + path);
+    if (!State().launches) {
+        Log::Info("OpenFile: " + path);
+        return true;
+    }
+    return device_backend::LaunchUrlOpener(path);
+}
+
+std::string Device::UserFolder(const std::string& xdgName) {
+    const char* home = std::getenv("HOME");
+    std::string homeDir = home ? home : "";
+    std::string variable = "XDG_" + xdgName + "_DIR";
+    if (const char* value = std::getenv(variable.c_str()); value && value[0] == '/')
+        return value;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::string dirs = config && config[0] == '/' ? std::string(config) + "/user-dirs.dirs"
+                       : homeDir.empty()          ? ""
+                                                  : homeDir + "/.config/user-dirs.dirs";
+    std::ifstream file(dirs);
+    std::string line;
+    while (!dirs.empty() && std::getline(file, line)) {
+        // XDG_PICTURES_DIR="$HOME/Pictures"
+        if (line.rfind(variable + "=\"", 0) != 0 || line.back() != '"')
+            continue;
+        std::string value = line.substr(variable.size() + 2, line.size() - variable.size() - 3);
+        if (value.rfind("$HOME", 0) == 0)
+            value = homeDir + value.substr(5);
+        if (!value.empty() && value[0] == '/')
+            return value;
+    }
+    return homeDir;
 }
 
 }  // namespace platform

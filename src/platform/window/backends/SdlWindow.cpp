@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/OpenGlBackend.h"
 #include "platform/render/RenderPipeline.h"
@@ -138,6 +139,15 @@ bool Window::OpenSdl(std::string* error) {
 
     if (settings_.fullScreen)
         fullScreen(true);
+    if (windowed)
+        Device::SetClipboard(
+            {[] {
+                 char* text = SDL_GetClipboardText();
+                 std::string copy = text ? text : "";
+                 SDL_free(text);
+                 return copy;
+             },
+             [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
     RefreshScreen();
     PumpEvents();
     return true;
@@ -150,6 +160,8 @@ Window::~Window() {
         engine_->Service<RenderPipeline>().backend(nullptr);
     }
     translator_.reset();
+    if (settings_.mode == WindowMode::Windowed && sdl_->window)
+        Device::SetClipboard({});
     if (sdl_->context)
         SDL_GL_DeleteContext(sdl_->context);
     if (sdl_->window)

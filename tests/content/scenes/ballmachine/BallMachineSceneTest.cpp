@@ -178,6 +178,9 @@ TEST_F(Machine, ADrawPaysTenFifteenOrTwentyCoinsOnce) {
 }
 
 TEST_F(Machine, TheExitGoesThroughTheStartScene) {
+    // a player who has consented: the start scene goes on to the map, not to the consent screen
+    Prefs::SetString("gdpr/consent", "personalized");
+    Prefs::SetInt("gdpr/privacyversion", 2);
     OpenMachine();
     if (!SceneManager::HasScene("Start"))
         GTEST_SKIP() << "no start scene in this build";

@@ -1,0 +1,33 @@
+#pragma once
+// The little map of the first world that the intro and the ending show: a path of level spots,
+// each with its treasure on a pedestal, that the wizard's magic turns into stone markers.
+#include <vector>
+
+#include "game/shell/IntroWorldController.h"
+#include "platform/core/Object.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
+
+namespace content {
+
+class IntroMap : public game::IntroWorldController {
+  public:
+    // one per level spot: the treasure, and the marker put there by the magic (if any)
+    std::vector<platform::Ref<platform::GameObject>> treasures;
+    std::vector<platform::Ref<platform::GameObject>> markers;
+
+    void ShowAllTreasuresInIntro() override;
+    void AllTreasuresToStoneInIntro(const platform::Template& levelMarkerTemplate) override;
+};
+
+// Builds the ground, the path and the spots with the first world's treasures; returns the map.
+IntroMap* BuildIntroMap(platform::Transform* parent);
+// A grey stone block that stands for a level whose treasure is stone.
+platform::Template StoneMarkerTemplate();
+// Lit scene basics: a camera (returned), a sun and the ambient light.
+platform::GameObject* BuildIntroCameraAndLight();
+
+}  // namespace content

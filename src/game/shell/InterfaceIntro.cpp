@@ -1,0 +1,55 @@
+#include "game/shell/InterfaceIntro.h"
+
+#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexApp.h"
+#include "game/shell/UiController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+
+namespace game {
+
+void MuteSceneAudioWhenSoundIsOff() {
+    RubblexApp* app = RubblexApp::Instance();
+    if (!app || app->SoundEnabled())
+        return;
+    for (platform::AudioSource* source :
+         platform::GameObject::FindObjectsOfType<platform::AudioSource>(true))
+        source->mute(true);
+}
+
+void InterfaceIntro::Start() {
+    platform::Ref<InterfaceIntro> self = this;
+    if (UiController* ui = uiController.Get()) {
+        ui->InitializeStart([self] {
+            if (InterfaceIntro* intro = self.Get())
+                intro->OnClickStart();
+        });
+        ui->SetUiState(UiState::IntroStart);
+    }
+    MuteSceneAudioWhenSoundIsOff();
+    if (platform::GameObject* go = timeline.Get())
+        go->SetActive(false);
+    if (RubblexApp* app = RubblexApp::Instance())
+        app->OnSceneStarted(this);
+}
+
+void InterfaceIntro::OnClickStart() {
+    if (platform::GameObject* go = timeline.Get())
+        go->SetActive(true);
+    if (UiController* ui = uiController.Get())
+        ui->SetUiState(UiState::IntroDefault);
+}
+
+void InterfaceEnd::Start() {
+    MuteSceneAudioWhenSoundIsOff();
+    framework::RubblexAudioManager::PlayBackgroundUniverse();
+    if (RubblexApp* app = RubblexApp::Instance())
+        app->OnSceneStarted(this);
+}
+
+void InterfaceCatalogue::Start() {
+    if (RubblexApp* app = RubblexApp::Instance())
+        app->OnSceneStarted(this);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/shell/SettingsExtras.h"
+
+#include "framework/ads/Gdpr.h"
+#include "framework/app/MireloApp.h"
+#include "framework/app/Scenes.h"
+#include "framework/audio/RubblexAudioManager.h"
+#include "framework/device/ui/MireloToast.h"
+#include "framework/text/TextProvider.h"
+#include "game/progress/ProgressTransfer.h"
+#include "game/progress/RubblexApp.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+void SettingsExtras::Start() {
+    if (platform::Toggle* toggle = toggleReducedMotion.Get()) {
+        toggle->SetIsOnWithoutNotify(RubblexApp::ReducedMotion());
+        toggle->onValueChanged.AddListener([](bool value) {
+            RubblexApp::ReducedMotion(value);
+            framework::RubblexAudioManager::PlayClick();
+        });
+    }
+}
+
+std::string SettingsExtras::TransferPath() const {
+    return transferPath.empty() ? ProgressTransfer::DefaultPath() : transferPath;
+}
+
+void SettingsExtras::OnClickExport() {
+    framework::RubblexAudioManager::PlayClick();
+    std::string path = TransferPath();
+    std::string error = ProgressTransfer::ExportToFile(path);
+    if (!error.empty()) {
+        platform::Log::Warning("export: " + error);
+        framework::MireloToast::ShowToast(framework::TextProvider::GetText("ExportFailed"), false);
+        return;
+    }
+    framework::MireloToast::ShowToast(framework::TextProvider::GetText("ExportDone") + "\n" + path,
+                                      false);
+}
+
+void SettingsExtras::OnClickImport() {
+    framework::RubblexAudioManager::PlayClick();
+    std::string error = ProgressTransfer::ImportFromFile(TransferPath());
+    if (!error.empty()) {
+        platform::Log::Warning("import refused: " + error);
+        framework::MireloToast::ShowToast(framework::TextProvider::GetText("ImportRefused"), false);
+        return;
+    }
+    // The imported language and switches show at once.
+    if (RubblexApp* app = RubblexApp::Instance()) {
+        app->Language(app->GetCurrentLanguageFromSettings());
+        app->SoundEnabled(
+            platform::Prefs::GetString(framework::MireloApp::ROUTE_SETTINGS_SOUND, "yes") == "yes");
+    }
+    if (platform::Toggle* toggle = toggleReducedMotion.Get())
+        toggle->SetIsOnWithoutNotify(RubblexApp::ReducedMotion());
+    framework::MireloToast::ShowToast(framework::TextProvider::GetText("ImportDone"), true);
+    // the screen again, with the imported settings
+    framework::MireloApp::LoadAppScene(framework::Scenes::SETTINGS);
+}
+
+void SettingsExtras::OnClickConsent() {
+    framework::RubblexAudioManager::PlayClick();
+    framework::Gdpr::ResetConsent();
+}
+
+void SettingsExtras::OnClickMoreGames() {
+    framework::RubblexAudioManager::PlayClick();
+    if (framework::MireloApp* app = framework::MireloApp::Instance())
+        app->LoadKnowOurAppsScene(framework::Scenes::SETTINGS);
+}
+
+}  // namespace game
