@@ -26,9 +26,13 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
     Image* menu = MenuPanel(
         "WorldMenu", t, "", &title,
         {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
+         {"Universe", "UniverseMenuTitle", GOLD,
+          On(world, [](game::UiWorldController& w) { w.OnUniverse(); })},
          {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-        1000);
+        1160);
     world->menuPanel = menu->gameObject();
+    if (Transform* universeButton = menu->transform()->Find("Universe"))
+        world->universeButton = universeButton->gameObject();
     world->textMenuTitle = title;
     world->textProgress =
         UiText("Progress", menu->transform(), At(0.5f, 0, {0, 250}, {700, 90}), "", 56, CREAM);
@@ -40,12 +44,14 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
     keysGrid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     keysGrid->constraintCount = 1;
     world->keysContainer = keys->transform();
+    Text* levelName = nullptr;
     Image* play = MenuPanel(
-        "WorldPlayLevel", t, "Play", nullptr,
-        {{"Play", "Play", GREEN, [] {}},
+        "WorldPlayLevel", t, "", &levelName,
+        {{"Play", "Play", GREEN, On(world, [](game::UiWorldController& w) { w.OnPlayLevel(); })},
          {"Cancel", "MenuResume", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
         640);
     world->playPanel = play->gameObject();
+    world->textPlayName = levelName;
     ui->uiWorldController = world;
 
     auto* universe = root.AddComponent<game::UiUniverseController>();
@@ -58,13 +64,26 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
               On(ui, [](game::UiController& u) { u.OnSettings(); })}},
             640)
             ->gameObject();
-    universe->playPanel =
-        MenuPanel(
-            "UniversePlayWorld", t, "UniverseMenuTitle", nullptr,
-            {{"Play", "Play", GREEN, [] {}},
-             {"Cancel", "MenuResume", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
-            640)
-            ->gameObject();
+    Text* worldName = nullptr;
+    Image* playWorld = MenuPanel(
+        "UniversePlayWorld", t, "", &worldName,
+        {{"Play", "Play", GREEN,
+          On(universe, [](game::UiUniverseController& u) { u.OnPlayWorld(); })},
+         {"Cancel", "MenuResume", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
+        860);
+    universe->playPanel = playWorld->gameObject();
+    universe->textPlayName = worldName;
+    universe->textProgress = UiText("Progress", playWorld->transform(),
+                                    At(0.5f, 0, {0, 230}, {700, 90}), "", 56, CREAM);
+    GameObject* worldKeys =
+        UiObject("Keys", playWorld->transform(), At(0.5f, 0, {0, 80}, {760, 140}));
+    auto* worldKeysGrid = worldKeys->AddComponent<GridLayoutGroup>();
+    worldKeysGrid->cellSize = {110, 110};
+    worldKeysGrid->spacing = {16, 0};
+    worldKeysGrid->childAlignment = TextAnchor::MiddleCenter;
+    worldKeysGrid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    worldKeysGrid->constraintCount = 1;
+    universe->playKeysContainer = worldKeys->transform();
     ui->uiUniverseController = universe;
 }
 

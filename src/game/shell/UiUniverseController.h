@@ -3,7 +3,18 @@
 
 namespace game {
 
-// The universe map's menu and its play-world panel.
-class UiUniverseController : public UiScenePanels {};
+// The universe map's menu (coins) and its play-world panel (the world's name, progress, keys).
+class UiUniverseController : public UiScenePanels {
+  public:
+    platform::Ref<platform::Text> textMenuNumCoins;
+    platform::Ref<platform::Transform> playKeysContainer;
+
+    void OnPlayWorld();
+    void OnMoreCoins();
+
+  protected:
+    void FillMenu() override;
+    void FillPlay() override;
+};
 
 }  // namespace game

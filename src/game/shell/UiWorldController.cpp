@@ -1,5 +1,8 @@
 #include "game/shell/UiWorldController.h"
 
+#include "framework/app/Scenes.h"
+#include "framework/audio/RubblexAudioManager.h"
+#include "game/map/InterfaceWorld.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
@@ -9,10 +12,16 @@
 #include "platform/ui/Text.h"
 
 namespace game {
-void UiWorldController::FillMenu() {
+namespace {
+WorldInfo* CurrentWorld() {
     RubblexApp* app = RubblexApp::Instance();
     WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* info = worlds && app ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
+    return worlds && app ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
+}
+}  // namespace
+
+void UiWorldController::FillMenu() {
+    WorldInfo* info = CurrentWorld();
     if (!info)
         return;
     if (platform::Text* title = textMenuTitle.Get())
@@ -22,6 +31,45 @@ void UiWorldController::FillMenu() {
         ui->FillProgress(progress);
     if (platform::Transform* keys = keysContainer.Get(); keys && ui)
         ui->FillKeysPanel(keys, info);
+    if (platform::GameObject* button = universeButton.Get()) {
+        WorldInfoList* worlds = WorldInfoList::Instance();
+        button->SetActive(worlds && worlds->IsFirstWorldClear());
+    }
+}
+
+void UiWorldController::FillPlay() {
+    RubblexApp* app = RubblexApp::Instance();
+    WorldInfo* info = CurrentWorld();
+    if (platform::Text* name = textPlayName.Get(); name && info && app)
+        name->text = info->GetLevelName(app->CurrentLevelIndex());
+}
+
+void UiWorldController::OnPlayLevel() {
+    framework::RubblexAudioManager::PlayClick();
+    RubblexApp* app = RubblexApp::Instance();
+    LoadNewScene(framework::Scenes::GetLevelSceneName(app ? app->CurrentWorldIndex() : 0));
+}
+
+void UiWorldController::OnUniverse() {
+    framework::RubblexAudioManager::PlayClick();
+    LoadNewScene(framework::Scenes::UNIVERSE);
+}
+
+void UiWorldController::OnMoreCoins() {
+    framework::RubblexAudioManager::PlayClick();
+    LoadNewScene(framework::Scenes::SCULPTOR);
+}
+
+void UiWorldController::OnShop() {
+    framework::RubblexAudioManager::PlayClick();
+    LoadNewScene(framework::Scenes::SHOP);
+}
+
+void UiWorldController::LoadNewScene(const std::string& sceneName) {
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    if (auto* world = dynamic_cast<InterfaceWorld*>(app ? app->CurrentInterfaceScene() : nullptr))
+        world->FreeDolly();
+    RubblexApp::LoadRubblexScene(sceneName);
 }
 
 }  // namespace game

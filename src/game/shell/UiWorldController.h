@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include <string>
 
 #include "game/shell/UiScenePanels.h"
 
@@ -7,10 +7,22 @@ namespace game {
 
 class UiController;
 
-// The world map's menu (world name, progress, keys) and its play-level panel.
+// The world map's menu (world name, progress, keys, the way to the universe) and its play-level
+// panel (the level's name).
 class UiWorldController : public UiScenePanels {
+  public:
+    platform::Ref<platform::GameObject> universeButton;
+
+    void OnPlayLevel();
+    void OnUniverse();
+    void OnMoreCoins();
+    void OnShop();
+    // The camera stops following the figure while the scene fades out.
+    void LoadNewScene(const std::string& sceneName);
+
   protected:
     void FillMenu() override;
+    void FillPlay() override;
 };
 
 }  // namespace game

@@ -1,18 +1,11 @@
-// How the program opens a level until the world maps exist:
-//  - --play-level W L (a developer option) hands level L of world W over and opens its scene;
-//  - a plain start opens the scene "Start", which hands over the first world's next level;
-//  - the scene "World_00", where a level's next button leads, hands over the next level.
+// The developer option --play-level W L: hands level L of world W over and opens its scene.
 #include <charconv>
 #include <string>
 
 #include "content/scenes/level/LevelHandOver.h"
 #include "framework/app/Scenes.h"
-#include "game/progress/RubblexApp.h"
 #include "platform/app/Options.h"
 #include "platform/app/Runner.h"
-#include "platform/core/Component.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
 
 namespace content {
 namespace {
@@ -39,29 +32,10 @@ std::optional<std::string> PlayLevel(const platform::Options& options, std::stri
     return std::nullopt;
 }
 
-// Stands in for the first world's map: hands over the next level and opens it.
-class NextLevelRunner : public platform::Component {
-  protected:
-    void Start() override {
-        game::RubblexApp* app = game::RubblexApp::Instance();
-        int level = NextLevelToPlay(0, app ? app->CurrentLevelIndex() : -1);
-        if (level < 0)
-            return;
-        if (auto error = HandOverLevel(0, level)) {
-            platform::Log::Error(*error);
-            return;
-        }
-        game::RubblexApp::LoadRubblexScene(framework::Scenes::GetLevelSceneName(0));
-    }
-};
-
 platform::OptionRegistration option({"play-level",
                                      {"W", "L"},
                                      "play level L of world W, both from 0 (developer option)"});
 platform::StartHookRegistration hook(&PlayLevel);
-platform::SceneRegistration nextLevel("World_00", [] {
-    platform::GameObject::Create("NextLevel")->AddComponent<NextLevelRunner>();
-});
 
 }  // namespace
 }  // namespace content

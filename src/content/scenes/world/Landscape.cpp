@@ -1,0 +1,567 @@
+#include "content/scenes/world/Landscape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/scenes/world/LandscapeProps.h"
+#include "content/scenes/world/VoxelShapes.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Render.h"
+
+namespace content {
+using platform::Color32;
+using platform::Vector3;
+
+namespace {
+constexpr float CELL = 3.0f;          // ground columns, world units
+constexpr int CHUNK_COLUMNS = 16;     // columns per chunk along x
+constexpr float PATH_HALF_WIDTH = 3.5f;
+constexpr float FLAT_AROUND_PATH = 12.0f;
+constexpr float FRONT_Z = -14.0f;  // in front of this the ground stays low (the camera's side)
+
+struct Colours {
+    Color32 ground, groundAlt, groundSide, path, hill, hillSide, water, waterSide;
+};
+
+Colours ColoursOf(WorldTheme theme) {
+    switch (theme) {
+    case WorldTheme::Medieval:
+        return {{104, 178, 76, 255}, {124, 190, 84, 255}, {132, 96, 62, 255},
+                {214, 190, 140, 255}, {92, 160, 70, 255}, {120, 100, 80, 255},
+                {70, 150, 225, 255}, {200, 230, 255, 255}};
+    case WorldTheme::Western:
+        return {{226, 160, 98, 255}, {232, 174, 110, 255}, {186, 110, 66, 255},
+                {244, 212, 150, 255}, {204, 112, 70, 255}, {170, 78, 48, 255},
+                {70, 150, 210, 255}, {180, 220, 250, 255}};
+    case WorldTheme::Jungle:
+        return {{62, 146, 64, 255}, {48, 128, 56, 255}, {110, 80, 50, 255},
+                {160, 118, 74, 255}, {56, 132, 60, 255}, {96, 86, 62, 255},
+                {60, 170, 170, 255}, {180, 235, 230, 255}};
+    case WorldTheme::City:
+        return {{96, 100, 110, 255}, {104, 108, 118, 255}, {80, 82, 90, 255},
+                {214, 208, 196, 255}, {110, 176, 90, 255}, {90, 90, 96, 255},
+                {80, 150, 220, 255}, {190, 220, 250, 255}};
+    case WorldTheme::Pirate:
+        return {{238, 214, 150, 255}, {244, 224, 166, 255}, {206, 176, 112, 255},
+                {196, 150, 96, 255}, {110, 184, 80, 255}, {150, 120, 80, 255},
+                {40, 140, 210, 255}, {200, 236, 255, 255}};
+    case WorldTheme::Polar:
+        return {{238, 244, 250, 255}, {226, 236, 248, 255}, {190, 210, 232, 255},
+                {196, 210, 228, 255}, {246, 250, 255, 255}, {176, 200, 230, 255},
+                {40, 96, 160, 255}, {170, 210, 240, 255}};
+    }
+    return {};
+}
+
+float Smooth(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// Smooth value noise in 0..1 on a lattice of `scale` units.
+float Noise(float x, float z, float scale, uint32_t seed) {
+    float fx = x / scale, fz = z / scale;
+    int ix = static_cast<int>(std::floor(fx)), iz = static_cast<int>(std::floor(fz));
+    float tx = Smooth(fx - ix), tz = Smooth(fz - iz);
+    auto v = [seed](int a, int b) { return (HashCell(a, b, static_cast<int>(seed)) % 1000) / 999.0f; };
+    float a = v(ix, iz) + (v(ix + 1, iz) - v(ix, iz)) * tx;
+    float b = v(ix, iz + 1) + (v(ix + 1, iz + 1) - v(ix, iz + 1)) * tx;
+    return a + (b - a) * tz;
+}
+
+struct Paths {
+    std::vector<std::pair<Vector3, Vector3>> segments;
+    std::vector<Vector3> nodes;
+
+    float Distance(float x, float z) const {
+        float best = 1e9f;
+        for (const auto& [a, b] : segments) {
+            float dx = b.x - a.x, dz = b.z - a.z;
+            float len2 = dx * dx + dz * dz;
+            float t = len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f)
+                               : 0.0f;
+            float px = a.x + dx * t - x, pz = a.z + dz * t - z;
+            best = std::min(best, std::sqrt(px * px + pz * pz));
+        }
+        for (const Vector3& n : nodes)
+            best = std::min(best, std::hypot(n.x - x, n.z - z) + 2.0f);
+        return best;
+    }
+    // The z of the path point nearest to (x, z).
+    float NearestZ(float x, float z) const {
+        float best = 1e9f, bestZ = 0;
+        for (const auto& [a, b] : segments) {
+            float dx = b.x - a.x, dz = b.z - a.z;
+            float len2 = dx * dx + dz * dz;
+            float t = len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f)
+                               : 0.0f;
+            float px = a.x + dx * t, pz = a.z + dz * t;
+            float d = std::hypot(px - x, pz - z);
+            if (d < best) {
+                best = d;
+                bestZ = pz;
+            }
+        }
+        return bestZ;
+    }
+    float NodeDistance(float x, float z) const {
+        float best = 1e9f;
+        for (const Vector3& n : nodes)
+            best = std::min(best, std::hypot(n.x - x, n.z - z));
+        return best;
+    }
+};
+
+class Builder {
+  public:
+    Builder(WorldTheme theme, const game::WorldMapData& map)
+        : theme(theme), colours(ColoursOf(theme)), seed(static_cast<uint32_t>(theme) * 7919u + 17) {
+        for (const auto& node : map.nodes)
+            paths.nodes.push_back(node.position);
+        for (const auto& [a, b] : map.edges) {
+            const game::WorldMapNode* na = map.Find(a);
+            const game::WorldMapNode* nb = map.Find(b);
+            if (na && nb)
+                paths.segments.emplace_back(na->position, nb->position);
+        }
+        startX = 0;
+        endX = 300;
+        if (!map.nodes.empty()) {
+            startX = endX = map.nodes.front().position.x;
+            for (const auto& n : map.nodes) {
+                startX = std::min(startX, n.position.x);
+                endX = std::max(endX, n.position.x);
+            }
+        }
+        field.cell = CELL;
+        field.origin = {std::floor((startX - 90) / CELL) * CELL, 0, -72};
+        field.Resize(static_cast<int>((endX - startX + 200) / CELL), static_cast<int>(210 / CELL));
+        water.assign(field.height.size(), 0);
+    }
+
+    void Build(platform::Transform* parent) {
+        Ground();
+        switch (theme) {
+        case WorldTheme::Medieval: Medieval(); break;
+        case WorldTheme::Western: Western(); break;
+        case WorldTheme::Jungle: Jungle(); break;
+        case WorldTheme::City: City(); break;
+        case WorldTheme::Pirate: Pirate(); break;
+        case WorldTheme::Polar: Polar(); break;
+        }
+        PathSurface();
+        Scatter();
+        Emit(parent);
+    }
+
+  private:
+    // where things are
+
+    Vector3 Centre(int i, int k) const {
+        return field.origin + Vector3((i + 0.5f) * CELL, 0, (k + 0.5f) * CELL);
+    }
+    float At(float t) const { return startX + (endX - startX) * t; }
+    int GroundY(float x, float z) const {
+        return static_cast<int>(std::lround(field.H(field.ColumnX(x), field.ColumnZ(z))));
+    }
+    bool IsWater(float x, float z) const {
+        return water[static_cast<size_t>(field.ColumnZ(z)) * field.nx + field.ColumnX(x)] != 0;
+    }
+    // Ground free for a thing of `radius`: off the paths, dry and level enough.
+    bool Free(float x, float z, float radius) const {
+        if (paths.Distance(x, z) < radius + PATH_HALF_WIDTH + 3 || paths.NodeDistance(x, z) < 14)
+            return false;
+        for (float dx : {-radius, 0.0f, radius})
+            for (float dz : {-radius, 0.0f, radius})
+                if (IsWater(x + dx, z + dz) || GroundY(x + dx, z + dz) != GroundY(x, z))
+                    return false;
+        return true;
+    }
+    void SetColumn(int i, int k, float h, Color32 top, Color32 side) {
+        field.H(i, k) = h;
+        field.Top(i, k) = top;
+        field.Side(i, k) = side;
+    }
+    template <class F>
+    void Columns(F f) {
+        for (int k = 0; k < field.nz; ++k)
+            for (int i = 0; i < field.nx; ++i)
+                f(i, k, Centre(i, k));
+    }
+    void Water(int i, int k, float depth) {
+        SetColumn(i, k, depth, Vary(colours.water, HashCell(i, k, 5), 6), colours.waterSide);
+        water[static_cast<size_t>(k) * field.nx + i] = 1;
+    }
+    // A flat plateau (or pit) over a rectangle, keeping paths and their surroundings as they are.
+    void Plateau(float cx, float cz, float hx, float hz, float h, Color32 top, Color32 side) {
+        Columns([&](int i, int k, Vector3 c) {
+            if (std::abs(c.x - cx) <= hx && std::abs(c.z - cz) <= hz &&
+                paths.Distance(c.x, c.z) > FLAT_AROUND_PATH)
+                SetColumn(i, k, h, Vary(top, HashCell(i, k, 9), 8), side);
+        });
+    }
+
+    // the ground
+
+    void Ground() {
+        float hills = theme == WorldTheme::Western ? 3 : theme == WorldTheme::City ? 0
+                      : theme == WorldTheme::Jungle ? 16 : 22;
+        Columns([&](int i, int k, Vector3 c) {
+            float d = paths.Distance(c.x, c.z);
+            uint32_t h = HashCell(i, k, static_cast<int>(seed));
+            float height = 0;
+            if (c.z < FRONT_Z) {
+                height = d > FLAT_AROUND_PATH ? std::floor(Noise(c.x, c.z, 18, seed) * 2.2f) : 0;
+            } else {
+                float rise = Smooth((d - FLAT_AROUND_PATH) / 45.0f);
+                float n = 0.35f + 0.65f * Noise(c.x, c.z, 38, seed + 1);
+                height = std::floor(rise * hills * n + Noise(c.x, c.z, 14, seed + 2) * 1.2f * rise);
+            }
+            Color32 top = (h & 1) ? colours.ground : colours.groundAlt;
+            top = Vary(top, h >> 3, 7);
+            if (height >= hills * 0.55f && hills > 0)
+                top = Vary(colours.hill, h >> 5, 8);
+            SetColumn(i, k, height, top, height > 3 ? colours.hillSide : colours.groundSide);
+        });
+    }
+
+    void PathSurface() {
+        Columns([&](int i, int k, Vector3 c) {
+            float d = paths.Distance(c.x, c.z);
+            if (d > PATH_HALF_WIDTH + 0.6f)
+                return;
+            uint32_t h = HashCell(i, k, 3);
+            bool wet = water[static_cast<size_t>(k) * field.nx + i] != 0;
+            if (wet) {
+                // A bridge of planks over the water.
+                SetColumn(i, k, 0, Vary(Color32(150, 100, 60, 255), h, 10),
+                          Color32(110, 72, 44, 255));
+                water[static_cast<size_t>(k) * field.nx + i] = 0;
+                int x = static_cast<int>(std::floor(c.x)), z = static_cast<int>(std::floor(c.z));
+                if (d > PATH_HALF_WIDTH - 1.2f && (x % 3 == 0))
+                    props.Box(x, 0, z, x + 1, 2, z + 1, Color32(120, 80, 48, 255));
+                return;
+            }
+            SetColumn(i, k, 0, Vary(colours.path, h, 9), colours.groundSide);
+        });
+    }
+
+    // the worlds' landmarks
+
+    void River(float x, float fallZ, float fallHeight) {
+        Columns([&](int i, int k, Vector3 c) {
+            float wiggle = std::sin(c.z / 17.0f) * 6.0f;
+            if (std::abs(c.x - x - wiggle) > 6.5f || c.z < -72)
+                return;
+            if (c.z > fallZ) {
+                SetColumn(i, k, fallHeight, Vary(colours.water, HashCell(i, k, 4), 6),
+                          colours.waterSide);
+                water[static_cast<size_t>(k) * field.nx + i] = 1;
+            } else {
+                Water(i, k, -3);
+            }
+        });
+    }
+
+    void Medieval() {
+        River(At(0.31f), 58, 20);
+        // The castle on its hill.
+        float cx = At(0.57f), cz = 66;
+        Plateau(cx, cz, 30, 18, 8, colours.ground, colours.hillSide);
+        Castle(props, static_cast<int>(cx), 8, static_cast<int>(cz));
+        // The village.
+        for (int n = 0; n < 6; ++n) {
+            float x = At(0.74f) + (n % 3) * 18 - 18 + (n / 3) * 7;
+            float z = 30 + (n / 3) * 20;
+            if (Free(x, z, 6))
+                House(props, static_cast<int>(x), GroundY(x, z), static_cast<int>(z),
+                      HashCell(n, 1, 2));
+        }
+        WindMill(props, static_cast<int>(At(0.12f)), GroundY(At(0.12f), 40), 40);
+    }
+
+    void Western() {
+        const float mesas[][4] = {{0.08f, 70, 22, 30}, {0.3f, 85, 30, 36}, {0.52f, 66, 18, 24},
+                                  {0.72f, 88, 34, 40}, {0.93f, 70, 20, 28}};
+        for (const auto& m : mesas) {
+            float mx = At(m[0]);
+            Columns([&](int i, int k, Vector3 c) {
+                float e = std::hypot((c.x - mx) / m[2], (c.z - m[1]) / (m[2] * 0.6f));
+                if (e < 1 && paths.Distance(c.x, c.z) > FLAT_AROUND_PATH)
+                    SetColumn(i, k, m[3] - (e > 0.8f ? 8 : 0),
+                              Vary(Color32(196, 104, 64, 255), HashCell(i, k, 8), 8),
+                              Color32(164, 72, 46, 255));
+            });
+        }
+        // The rail line runs along the front.
+        int z = -32;
+        for (int x = static_cast<int>(field.origin.x); x < field.origin.x + field.nx * CELL; ++x) {
+            if (x % 3 == 0)
+                props.Box(x, GroundY(x, z), z - 2, x + 1, GroundY(x, z) + 1, z + 3,
+                          Color32(110, 74, 46, 255));
+            props.Set(x, GroundY(x, z) + 1, z - 1, Color32(150, 150, 160, 255));
+            props.Set(x, GroundY(x, z) + 1, z + 1, Color32(150, 150, 160, 255));
+        }
+        for (int n = 0; n < 5; ++n) {
+            float x = At(0.6f) + n * 13 - 26, zz = 36;
+            if (Free(x, zz, 6))
+                Saloon(props, static_cast<int>(x), GroundY(x, zz), static_cast<int>(zz),
+                       HashCell(n, 3, 1));
+        }
+    }
+
+    void Jungle() {
+        float lx = At(0.27f);
+        Columns([&](int i, int k, Vector3 c) {
+            if (std::hypot((c.x - lx) / 34, (c.z - 46) / 18) < 1 &&
+                paths.Distance(c.x, c.z) > FLAT_AROUND_PATH - 4)
+                Water(i, k, -2);
+        });
+        float tx = At(0.56f), tz = 70;
+        Plateau(tx, tz, 26, 20, 2, Color32(90, 140, 70, 255), colours.hillSide);
+        Temple(props, static_cast<int>(tx), 2, static_cast<int>(tz));
+    }
+
+    void City() {
+        // Blocks of houses behind, a park, an elevated train line, pavements along the path.
+        float park = At(0.42f);
+        Columns([&](int i, int k, Vector3 c) {
+            if (std::abs(c.x - park) < 30 && c.z > 16 && c.z < 80 &&
+                paths.Distance(c.x, c.z) > FLAT_AROUND_PATH - 6)
+                SetColumn(i, k, 0, Vary(colours.hill, HashCell(i, k, 6), 10), colours.groundSide);
+            // Street markings in front.
+            if (c.z < -20 && c.z > -26 && static_cast<int>(c.x / CELL) % 4 == 0)
+                SetColumn(i, k, 0, Color32(236, 220, 120, 255), colours.groundSide);
+        });
+        for (int bx = static_cast<int>(field.origin.x); bx < field.origin.x + field.nx * CELL;
+             bx += 26) {
+            for (int bz = 26; bz < 130; bz += 28) {
+                if (std::abs(bx + 10 - park) < 40 && bz < 80)
+                    continue;
+                if (paths.Distance(bx + 10.0f, bz + 10.0f) < 22)
+                    continue;
+                Building(props, bx, 0, bz, HashCell(bx, bz, 7));
+            }
+        }
+        // Trees in the park come from the scatter; the train line stands on pillars.
+        int z = 16;
+        for (int x = static_cast<int>(field.origin.x); x < field.origin.x + field.nx * CELL; ++x) {
+            if (x % 30 == 0)
+                props.Box(x, 0, z - 1, x + 2, 16, z + 2, Color32(170, 170, 178, 255));
+            props.Box(x, 16, z - 3, x + 1, 17, z + 4, Color32(120, 122, 130, 255));
+            props.Set(x, 17, z - 2, Color32(90, 90, 96, 255));
+            props.Set(x, 17, z + 3, Color32(90, 90, 96, 255));
+        }
+    }
+
+    void Pirate() {
+        // The sea everywhere but on the islands the path runs over.
+        Columns([&](int i, int k, Vector3 c) {
+            float d = paths.Distance(c.x, c.z);
+            float island = paths.NodeDistance(c.x, c.z);
+            float shore = 11 + Noise(c.x, c.z, 10, seed) * 9;
+            if (island < shore + 4 || (d < 8 && Noise(c.x, c.z, 25, seed + 3) > 0.45f)) {
+                Color32 top = island < 9 ? Vary(colours.hill, HashCell(i, k, 2), 8)
+                                         : Vary(colours.ground, HashCell(i, k, 2), 6);
+                SetColumn(i, k, island < shore ? 0 : -1, top, colours.groundSide);
+                return;
+            }
+            Water(i, k, -3);
+        });
+        // Far islands.
+        const float isles[][3] = {{0.15f, 70, 18}, {0.62f, 90, 22}, {0.86f, 60, 14}};
+        for (const auto& is : isles) {
+            float ix = At(is[0]);
+            Columns([&](int i, int k, Vector3 c) {
+                float e = std::hypot(c.x - ix, c.z - is[1]) / is[2];
+                if (e < 1)
+                    SetColumn(i, k, e < 0.6f ? 3 : 0,
+                              Vary(e < 0.6f ? colours.hill : colours.ground, HashCell(i, k, 1), 8),
+                              colours.groundSide);
+                if (e < 1)
+                    water[static_cast<size_t>(k) * field.nx + i] = 0;
+            });
+        }
+        Ship(props, static_cast<int>(At(0.38f)), -3, 52);
+        float fx = At(0.62f);
+        Fort(props, static_cast<int>(fx), 3, 90);
+    }
+
+    void Polar() {
+        // Open water with ice floes in front.
+        Columns([&](int i, int k, Vector3 c) {
+            if (c.z < -26 + Noise(c.x, c.z, 14, seed) * 6 && paths.Distance(c.x, c.z) > 14) {
+                if (Noise(c.x, c.z, 7, seed + 5) > 0.62f)
+                    SetColumn(i, k, -1, Vary(Color32(236, 246, 255, 255), HashCell(i, k, 3), 6),
+                              Color32(190, 220, 245, 255));
+                else
+                    Water(i, k, -3);
+            }
+        });
+        for (int n = 0; n < 5; ++n) {
+            float x = At(0.48f) + (n % 3) * 16 - 16 + (n / 3) * 8, z = 30 + (n / 3) * 18;
+            if (Free(x, z, 5))
+                Igloo(props, static_cast<int>(x), GroundY(x, z), static_cast<int>(z));
+        }
+        Aurora(props, static_cast<int>(field.origin.x),
+               static_cast<int>(field.origin.x + field.nx * CELL));
+    }
+
+    // small things everywhere that is free
+
+    void Scatter() {
+        const int step = theme == WorldTheme::Jungle ? 9 : 12;
+        for (int z = -66; z < 134; z += step) {
+            for (int x = static_cast<int>(field.origin.x);
+                 x < field.origin.x + field.nx * CELL; x += step) {
+                uint32_t h = HashCell(x, z, static_cast<int>(seed) + 11);
+                float px = x + static_cast<float>(h % 7), pz = z + static_cast<float>((h >> 4) % 7);
+                if (!Free(px, pz, 3))
+                    continue;
+                // Between the camera and the path only low things grow.
+                bool low = pz < paths.NearestZ(px, pz) && paths.Distance(px, pz) < 30;
+                int gx = static_cast<int>(px), gz = static_cast<int>(pz), gy = GroundY(px, pz);
+                uint32_t pick = (h >> 12) % 100;
+                if (low)
+                    LowThing(gx, gy, gz, pick, h >> 20);
+                else
+                    Thing(gx, gy, gz, pick, h >> 20);
+            }
+        }
+    }
+
+    void Thing(int x, int y, int z, uint32_t pick, uint32_t h) {
+        switch (theme) {
+        case WorldTheme::Medieval:
+            if (pick < 55) Oak(props, x, y, z, h);
+            else if (pick < 75) Bush(props, x, y, z, h, Color32(80, 150, 60, 255));
+            else if (pick < 90) Flowers(props, x, y, z, h);
+            else Rock(props, x, y, z, h);
+            break;
+        case WorldTheme::Western:
+            if (pick < 45) Cactus(props, x, y, z, h);
+            else if (pick < 75) Rock(props, x, y, z, h);
+            else Bush(props, x, y, z, h, Color32(150, 150, 80, 255));
+            break;
+        case WorldTheme::Jungle:
+            if (pick < 60) JungleTree(props, x, y, z, h);
+            else if (pick < 80) Palm(props, x, y, z, h);
+            else Bush(props, x, y, z, h, Color32(40, 120, 50, 255));
+            break;
+        case WorldTheme::City:
+            if (y == 0 && IsPark(x, z) && pick < 70) Oak(props, x, y, z, h);
+            else if (pick < 30) LampPost(props, x, y, z);
+            else if (pick < 45 && z < FRONT_Z) Car(props, x, y, z, h);
+            break;
+        case WorldTheme::Pirate:
+            if (pick < 55) Palm(props, x, y, z, h);
+            else if (pick < 75) Rock(props, x, y, z, h);
+            else Bush(props, x, y, z, h, Color32(90, 170, 70, 255));
+            break;
+        case WorldTheme::Polar:
+            if (pick < 50) Pine(props, x, y, z, h);
+            else if (pick < 65) Snowman(props, x, y, z);
+            else Rock(props, x, y, z, h);
+            break;
+        }
+    }
+
+    void LowThing(int x, int y, int z, uint32_t pick, uint32_t h) {
+        switch (theme) {
+        case WorldTheme::Medieval:
+            if (pick < 50) Flowers(props, x, y, z, h);
+            else if (pick < 80) Bush(props, x, y, z, h, Color32(80, 150, 60, 255));
+            break;
+        case WorldTheme::Western:
+            if (pick < 40) Rock(props, x, y, z, h);
+            else if (pick < 60) Bush(props, x, y, z, h, Color32(150, 150, 80, 255));
+            break;
+        case WorldTheme::Jungle:
+            Bush(props, x, y, z, h, Color32(40, 120, 50, 255));
+            break;
+        case WorldTheme::City:
+            if (pick < 30) LampPost(props, x, y, z);
+            break;
+        case WorldTheme::Pirate:
+            if (pick < 40) Rock(props, x, y, z, h);
+            break;
+        case WorldTheme::Polar:
+            if (pick < 30) Snowman(props, x, y, z);
+            else if (pick < 60) Rock(props, x, y, z, h);
+            break;
+        }
+    }
+
+    bool IsPark(int x, int z) const {
+        return std::abs(x - At(0.42f)) < 30 && z > 16 && z < 80;
+    }
+
+    // into the scene
+
+    void Emit(platform::Transform* parent) {
+        auto material = std::make_shared<platform::Material>(platform::Color::white());
+        material->name = "Landscape";
+        for (int i0 = 0; i0 < field.nx; i0 += CHUNK_COLUMNS) {
+            auto ground = field.BuildMesh(i0, i0 + CHUNK_COLUMNS);
+            platform::GameObject* g =
+                platform::GameObject::Create("Ground " + std::to_string(i0 / CHUNK_COLUMNS), parent);
+            g->AddComponent<platform::MeshRenderer>(ground, material);
+            int x0 = static_cast<int>(field.origin.x + i0 * CELL);
+            int x1 = static_cast<int>(field.origin.x + (i0 + CHUNK_COLUMNS) * CELL);
+            if (i0 == 0)
+                x0 = -100000;
+            if (i0 + CHUNK_COLUMNS >= field.nx)
+                x1 = 100000;
+            auto things = props.BuildMesh(1.0f, {0, 0, 0}, x0, x1);
+            if (!things->vertices.empty()) {
+                platform::GameObject* p = platform::GameObject::Create(
+                    "Things " + std::to_string(i0 / CHUNK_COLUMNS), parent);
+                p->AddComponent<platform::MeshRenderer>(things, material);
+            }
+        }
+        if (!glow.empty()) {
+            auto veil = std::make_shared<platform::Material>(platform::Color(1, 1, 1, 0.45f));
+            veil->lit(false);
+            veil->transparent(true);
+            platform::GameObject* a = platform::GameObject::Create("Aurora", parent);
+            a->AddComponent<platform::MeshRenderer>(glow.BuildMesh(2.0f, {0, 0, 0}, -100000, 100000),
+                                                    veil);
+        }
+    }
+
+    void Aurora(VoxelSet&, int x0, int x1) {
+        // Bands of light high over the far hills, in voxels of two units.
+        for (int x = x0 / 2; x < x1 / 2; ++x) {
+            float wave = std::sin(x / 9.0f) * 5 + std::sin(x / 23.0f) * 8;
+            int z = 64 + static_cast<int>(wave);
+            for (int y = 26; y < 26 + 6 + static_cast<int>(3 * std::sin(x / 5.0f)); ++y) {
+                Color32 c = y < 29 ? Color32(90, 255, 160, 255) : Color32(170, 110, 255, 255);
+                glow.Set(x, y, z, c);
+            }
+        }
+    }
+
+    WorldTheme theme;
+    Colours colours;
+    uint32_t seed;
+    Paths paths;
+    float startX, endX;
+    HeightField field;
+    std::vector<char> water;
+    VoxelSet props;
+    VoxelSet glow;
+};
+}  // namespace
+
+WorldTheme ThemeOfWorld(int worldIndex) {
+    static constexpr WorldTheme ORDER[] = {WorldTheme::Medieval, WorldTheme::Western,
+                                           WorldTheme::Jungle,   WorldTheme::City,
+                                           WorldTheme::Pirate,   WorldTheme::Polar};
+    return ORDER[std::clamp(worldIndex, 0, 5)];
+}
+
+void BuildLandscape(WorldTheme theme, const game::WorldMapData& map, platform::Transform* parent) {
+    Builder(theme, map).Build(parent);
+}
+
+}  // namespace content

@@ -1,0 +1,172 @@
+#include "content/scenes/world/VoxelShapes.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace content {
+namespace {
+using platform::Color32;
+using platform::Mesh;
+using platform::Vector3;
+
+// A face: its outward normal and two edge axes with Cross(u, v) = normal, so corners taken as
+// (-u -v), (-u +v), (+u +v), (+u -v) run clockwise seen from outside.
+struct Face {
+    int dx, dy, dz;
+    Vector3 u, v;
+};
+constexpr Face FACES[] = {
+    {0, 0, -1, {1, 0, 0}, {0, 1, 0}},  {0, 0, 1, {-1, 0, 0}, {0, 1, 0}},
+    {-1, 0, 0, {0, 0, -1}, {0, 1, 0}}, {1, 0, 0, {0, 0, 1}, {0, 1, 0}},
+    {0, 1, 0, {1, 0, 0}, {0, 0, 1}},   {0, -1, 0, {1, 0, 0}, {0, 0, -1}},
+};
+
+// Sides a little darker and the top a little lighter read as daylight from above.
+Color32 Shade(Color32 c, float f) {
+    auto s = [f](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
+    return {s(c.r), s(c.g), s(c.b), c.a};
+}
+
+void Quad(Mesh& mesh, Vector3 centre, Vector3 n, Vector3 u, Vector3 v, Color32 color) {
+    auto base = static_cast<uint32_t>(mesh.vertices.size());
+    const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (const auto& c : corners) {
+        mesh.vertices.push_back(centre + u * c[0] + v * c[1]);
+        mesh.normals.push_back(n);
+        mesh.uv.push_back({0, 0});
+        mesh.colors.push_back(color);
+    }
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+        mesh.triangles.push_back(base + i);
+}
+}  // namespace
+
+uint32_t HashCell(int x, int y, int z) {
+    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+                 static_cast<uint32_t>(z) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+Color32 Vary(Color32 c, uint32_t seed, int amount) {
+    if (amount <= 0)
+        return c;
+    int d = static_cast<int>(seed % static_cast<uint32_t>(2 * amount + 1)) - amount;
+    auto ch = [d](uint8_t v) { return static_cast<uint8_t>(std::clamp(v + d, 0, 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), c.a};
+}
+
+uint64_t VoxelSet::Key(int x, int y, int z) {
+    auto part = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v + (1 << 20))) & 0x1FFFFF; };
+    return part(x) << 42 | part(y) << 21 | part(z);
+}
+
+void VoxelSet::Set(int x, int y, int z, Color32 color) {
+    cells[Key(x, y, z)] = color;
+}
+void VoxelSet::Erase(int x, int y, int z) {
+    cells.erase(Key(x, y, z));
+}
+bool VoxelSet::Has(int x, int y, int z) const {
+    return cells.count(Key(x, y, z)) != 0;
+}
+void VoxelSet::Box(int x0, int y0, int z0, int x1, int y1, int z1, Color32 color) {
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y)
+            for (int z = z0; z < z1; ++z)
+                Set(x, y, z, color);
+}
+
+int VoxelSet::MinX() const {
+    int m = INT_MAX;
+    for (const auto& [key, c] : cells)
+        m = std::min(m, static_cast<int>((key >> 42) & 0x1FFFFF) - (1 << 20));
+    return cells.empty() ? 0 : m;
+}
+int VoxelSet::MaxX() const {
+    int m = INT_MIN;
+    for (const auto& [key, c] : cells)
+        m = std::max(m, static_cast<int>((key >> 42) & 0x1FFFFF) - (1 << 20));
+    return cells.empty() ? 0 : m;
+}
+
+std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax) const {
+    auto mesh = std::make_shared<Mesh>();
+    const float half = scale * 0.5f;
+    for (const auto& [key, color] : cells) {
+        int x = static_cast<int>((key >> 42) & 0x1FFFFF) - (1 << 20);
+        if (x < xMin || x >= xMax)
+            continue;
+        int y = static_cast<int>((key >> 21) & 0x1FFFFF) - (1 << 20);
+        int z = static_cast<int>(key & 0x1FFFFF) - (1 << 20);
+        Vector3 centre = origin + Vector3(x + 0.5f, y + 0.5f, z + 0.5f) * scale;
+        for (const Face& f : FACES) {
+            if (Has(x + f.dx, y + f.dy, z + f.dz))
+                continue;
+            Vector3 n{static_cast<float>(f.dx), static_cast<float>(f.dy),
+                      static_cast<float>(f.dz)};
+            float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
+            Quad(*mesh, centre + n * half, n, f.u * half, f.v * half, Shade(color, light));
+        }
+    }
+    mesh->MarkChanged();
+    return mesh;
+}
+
+void HeightField::Resize(int columnsX, int columnsZ) {
+    nx = columnsX;
+    nz = columnsZ;
+    size_t n = static_cast<size_t>(nx) * nz;
+    height.assign(n, 0.0f);
+    top.assign(n, Color32(255, 255, 255, 255));
+    side.assign(n, Color32(200, 200, 200, 255));
+}
+
+int HeightField::ColumnX(float x) const {
+    return std::clamp(static_cast<int>((x - origin.x) / cell), 0, nx - 1);
+}
+int HeightField::ColumnZ(float z) const {
+    return std::clamp(static_cast<int>((z - origin.z) / cell), 0, nz - 1);
+}
+
+std::shared_ptr<Mesh> HeightField::BuildMesh(int i0, int i1) const {
+    auto mesh = std::make_shared<Mesh>();
+    const float h = cell * 0.5f;
+    i1 = std::min(i1, nx);
+    for (int k = 0; k < nz; ++k) {
+        for (int i = std::max(0, i0); i < i1; ++i) {
+            size_t at = static_cast<size_t>(k) * nx + i;
+            float y = origin.y + height[at];
+            Vector3 c = origin + Vector3((i + 0.5f) * cell, 0, (k + 0.5f) * cell);
+            c.y = y;
+            Quad(*mesh, c, {0, 1, 0}, {h, 0, 0}, {0, 0, h}, top[at]);
+            // A side shows where the neighbour stands lower (or at the field's edge).
+            const int dirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+            for (const auto& d : dirs) {
+                int ni = i + d[0], nk = k + d[1];
+                float low = (ni < 0 || nk < 0 || ni >= nx || nk >= nz)
+                                ? origin.y + bottom
+                                : origin.y + height[static_cast<size_t>(nk) * nx + ni];
+                if (low >= y)
+                    continue;
+                Vector3 n{static_cast<float>(d[0]), 0, static_cast<float>(d[1])};
+                Vector3 centre{c.x + n.x * h, 0, c.z + n.z * h};
+                Vector3 u = Vector3::Cross(n, {0, 1, 0}) * h;  // the corner order of FACES
+                // A low step is all turf; a higher one shows a band of turf over its earth.
+                float turf = std::min(y - low, 1.0f);
+                Quad(*mesh, {centre.x, y - turf * 0.5f, centre.z}, n, u, {0, turf * 0.5f, 0},
+                     Shade(top[at], 0.8f));
+                if (y - low > 1.0f) {
+                    float earth = (y - 1.0f - low) * 0.5f;
+                    Quad(*mesh, {centre.x, low + earth, centre.z}, n, u, {0, earth, 0},
+                         Shade(side[at], 0.86f));
+                }
+            }
+        }
+    }
+    mesh->MarkChanged();
+    return mesh;
+}
+
+}  // namespace content

@@ -1,0 +1,65 @@
+#pragma once
+// The blocks the map landscapes are made of: a set of coloured unit voxels (houses, trees,
+// castles) and a height field of square columns (the ground), each turned into one mesh that
+// holds only the faces open to the air, coloured per vertex.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/mesh/Mesh.h"
+
+namespace content {
+
+class VoxelSet {
+  public:
+    void Set(int x, int y, int z, platform::Color32 color);
+    void Erase(int x, int y, int z);
+    bool Has(int x, int y, int z) const;
+    // Fills the box [x0, x1) × [y0, y1) × [z0, z1).
+    void Box(int x0, int y0, int z0, int x1, int y1, int z1, platform::Color32 color);
+    size_t size() const { return cells.size(); }
+    bool empty() const { return cells.empty(); }
+
+    // The open faces of the voxels whose x lies in [xMin, xMax), each voxel a cube of `scale`
+    // with its lowest corner at origin + (x, y, z) × scale.
+    std::shared_ptr<platform::Mesh> BuildMesh(float scale, platform::Vector3 origin, int xMin,
+                                              int xMax) const;
+    // The lowest and highest x of a voxel (0, 0 when empty).
+    int MinX() const;
+    int MaxX() const;
+
+  private:
+    static uint64_t Key(int x, int y, int z);
+    std::unordered_map<uint64_t, platform::Color32> cells;
+};
+
+// Square columns on a grid: column (i, k) stands on origin + (i, 0, k) × cell with its top at
+// height(i, k) above origin.y; the tops take `top` colours, the sides `side`.
+struct HeightField {
+    int nx = 0, nz = 0;
+    float cell = 1.0f;
+    platform::Vector3 origin;
+    float bottom = -12.0f;  // where the outer walls end, below origin.y
+    std::vector<float> height;
+    std::vector<platform::Color32> top, side;
+
+    void Resize(int columnsX, int columnsZ);
+    float& H(int i, int k) { return height[static_cast<size_t>(k) * nx + i]; }
+    float H(int i, int k) const { return height[static_cast<size_t>(k) * nx + i]; }
+    platform::Color32& Top(int i, int k) { return top[static_cast<size_t>(k) * nx + i]; }
+    platform::Color32& Side(int i, int k) { return side[static_cast<size_t>(k) * nx + i]; }
+    // The column under a world position (clamped to the grid).
+    int ColumnX(float x) const;
+    int ColumnZ(float z) const;
+    // The columns i in [i0, i1) as one mesh.
+    std::shared_ptr<platform::Mesh> BuildMesh(int i0, int i1) const;
+};
+
+// A colour with its channels moved by up to ±amount, the same every time for the same seed.
+platform::Color32 Vary(platform::Color32 c, uint32_t seed, int amount);
+uint32_t HashCell(int x, int y, int z);
+
+}  // namespace content

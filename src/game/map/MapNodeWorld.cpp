@@ -1,0 +1,42 @@
+#include "game/map/MapNodeWorld.h"
+
+#include "game/progress/RubblexApp.h"
+#include "game/progress/WorldInfo.h"
+#include "game/progress/WorldInfoList.h"
+#include "platform/core/GameObject.h"
+
+namespace game {
+
+void MapNodeWorld::InitializeNode(int world, const platform::Template&,
+                                  const platform::Template& worldMarker, bool createObjects) {
+    worldIndex = world;
+    worldMarkerTemplate = worldMarker;
+    if (createObjects)
+        UpdateNode();
+}
+
+void MapNodeWorld::UpdateNode() {
+    if (platform::GameObject* item = worldItem.Get())
+        platform::DestroyImmediate(item);
+    worldItem = nullptr;
+    worldMarkerController = nullptr;
+    if (!worldMarkerTemplate)
+        return;
+    platform::GameObject* marker = platform::Instantiate(worldMarkerTemplate, transform());
+    worldItem = marker;
+    worldMarkerController = marker->GetComponent<WorldMarkerController>();
+}
+
+void MapNodeWorld::EnableParticleEffectsGlow(bool enable) {
+    if (WorldMarkerController* marker = worldMarkerController.Get())
+        marker->EnableGlow(enable);
+}
+
+bool MapNodeWorld::IsTraversable() const {
+    WorldInfoList* worlds = WorldInfoList::Instance();
+    if (WorldInfo* info = worlds ? worlds->GetWorldInfo(worldIndex) : nullptr)
+        return info->Clear();
+    return RubblexApp::IsWorldClear(worldIndex);
+}
+
+}  // namespace game
