@@ -27,14 +27,16 @@ Color32 Shade(Color32 c, float f) {
     return {s(c.r), s(c.g), s(c.b), c.a};
 }
 
-void Quad(Mesh& mesh, Vector3 centre, Vector3 n, Vector3 u, Vector3 v, Color32 color) {
+void Quad(Mesh& mesh, Vector3 centre, Vector3 n, Vector3 u, Vector3 v, Color32 color,
+          ColourAtlas* atlas = nullptr) {
     auto base = static_cast<uint32_t>(mesh.vertices.size());
     const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    platform::Vector2 uv = atlas ? atlas->Uv(color) : platform::Vector2{0, 0};
     for (const auto& c : corners) {
         mesh.vertices.push_back(centre + u * c[0] + v * c[1]);
         mesh.normals.push_back(n);
-        mesh.uv.push_back({0, 0});
-        mesh.colors.push_back(color);
+        mesh.uv.push_back(uv);
+        mesh.colors.push_back(atlas ? Color32(255, 255, 255, 255) : color);
     }
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
         mesh.triangles.push_back(base + i);
@@ -91,7 +93,29 @@ int VoxelSet::MaxX() const {
     return cells.empty() ? 0 : m;
 }
 
-std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax) const {
+ColourAtlas::ColourAtlas()
+    : texture(std::make_shared<platform::Texture2D>(SIDE, SIDE, Color32(255, 255, 255, 255))) {
+    texture->filterMode = platform::FilterMode::Point;
+    texture->wrapMode = platform::WrapMode::Clamp;
+}
+
+platform::Vector2 ColourAtlas::Uv(Color32 c) {
+    uint32_t key = static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+                   static_cast<uint32_t>(c.b) << 8 | c.a;
+    auto [it, added] = index.emplace(key, static_cast<int>(index.size()));
+    int i = std::min(it->second, SIDE * SIDE - 1);  // a full atlas repeats its last colour
+    if (added && it->second < SIDE * SIDE)
+        texture->SetPixel(i % SIDE, i / SIDE, c);
+    return {(i % SIDE + 0.5f) / SIDE, (i / SIDE + 0.5f) / SIDE};
+}
+
+std::shared_ptr<platform::Texture2D> ColourAtlas::Texture() {
+    texture->Apply();
+    return texture;
+}
+
+std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax,
+                                          ColourAtlas* atlas) const {
     auto mesh = std::make_shared<Mesh>();
     const float half = scale * 0.5f;
     for (const auto& [key, color] : cells) {
@@ -107,7 +131,7 @@ std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin,
             Vector3 n{static_cast<float>(f.dx), static_cast<float>(f.dy),
                       static_cast<float>(f.dz)};
             float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
-            Quad(*mesh, centre + n * half, n, f.u * half, f.v * half, Shade(color, light));
+            Quad(*mesh, centre + n * half, n, f.u * half, f.v * half, Shade(color, light), atlas);
         }
     }
     mesh->MarkChanged();

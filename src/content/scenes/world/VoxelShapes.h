@@ -7,11 +7,28 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/image/Texture2D.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/mesh/Mesh.h"
 
 namespace content {
+
+// Colours as texels of one small texture, so that a mesh can carry its colours in its texture
+// coordinates (a model that must also show in one plain material, as plaster).
+class ColourAtlas {
+  public:
+    static constexpr int SIDE = 64;
+    ColourAtlas();
+    platform::Vector2 Uv(platform::Color32 c);
+    // The texture with every colour handed out so far.
+    std::shared_ptr<platform::Texture2D> Texture();
+
+  private:
+    std::shared_ptr<platform::Texture2D> texture;
+    std::unordered_map<uint32_t, int> index;
+};
 
 class VoxelSet {
   public:
@@ -25,8 +42,9 @@ class VoxelSet {
 
     // The open faces of the voxels whose x lies in [xMin, xMax), each voxel a cube of `scale`
     // with its lowest corner at origin + (x, y, z) × scale.
+    // With an atlas the colours go into the texture coordinates and the vertices stay white.
     std::shared_ptr<platform::Mesh> BuildMesh(float scale, platform::Vector3 origin, int xMin,
-                                              int xMax) const;
+                                              int xMax, ColourAtlas* atlas = nullptr) const;
     // The lowest and highest x of a voxel (0, 0 when empty).
     int MinX() const;
     int MaxX() const;
