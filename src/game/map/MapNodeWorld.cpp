@@ -1,8 +1,6 @@
 #include "game/map/MapNodeWorld.h"
 
 #include "game/progress/RubblexApp.h"
-#include "game/progress/WorldInfo.h"
-#include "game/progress/WorldInfoList.h"
 #include "platform/core/GameObject.h"
 
 namespace game {
@@ -33,9 +31,7 @@ void MapNodeWorld::EnableParticleEffectsGlow(bool enable) {
 }
 
 bool MapNodeWorld::IsTraversable() const {
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    if (WorldInfo* info = worlds ? worlds->GetWorldInfo(worldIndex) : nullptr)
-        return info->Clear();
+    // What the world's catalogue entry answers, read from the store.
     return RubblexApp::IsWorldClear(worldIndex);
 }
 

@@ -1,0 +1,325 @@
+// The first world's map and the universe played inside the program: where the figure is put,
+// walks by taps, the play panel, the final gate with and without keys, the universe's plaster
+// and its new-world marker; and the whole road of one level from a fresh folder, from outside.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/app/ApplicationObject.h"
+#include "game/map/InterfaceUniverse.h"
+#include "game/map/InterfaceWorld.h"
+#include "game/map/MapGraph.h"
+#include "game/map/MapNodeGate.h"
+#include "game/map/MapNodeLevel.h"
+#include "game/map/PlayerController.h"
+#include "game/map/WorldMapFile.h"
+#include "game/progress/RubblexApp.h"
+#include "game/progress/WorldInfo.h"
+#include "game/progress/WorldInfoList.h"
+#include "game/shell/DialogBubble.h"
+#include "game/shell/UiController.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/screen/Screen.h"
+#include "platform/ui/Image.h"
+#include "support/EngineFixture.h"
+#include "support/RunProgram.h"
+#include "support/ScratchDir.h"
+
+using namespace platform;
+using namespace game;
+
+namespace {
+
+class Maps : public testsupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AudioSystem::UseSilentOutput(true);
+        Prefs::UseMemoryStore();
+        Screen::SetSize(540, 960);
+        Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
+        content::CreateApplicationObject();
+        app = RubblexApp::Instance();
+        app->EnsureInitialized();
+        auto map = LoadWorldMap("Medieval");
+        ASSERT_TRUE(map.map) << map.error;
+        levels = map.map->NumberOfLevels();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Prefs::Close();
+        Resources::SetRoot("assets");
+    }
+    // Opens a scene and waits for its fade-in, as a player would.
+    void Open(const std::string& scene) {
+        SceneManager::LoadScene(scene);
+        Frames(25);
+        ui = GameObject::FindObjectOfType<UiController>();
+        player = GameObject::FindObjectOfType<PlayerController>();
+        map = GameObject::FindObjectOfType<MapGraph>();
+        ASSERT_NE(player, nullptr);
+    }
+    Transform* Node(const std::string& name) const { return map->transform()->Find(name); }
+    // A finger on the middle of a node's model on the screen, down for one frame and up again.
+    void Tap(const std::string& node) {
+        Transform* model = Node(node)->GetChild(0);
+        auto* box = model->gameObject()->GetComponent<BoxCollider>();
+        Vector3 at = box ? model->TransformPoint(box->center()) : Node(node)->position();
+        Vector3 p = Camera::main()->WorldToScreenPoint(at);
+        InputInjector::TouchDown(0, {p.x, p.y});
+        Frames(1);
+        InputInjector::TouchUp(0, {p.x, p.y});
+        Frames(1);
+    }
+    void MoveMade() { RubblexApp::SetMadeTutorial("Move", true); }
+    bool BubbleShows(const Sprite& icon) const {
+        DialogBubble* bubble = ui->dialogBubble.Get();
+        return bubble && bubble->gameObject()->activeSelf() &&
+               bubble->imageIcon->sprite.texture == icon.texture;
+    }
+    float Yaw() const { return player->transform()->rotation().eulerAngles().y; }
+
+    RubblexApp* app = nullptr;
+    UiController* ui = nullptr;
+    PlayerController* player = nullptr;
+    MapGraph* map = nullptr;
+    int levels = 0;
+};
+
+}  // namespace
+
+TEST_F(Maps, AFreshStoreOpensTheFirstWorldAtItsStartGate) {
+    Open("World_00");
+    EXPECT_LT(Vector3::Distance(player->transform()->position(), Node("Start")->position()), 0.01f);
+    EXPECT_NEAR(Yaw(), 270.0f, 0.1f);
+    ASSERT_TRUE(app->LastLevelPlacement());
+    EXPECT_EQ(app->LastLevelPlacement()->WorldIndex(), 0);
+    EXPECT_EQ(app->LastLevelPlacement()->WorldNodeIndex(), 0);
+    EXPECT_TRUE(app->IntroPlayed());
+    EXPECT_EQ(ui->GetUiState(), UiState::WorldDefault);  // no start panel before "Move" is made
+    EXPECT_TRUE(BubbleShows(ui->dialogBubble->iconQuestion));
+    // The tutorial comes after a second.
+    Transform* panel = ui->transformTutorial->Find("TutorialMove");
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    Frames(50);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    // The map's node list decides: the catalogue's counts follow the map.
+    EXPECT_EQ(WorldInfoList::Instance()->GetWorldInfo(0)->numLevels, levels);
+}
+
+TEST_F(Maps, ThePlacementIsRestoredForEachWayIn) {
+    MoveMade();
+    struct Row {
+        const char* name;
+        std::optional<PlayerPlacement> stored;
+        WorldInitialPosition entry;
+        const char* node;  // where the figure stands, or none: at the stored position
+        float yaw;
+        int storedNode;
+    };
+    PlayerPlacement atLevel = PlayerPlacement::CreateNew(0, 1);
+    atLevel.Position({26.5f, 0, 7.5f});
+    atLevel.Rotation(Quaternion::Euler(0, 70, 0));
+    PlayerPlacement otherWorld = atLevel;
+    otherWorld.WorldIndex(2);
+    const int finalNode = 2 * levels;  // levels, levels - 1 steps and two gates
+    const Row rows[] = {
+        {"start gate", std::nullopt, WorldInitialPosition::StartGate, "Start", 270, 0},
+        {"final gate", atLevel, WorldInitialPosition::FinalGate, "Finish", 90, finalNode},
+        {"last level", atLevel, WorldInitialPosition::LastLevel, nullptr, 70, 1},
+        {"last level of another world", otherWorld, WorldInitialPosition::LastLevel, "Start", 270,
+         0},
+    };
+    for (const Row& row : rows) {
+        app->LastLevelPlacement(row.stored);
+        app->NextWorldInitialPosition(row.entry);
+        Open("World_00");
+        Vector3 expected = row.node ? Node(row.node)->position() : atLevel.Position();
+        EXPECT_LT(Vector3::Distance(player->transform()->position(), expected), 0.01f) << row.name;
+        EXPECT_NEAR(Yaw(), row.yaw, 0.1f) << row.name;
+        ASSERT_TRUE(app->LastLevelPlacement()) << row.name;
+        EXPECT_EQ(app->LastLevelPlacement()->WorldNodeIndex(), row.storedNode) << row.name;
+        EXPECT_EQ(app->NextWorldInitialPosition(), WorldInitialPosition::LastLevel) << row.name;
+    }
+}
+
+TEST_F(Maps, ATapWalksToALevelAndOffersIt) {
+    MoveMade();
+    app->ShowMenuInWorld(false);
+    Open("World_00");
+    Tap("Level 1");  // not reachable yet: nothing happens
+    Frames(10);
+    EXPECT_FALSE(player->IsMoving());
+    Tap("Level 0");
+    Frames(2);
+    EXPECT_TRUE(player->IsMoving());
+    Frames(150);
+    EXPECT_FALSE(player->IsMoving());
+    EXPECT_EQ(ui->GetUiState(), UiState::WorldPlayLevel);
+    EXPECT_NEAR(Vector3::Distance(player->transform()->position(), Node("Level 0")->position()),
+                PlayerController::DISTANCE_TO_DEST_VOXEL, 0.05f);
+    EXPECT_EQ(app->CurrentLevelIndex(), 0);
+    ASSERT_EQ(app->CurrentLevelSolutions().size(), 3u);
+    EXPECT_EQ(app->CurrentLevelSolutions()[0].First().name,
+              LoadWorldMap("Medieval").map->Level(0)->treasure);
+    EXPECT_EQ(app->LastLevelPlacement()->WorldNodeIndex(), 1);
+    // While the panel shows, taps on the map do nothing.
+    Tap("Start");
+    Frames(5);
+    EXPECT_FALSE(player->IsMoving());
+}
+
+TEST_F(Maps, TheFinalGateOpensWithAllKeysOnly) {
+    MoveMade();
+    for (int level = 0; level < levels; ++level)
+        RubblexApp::SetLevelClear(0, level, true);
+    WorldInfoList::Instance()->InitializeWorldList();
+    app->ShowMenuInWorld(false);  // no start panel
+    // The figure comes back from the last level, a leg away from the gate.
+    PlayerPlacement atLast = PlayerPlacement::CreateNew(0, levels);
+    atLast.Position(LoadWorldMap("Medieval").map->Level(levels - 1)->position);
+    app->LastLevelPlacement(atLast);
+    Open("World_00");
+    auto* gate = Node("Finish")->gameObject()->GetComponent<MapNodeGate>();
+    ASSERT_NE(gate->gateItem.Get(), nullptr);
+    EXPECT_NEAR(gate->gateItem->transform()->localEulerAngles().y, 180.0f, 0.1f);
+    EXPECT_FALSE(gate->gateItem->transform()->Find("Effect")->gameObject()->activeSelf());
+    // A walk the whole map along to the final gate: the key bubble, nothing else.
+    Tap("Finish");
+    Frames(200);
+    EXPECT_FALSE(player->IsMoving());
+    EXPECT_EQ(player->CurrentNode()->ToString(), "Finish");
+    EXPECT_TRUE(ui->dialogBubble->gameObject()->activeSelf());
+    EXPECT_TRUE(BubbleShows(ui->dialogBubble->iconKey));
+    EXPECT_FALSE(RubblexApp::IsWorldClear(0));
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "World_00");
+
+    // With the keys (set in the store) the same walk clears the world.
+    RubblexApp::SetNumberOfKeys(0, WorldInfoList::Instance()->GetWorldInfo(0)->requiredKeys);
+    Open("World_00");
+    gate = Node("Finish")->gameObject()->GetComponent<MapNodeGate>();
+    EXPECT_TRUE(gate->gateItem->transform()->Find("Effect")->gameObject()->activeSelf());
+    Tap("Finish");
+    Frames(200);
+    EXPECT_TRUE(RubblexApp::IsWorldClear(0));
+    Frames(40);
+    // The universe opens with the figure at the world just finished and the next one marked.
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Universe");
+    auto* universe = GameObject::FindObjectOfType<InterfaceUniverse>();
+    ASSERT_NE(universe, nullptr);
+    EXPECT_NE(universe->transformWorlds->GetChild(1)->Find("NewWorldAvailable"), nullptr);
+}
+
+TEST_F(Maps, TheUniverseOpensWorldsInOrderAndPointsOutANewOneOnce) {
+    auto* list = static_cast<InterfaceUniverse*>(nullptr);
+    Open("Universe");
+    list = GameObject::FindObjectOfType<InterfaceUniverse>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(map->GetNumberOfMapNodes(), 1);  // world 0 alone
+    Transform* worlds = list->transformWorlds.Get();
+    auto plastered = [&](int k) {
+        return worlds->GetChild(k)->gameObject()->GetComponentInChildren<MeshRenderer>()
+                   ->sharedMaterial() == list->materialPlaster;
+    };
+    EXPECT_FALSE(plastered(0));
+    EXPECT_TRUE(plastered(1));
+    EXPECT_TRUE(plastered(5));
+    // Tapping world 0 where the figure stands offers it, entered where the player left it.
+    Tap("World 0");
+    Frames(2);
+    EXPECT_EQ(ui->GetUiState(), UiState::UniversePlayWorld);
+    EXPECT_EQ(app->NextWorldInitialPosition(), WorldInitialPosition::LastLevel);
+
+    // World 0 just finished: world 1 opens, and its model gets the marker once.
+    RubblexApp::SetWorldClear(0, true);
+    app->RemarkNewAvailableWorld(true);
+    Open("Universe");
+    list = GameObject::FindObjectOfType<InterfaceUniverse>();
+    worlds = list->transformWorlds.Get();
+    EXPECT_EQ(map->GetNumberOfMapNodes(), 3);  // worlds 0 and 1 and the step between
+    EXPECT_FALSE(plastered(1));
+    EXPECT_TRUE(plastered(2));
+    EXPECT_NE(worlds->GetChild(1)->Find("NewWorldAvailable"), nullptr);
+    EXPECT_FALSE(app->RemarkNewAvailableWorld());
+    Tap("World 1");
+    Frames(260);
+    EXPECT_EQ(ui->GetUiState(), UiState::UniversePlayWorld);
+    EXPECT_EQ(app->CurrentWorldIndex(), 1);
+    EXPECT_EQ(app->LastVisitedWorldIndex(), 1);
+    EXPECT_EQ(app->NextWorldInitialPosition(), WorldInitialPosition::StartGate);
+    Open("Universe");
+    list = GameObject::FindObjectOfType<InterfaceUniverse>();
+    EXPECT_EQ(list->transformWorlds->GetChild(1)->Find("NewWorldAvailable"), nullptr);
+    EXPECT_LT(Vector3::Distance(player->transform()->position(), Node("World 1")->position()),
+              0.01f);
+}
+
+TEST_F(Maps, AMalformedMapIsReportedWithItsFileAndLine) {
+    testsupport::ScratchDir dir;
+    std::filesystem::create_directories(dir.path() / "Maps");
+    std::ofstream(dir.File("Maps/Medieval.map"))
+        << "world | Medieval\ngate | Start | 0 0 0\nlevel | Level 0 | 35 0 | sword | a b | no | 0\n";
+    Resources::SetRoot(dir.path().string());
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error)
+            errors.push_back(line);
+    });
+    SceneManager::LoadScene("World_00");
+    Frames(25);
+    Log::RemoveSink(sink);
+    bool named = false;
+    for (const std::string& e : errors)
+        named = named || e.find("Maps/Medieval:3: bad position") != std::string::npos;
+    EXPECT_TRUE(named) << (errors.empty() ? "no error" : errors[0]);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "World_00");  // an empty map, no crash
+}
+
+// From outside: a fresh folder, the "Move" tutorial closed, a tap on level 0, play, a right pick,
+// next; the figure then stands on level 0's treasure, and a new run puts it there again.
+TEST(MapsFromOutside, TheRoadOfOneLevel) {
+    testsupport::ScratchDir dir;
+    std::string journal = dir.File("journal.txt");
+    std::ofstream(journal) << "1.6 tap CommonUi/TutorialLayer/TutorialMove/Ok\n"
+                              "2.5 tap Map/Level 0\n"
+                              "5.0 tap CommonUi/WorldPlayLevel/Play\n"
+                              "7.5 tap CommonUi/TutorialLayer/TutorialBreak/Ok\n";
+    std::string args = "--headless --seed 2 --verbose --data-dir " + dir.File("data");
+    auto run = testsupport::RunProgram(RUBBLEX_EXE, args + " --frames 520 --input " + journal);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    for (const char* line : {"scene: \"World_00\" started", "tutorial: \"Move\"",
+                             "ui: WorldDefault -> WorldPlayLevel", "scene: \"Level_00\" started"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    ASSERT_TRUE(Prefs::Open(dir.File("data/prefs.db")));
+    auto placement = PlayerPlacement::Parse(Prefs::GetString("misc/lastplayerplacement"));
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->WorldNodeIndex(), 1);
+    // Nine units before level 0.
+    Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
+    Vector3 level0 = LoadWorldMap("Medieval").map->Level(0)->position;
+    Resources::SetRoot("assets");
+    EXPECT_NEAR(Vector3::Distance(placement->Position(), level0), 9.0f, 0.05f);
+    // The level is cleared (as the level scene does) and the placement moved onto it.
+    RubblexApp::SetLevelClear(0, 0, true);
+    placement->Position(level0);
+    Prefs::SetString("misc/lastplayerplacement", placement->GetAsString());
+    Prefs::Close();
+
+    auto again = testsupport::RunProgram(RUBBLEX_EXE, args + " --frames 60");
+    ASSERT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_NE(again.out.find("ui: Start -> WorldStart"), std::string::npos) << again.out;
+    ASSERT_TRUE(Prefs::Open(dir.File("data/prefs.db")));
+    EXPECT_EQ(PlayerPlacement::Parse(Prefs::GetString("misc/lastplayerplacement"))->Position(),
+              level0);  // restored, nothing moved it
+    Prefs::Close();
+}
