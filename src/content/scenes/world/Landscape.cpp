@@ -14,7 +14,7 @@ using platform::Vector3;
 
 namespace {
 constexpr float CELL = 3.0f;          // ground columns, world units
-constexpr int CHUNK_COLUMNS = 16;     // columns per chunk along x
+constexpr int CHUNK_COLUMNS = 10;     // columns per chunk along x
 constexpr float PATH_HALF_WIDTH = 3.5f;
 constexpr float FLAT_AROUND_PATH = 12.0f;
 constexpr float FRONT_Z = -14.0f;  // in front of this the ground stays low (the camera's side)
@@ -31,7 +31,7 @@ Colours ColoursOf(WorldTheme theme) {
                 {70, 150, 225, 255}, {200, 230, 255, 255}};
     case WorldTheme::Western:
         return {{226, 160, 98, 255}, {232, 174, 110, 255}, {186, 110, 66, 255},
-                {244, 212, 150, 255}, {204, 112, 70, 255}, {170, 78, 48, 255},
+                {206, 150, 96, 255}, {204, 112, 70, 255}, {170, 78, 48, 255},
                 {70, 150, 210, 255}, {180, 220, 250, 255}};
     case WorldTheme::Jungle:
         return {{62, 146, 64, 255}, {48, 128, 56, 255}, {110, 80, 50, 255},
@@ -46,11 +46,18 @@ Colours ColoursOf(WorldTheme theme) {
                 {196, 150, 96, 255}, {110, 184, 80, 255}, {150, 120, 80, 255},
                 {40, 140, 210, 255}, {200, 236, 255, 255}};
     case WorldTheme::Polar:
-        return {{238, 244, 250, 255}, {226, 236, 248, 255}, {190, 210, 232, 255},
-                {196, 210, 228, 255}, {246, 250, 255, 255}, {176, 200, 230, 255},
+        return {{238, 244, 250, 255}, {218, 230, 246, 255}, {170, 196, 226, 255},
+                {150, 174, 206, 255}, {246, 250, 255, 255}, {176, 200, 230, 255},
                 {40, 96, 160, 255}, {170, 210, 240, 255}};
     }
     return {};
+}
+
+// One of four tones of a colour, from a little darker to a little lighter.
+Color32 Tone(Color32 c, int tone) {
+    int d = (tone - 1) * 7;
+    auto ch = [d](uint8_t v) { return static_cast<uint8_t>(std::clamp(v + d, 0, 255)); };
+    return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
 
 float Smooth(float t) {
@@ -169,7 +176,9 @@ class Builder {
     }
     // Ground free for a thing of `radius`: off the paths, dry and level enough.
     bool Free(float x, float z, float radius) const {
-        if (paths.Distance(x, z) < radius + PATH_HALF_WIDTH + 3 || paths.NodeDistance(x, z) < 14)
+        bool islands = theme == WorldTheme::Pirate;
+        if (paths.Distance(x, z) < radius + PATH_HALF_WIDTH + (islands ? 1 : 3) ||
+            paths.NodeDistance(x, z) < (islands ? 10 : 14))
             return false;
         for (float dx : {-radius, 0.0f, radius})
             for (float dz : {-radius, 0.0f, radius})
@@ -217,10 +226,12 @@ class Builder {
                 float n = 0.35f + 0.65f * Noise(c.x, c.z, 38, seed + 1);
                 height = std::floor(rise * hills * n + Noise(c.x, c.z, 14, seed + 2) * 1.2f * rise);
             }
-            Color32 top = (h & 1) ? colours.ground : colours.groundAlt;
-            top = Vary(top, h >> 3, 7);
+            // Patches of a few tones, so that the ground's tops merge into large faces.
+            int tone = static_cast<int>(Noise(c.x, c.z, 11, seed + 7) * 3.99f);
+            Color32 top = Tone(tone % 2 ? colours.ground : colours.groundAlt, tone);
             if (height >= hills * 0.55f && hills > 0)
-                top = Vary(colours.hill, h >> 5, 8);
+                top = Tone(colours.hill, tone);
+            (void)h;
             SetColumn(i, k, height, top, height > 3 ? colours.hillSide : colours.groundSide);
         });
     }
@@ -326,7 +337,7 @@ class Builder {
         // Blocks of houses behind, a park, an elevated train line, pavements along the path.
         float park = At(0.42f);
         Columns([&](int i, int k, Vector3 c) {
-            if (std::abs(c.x - park) < 30 && c.z > 16 && c.z < 80 &&
+            if (std::abs(c.x - park) < 30 && c.z > 30 && c.z < 90 &&
                 paths.Distance(c.x, c.z) > FLAT_AROUND_PATH - 6)
                 SetColumn(i, k, 0, Vary(colours.hill, HashCell(i, k, 6), 10), colours.groundSide);
             // Street markings in front.
@@ -335,8 +346,8 @@ class Builder {
         });
         for (int bx = static_cast<int>(field.origin.x); bx < field.origin.x + field.nx * CELL;
              bx += 26) {
-            for (int bz = 26; bz < 130; bz += 28) {
-                if (std::abs(bx + 10 - park) < 40 && bz < 80)
+            for (int bz = 36; bz < 140; bz += 28) {
+                if (std::abs(bx + 10 - park) < 40 && bz < 90)
                     continue;
                 if (paths.Distance(bx + 10.0f, bz + 10.0f) < 22)
                     continue;
@@ -344,7 +355,7 @@ class Builder {
             }
         }
         // Trees in the park come from the scatter; the train line stands on pillars.
-        int z = 16;
+        int z = 28;
         for (int x = static_cast<int>(field.origin.x); x < field.origin.x + field.nx * CELL; ++x) {
             if (x % 30 == 0)
                 props.Box(x, 0, z - 1, x + 2, 16, z + 2, Color32(170, 170, 178, 255));
@@ -381,6 +392,20 @@ class Builder {
                 if (e < 1)
                     water[static_cast<size_t>(k) * field.nx + i] = 0;
             });
+        }
+        // Palms and rocks on every island.
+        const float spots[][2] = {{-12, 8}, {13, 10}, {9, -11}, {-8, -12}};
+        for (size_t n = 0; n < paths.nodes.size(); ++n) {
+            for (const auto& o : spots) {
+                float x = paths.nodes[n].x + o[0], z = paths.nodes[n].z + o[1];
+                uint32_t h = HashCell(static_cast<int>(n), static_cast<int>(o[0]), 5);
+                if (IsWater(x, z) || paths.Distance(x, z) < 6 || h % 3 == 0)
+                    continue;
+                if (h % 4 == 0)
+                    Rock(props, static_cast<int>(x), GroundY(x, z), static_cast<int>(z), h);
+                else
+                    Palm(props, static_cast<int>(x), GroundY(x, z), static_cast<int>(z), h);
+            }
         }
         Ship(props, static_cast<int>(At(0.38f)), -3, 52);
         float fx = At(0.62f);
@@ -459,8 +484,8 @@ class Builder {
             else Bush(props, x, y, z, h, Color32(90, 170, 70, 255));
             break;
         case WorldTheme::Polar:
-            if (pick < 50) Pine(props, x, y, z, h);
-            else if (pick < 65) Snowman(props, x, y, z);
+            if (pick < 70) Pine(props, x, y, z, h);
+            else if (pick < 80) Snowman(props, x, y, z);
             else Rock(props, x, y, z, h);
             break;
         }
@@ -493,7 +518,7 @@ class Builder {
     }
 
     bool IsPark(int x, int z) const {
-        return std::abs(x - At(0.42f)) < 30 && z > 16 && z < 80;
+        return std::abs(x - At(0.42f)) < 30 && z > 30 && z < 90;
     }
 
     // into the scene
@@ -501,23 +526,44 @@ class Builder {
     void Emit(platform::Transform* parent) {
         auto material = std::make_shared<platform::Material>(platform::Color::white());
         material->name = "Landscape";
-        for (int i0 = 0; i0 < field.nx; i0 += CHUNK_COLUMNS) {
-            auto ground = field.BuildMesh(i0, i0 + CHUNK_COLUMNS);
-            platform::GameObject* g =
-                platform::GameObject::Create("Ground " + std::to_string(i0 / CHUNK_COLUMNS), parent);
-            g->AddComponent<platform::MeshRenderer>(ground, material);
-            int x0 = static_cast<int>(field.origin.x + i0 * CELL);
-            int x1 = static_cast<int>(field.origin.x + (i0 + CHUNK_COLUMNS) * CELL);
-            if (i0 == 0)
-                x0 = -100000;
-            if (i0 + CHUNK_COLUMNS >= field.nx)
-                x1 = 100000;
-            auto things = props.BuildMesh(1.0f, {0, 0, 0}, x0, x1);
-            if (!things->vertices.empty()) {
-                platform::GameObject* p = platform::GameObject::Create(
-                    "Things " + std::to_string(i0 / CHUNK_COLUMNS), parent);
-                p->AddComponent<platform::MeshRenderer>(things, material);
+        // Chunks of CHUNK_COLUMNS along x and three bands along z, so the camera's view leaves
+        // most of them out. The renderer draws them in the order they are made: the band nearest
+        // the camera first, and in each band the things before the ground they hide, so hidden
+        // ground fails the depth test before it is shaded.
+        const int bands[] = {0, field.ColumnZ(FRONT_Z + 4), field.ColumnZ(56), field.nz};
+        auto edge = [](int index, bool first, bool last, float origin) {
+            return first  ? -100000
+                   : last ? 100000
+                          : static_cast<int>(std::floor(origin + index * CELL));
+        };
+        int chunk = 0;
+        for (int b = 0; b < 3; ++b) {
+            for (int i0 = 0; i0 < field.nx; i0 += CHUNK_COLUMNS, ++chunk) {
+                int k0 = bands[b], k1 = bands[b + 1];
+                int x0 = edge(i0, i0 == 0, false, field.origin.x);
+                int x1 = edge(i0 + CHUNK_COLUMNS, false, i0 + CHUNK_COLUMNS >= field.nx,
+                              field.origin.x);
+                int z0 = edge(k0, b == 0, false, field.origin.z);
+                int z1 = edge(k1, false, b == 2, field.origin.z);
+                auto things = props.BuildMesh(1.0f, {0, 0, 0}, x0, x1, z0, z1);
+                if (!things->vertices.empty()) {
+                    platform::GameObject* p = platform::GameObject::Create(
+                        "Things " + std::to_string(chunk), parent);
+                    p->AddComponent<platform::MeshRenderer>(things, material);
+                }
+                platform::GameObject* g =
+                    platform::GameObject::Create("Ground " + std::to_string(chunk), parent);
+                g->AddComponent<platform::MeshRenderer>(
+                    field.BuildMesh(i0, i0 + CHUNK_COLUMNS, k0, k1), material);
             }
+        }
+        if (theme == WorldTheme::Pirate) {
+            // The open sea to the horizon.
+            auto sea = std::make_shared<platform::Material>(platform::Color(colours.water));
+            platform::GameObject* far = platform::GameObject::Create("Sea", parent);
+            far->transform()->position({(startX + endX) * 0.5f, -3.6f, 560});
+            far->transform()->localScale({2400, 1, 840});
+            far->AddComponent<platform::MeshRenderer>(platform::Mesh::Cube(), sea);
         }
         if (!glow.empty()) {
             auto veil = std::make_shared<platform::Material>(platform::Color(1, 1, 1, 0.45f));
@@ -533,9 +579,9 @@ class Builder {
         // Bands of light high over the far hills, in voxels of two units.
         for (int x = x0 / 2; x < x1 / 2; ++x) {
             float wave = std::sin(x / 9.0f) * 5 + std::sin(x / 23.0f) * 8;
-            int z = 64 + static_cast<int>(wave);
-            for (int y = 26; y < 26 + 6 + static_cast<int>(3 * std::sin(x / 5.0f)); ++y) {
-                Color32 c = y < 29 ? Color32(90, 255, 160, 255) : Color32(170, 110, 255, 255);
+            int z = 48 + static_cast<int>(wave);
+            for (int y = 16; y < 16 + 6 + static_cast<int>(3 * std::sin(x / 5.0f)); ++y) {
+                Color32 c = y < 19 ? Color32(90, 255, 160, 255) : Color32(170, 110, 255, 255);
                 glow.Set(x, y, z, c);
             }
         }

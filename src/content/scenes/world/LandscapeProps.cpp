@@ -18,7 +18,8 @@ void Blob(VoxelSet& v, int cx, int cy, int cz, float rx, float ry, float rz, Col
                 float e = (x * x) / (rx * rx + 0.01f) + (y * y) / (ry * ry + 0.01f) +
                           (z * z) / (rz * rz + 0.01f);
                 if (e <= 1.05f)
-                    v.Set(cx + x, cy + y, cz + z, Vary(c, HashCell(cx + x, cy + y, cz + z), vary));
+                    v.Set(cx + x, cy + y, cz + z,
+                          Vary(c, HashCell((cx + x) >> 1, (cy + y) >> 1, (cz + z) >> 1), vary));
             }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 
 namespace content {
 namespace {
@@ -114,25 +115,79 @@ std::shared_ptr<platform::Texture2D> ColourAtlas::Texture() {
     return texture;
 }
 
-std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax,
-                                          ColourAtlas* atlas) const {
-    auto mesh = std::make_shared<Mesh>();
-    const float half = scale * 0.5f;
-    for (const auto& [key, color] : cells) {
-        int x = static_cast<int>((key >> 42) & 0x1FFFFF) - (1 << 20);
-        if (x < xMin || x >= xMax)
-            continue;
-        int y = static_cast<int>((key >> 21) & 0x1FFFFF) - (1 << 20);
-        int z = static_cast<int>(key & 0x1FFFFF) - (1 << 20);
-        Vector3 centre = origin + Vector3(x + 0.5f, y + 0.5f, z + 0.5f) * scale;
-        for (const Face& f : FACES) {
-            if (Has(x + f.dx, y + f.dy, z + f.dz))
-                continue;
-            Vector3 n{static_cast<float>(f.dx), static_cast<float>(f.dy),
-                      static_cast<float>(f.dz)};
-            float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
-            Quad(*mesh, centre + n * half, n, f.u * half, f.v * half, Shade(color, light), atlas);
+// Open faces of one direction and one slice, merged into rectangles of one colour (greedy
+// meshing): a wall of one colour is one quad, whatever its size.
+namespace {
+struct Slice {
+    std::map<std::pair<int, int>, Color32> cells;  // (b, a) -> colour
+};
+
+bool Same(Color32 x, Color32 y) {
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
+void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s, Slice& slice,
+               float scale, Vector3 origin, ColourAtlas* atlas) {
+    auto& cells = slice.cells;
+    Vector3 n{static_cast<float>(f.dx), static_cast<float>(f.dy), static_cast<float>(f.dz)};
+    bool positive = f.dx + f.dy + f.dz > 0;
+    auto axisOf = [](Vector3 v) { return v.x != 0 ? 0 : v.y != 0 ? 1 : 2; };
+    while (!cells.empty()) {
+        auto first = cells.begin();
+        auto [b, a] = first->first;
+        Color32 c = first->second;
+        int wa = 1;
+        for (;; ++wa) {
+            auto it = cells.find({b, a + wa});
+            if (it == cells.end() || !Same(it->second, c))
+                break;
         }
+        int wb = 1;
+        for (;; ++wb) {
+            bool row = true;
+            for (int i = 0; i < wa && row; ++i) {
+                auto it = cells.find({b + wb, a + i});
+                row = it != cells.end() && Same(it->second, c);
+            }
+            if (!row)
+                break;
+        }
+        for (int j = 0; j < wb; ++j)
+            for (int i = 0; i < wa; ++i)
+                cells.erase({b + j, a + i});
+        float p[3];
+        p[axisN] = (positive ? s + 1 : s) * scale;
+        p[axisA] = (a + wa * 0.5f) * scale;
+        p[axisB] = (b + wb * 0.5f) * scale;
+        float size[3] = {0, 0, 0};
+        size[axisA] = wa * scale * 0.5f;
+        size[axisB] = wb * scale * 0.5f;
+        Vector3 centre = origin + Vector3(p[0], p[1], p[2]);
+        Quad(mesh, centre, n, f.u * size[axisOf(f.u)], f.v * size[axisOf(f.v)], c, atlas);
+    }
+}
+}  // namespace
+
+std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax,
+                                          int zMin, int zMax, ColourAtlas* atlas) const {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Face& f : FACES) {
+        int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
+        int axisA = axisN == 0 ? 1 : 0;
+        int axisB = axisN == 2 ? 1 : 2;
+        float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
+        std::map<int, Slice> slices;
+        for (const auto& [key, color] : cells) {
+            int v[3] = {static_cast<int>((key >> 42) & 0x1FFFFF) - (1 << 20),
+                        static_cast<int>((key >> 21) & 0x1FFFFF) - (1 << 20),
+                        static_cast<int>(key & 0x1FFFFF) - (1 << 20)};
+            if (v[0] < xMin || v[0] >= xMax || v[2] < zMin || v[2] >= zMax ||
+                Has(v[0] + f.dx, v[1] + f.dy, v[2] + f.dz))
+                continue;
+            slices[v[axisN]].cells[{v[axisB], v[axisA]}] = Shade(color, light);
+        }
+        for (auto& [s, slice] : slices)
+            EmitSlice(*mesh, f, axisN, axisA, axisB, s, slice, scale, origin, atlas);
     }
     mesh->MarkChanged();
     return mesh;
@@ -154,17 +209,49 @@ int HeightField::ColumnZ(float z) const {
     return std::clamp(static_cast<int>((z - origin.z) / cell), 0, nz - 1);
 }
 
-std::shared_ptr<Mesh> HeightField::BuildMesh(int i0, int i1) const {
+std::shared_ptr<Mesh> HeightField::BuildMesh(int i0, int i1, int k0, int k1) const {
     auto mesh = std::make_shared<Mesh>();
     const float h = cell * 0.5f;
     i1 = std::min(i1, nx);
-    for (int k = 0; k < nz; ++k) {
-        for (int i = std::max(0, i0); i < i1; ++i) {
+    i0 = std::max(i0, 0);
+    k1 = std::min(k1, nz);
+    k0 = std::max(k0, 0);
+    // Tops: rectangles of columns of one height and one colour.
+    std::vector<char> done(static_cast<size_t>(std::max(0, i1 - i0)) * nz, 0);
+    auto same = [&](int i, int k, size_t ref) {
+        size_t at = static_cast<size_t>(k) * nx + i;
+        return !done[static_cast<size_t>(k) * (i1 - i0) + (i - i0)] && height[at] == height[ref] &&
+               Same(top[at], top[ref]);
+    };
+    for (int k = k0; k < k1; ++k) {
+        for (int i = i0; i < i1; ++i) {
+            if (done[static_cast<size_t>(k) * (i1 - i0) + (i - i0)])
+                continue;
+            size_t ref = static_cast<size_t>(k) * nx + i;
+            int wi = 1;
+            while (i + wi < i1 && same(i + wi, k, ref))
+                ++wi;
+            int wk = 1;
+            for (; k + wk < k1; ++wk) {
+                bool row = true;
+                for (int d = 0; d < wi && row; ++d)
+                    row = same(i + d, k + wk, ref);
+                if (!row)
+                    break;
+            }
+            for (int dk = 0; dk < wk; ++dk)
+                for (int d = 0; d < wi; ++d)
+                    done[static_cast<size_t>(k + dk) * (i1 - i0) + (i + d - i0)] = 1;
+            Vector3 c = origin + Vector3((i + wi * 0.5f) * cell, height[ref], (k + wk * 0.5f) * cell);
+            Quad(*mesh, c, {0, 1, 0}, {h * wi, 0, 0}, {0, 0, h * wk}, top[ref]);
+        }
+    }
+    for (int k = k0; k < k1; ++k) {
+        for (int i = i0; i < i1; ++i) {
             size_t at = static_cast<size_t>(k) * nx + i;
             float y = origin.y + height[at];
             Vector3 c = origin + Vector3((i + 0.5f) * cell, 0, (k + 0.5f) * cell);
             c.y = y;
-            Quad(*mesh, c, {0, 1, 0}, {h, 0, 0}, {0, 0, h}, top[at]);
             // A side shows where the neighbour stands lower (or at the field's edge).
             const int dirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
             for (const auto& d : dirs) {

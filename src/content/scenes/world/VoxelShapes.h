@@ -44,7 +44,13 @@ class VoxelSet {
     // with its lowest corner at origin + (x, y, z) × scale.
     // With an atlas the colours go into the texture coordinates and the vertices stay white.
     std::shared_ptr<platform::Mesh> BuildMesh(float scale, platform::Vector3 origin, int xMin,
-                                              int xMax, ColourAtlas* atlas = nullptr) const;
+                                              int xMax, ColourAtlas* atlas = nullptr) const {
+        return BuildMesh(scale, origin, xMin, xMax, -(1 << 20), 1 << 20, atlas);
+    }
+    // Only the voxels whose z lies in [zMin, zMax) too.
+    std::shared_ptr<platform::Mesh> BuildMesh(float scale, platform::Vector3 origin, int xMin,
+                                              int xMax, int zMin, int zMax,
+                                              ColourAtlas* atlas = nullptr) const;
     // The lowest and highest x of a voxel (0, 0 when empty).
     int MinX() const;
     int MaxX() const;
@@ -72,8 +78,8 @@ struct HeightField {
     // The column under a world position (clamped to the grid).
     int ColumnX(float x) const;
     int ColumnZ(float z) const;
-    // The columns i in [i0, i1) as one mesh.
-    std::shared_ptr<platform::Mesh> BuildMesh(int i0, int i1) const;
+    // The columns i in [i0, i1) and k in [k0, k1) as one mesh.
+    std::shared_ptr<platform::Mesh> BuildMesh(int i0, int i1, int k0, int k1) const;
 };
 
 // A colour with its channels moved by up to ±amount, the same every time for the same seed.
