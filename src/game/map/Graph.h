@@ -82,11 +82,21 @@ class Graph {
         weights = std::move(grown);
         return 1;
     }
+    // As AddNode for each in turn; the matrix grows once.
     int AddNodes(const std::vector<T>& newNodes) {
-        int added = 0;
-        for (const T& node : newNodes)
-            added += AddNode(node);
-        return added;
+        const size_t oldSide = nodes.size();
+        for (const T& node : newNodes) {
+            if (!IsInGraph(node))
+                nodes.push_back(node);
+        }
+        const size_t side = nodes.size();
+        if (side == oldSide)
+            return 0;
+        std::vector<float> grown(side * side, NO_EDGE);
+        for (size_t from = 0; from < oldSide; ++from)
+            std::copy_n(weights.begin() + from * oldSide, oldSide, grown.begin() + from * side);
+        weights = std::move(grown);
+        return static_cast<int>(side - oldSide);
     }
 
     // Sets (or with a negative weight removes) the edge; 0 when either node is absent.

@@ -71,9 +71,16 @@ void MapGraph::BuildGraph() {
             queue.push_back(nb);
         }
     }
-    std::stable_sort(visited.begin(), visited.end(), [](MapNode* a, MapNode* b) {
-        return CompareMapNodes(a->ToString(), b->ToString()) < 0;
+    // The names are read once; the order is CompareMapNodes's.
+    std::vector<std::pair<std::string, MapNode*>> named;
+    named.reserve(visited.size());
+    for (MapNode* n : visited)
+        named.emplace_back(n->ToString(), n);
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+        return CompareMapNodes(a.first, b.first) < 0;
     });
+    for (size_t i = 0; i < named.size(); ++i)
+        visited[i] = named[i].second;
     graph.AddNodes(visited);
     graph.AddEdges(triplets);
 }
