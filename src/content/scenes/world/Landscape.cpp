@@ -142,7 +142,7 @@ class Builder {
         }
         field.cell = CELL;
         field.origin = {std::floor((startX - 90) / CELL) * CELL, 0, -72};
-        field.Resize(static_cast<int>((endX - startX + 200) / CELL), static_cast<int>(210 / CELL));
+        field.Resize(static_cast<int>((endX - startX + 200) / CELL), static_cast<int>(252 / CELL));
         water.assign(field.height.size(), 0);
     }
 
