@@ -5,6 +5,8 @@
 
 #include "content/scenes/world/LandscapeProps.h"
 #include "content/scenes/world/VoxelShapes.h"
+#include "game/map/WorldController.h"
+#include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Render.h"
 
@@ -557,6 +559,8 @@ class Builder {
                     field.BuildMesh(i0, i0 + CHUNK_COLUMNS, k0, k1), material);
             }
         }
+        if (theme == WorldTheme::City)
+            Train(parent, material);
         if (theme == WorldTheme::Pirate) {
             // The open sea to the horizon.
             auto sea = std::make_shared<platform::Material>(platform::Color(colours.water));
@@ -573,6 +577,32 @@ class Builder {
             a->AddComponent<platform::MeshRenderer>(glow.BuildMesh(2.0f, {0, 0, 0}, -100000, 100000),
                                                     veil);
         }
+    }
+
+    // The elevated train: three cars that cross the whole map along the line, again and again;
+    // each crossing's start plays its sound (CityTrainController).
+    void Train(platform::Transform* parent, const std::shared_ptr<platform::Material>& material) {
+        VoxelSet cars;
+        for (int car = 0; car < 3; ++car) {
+            int x0 = car * 15;
+            cars.Box(x0, 0, -2, x0 + 14, 5, 3, Color32(230, 70, 60, 255));
+            cars.Box(x0, 5, -2, x0 + 14, 6, 3, Color32(210, 210, 220, 255));
+            for (int w = x0 + 1; w < x0 + 13; w += 3)
+                cars.Box(w, 2, -3, w + 2, 4, -2, Color32(170, 215, 245, 255));
+        }
+        platform::GameObject* train = platform::GameObject::Create("Train", parent);
+        platform::GameObject* body = platform::GameObject::Create("Cars", train->transform());
+        body->AddComponent<platform::MeshRenderer>(cars.BuildMesh(1.0f, {0, 0, 0}, -1000, 1000),
+                                                   material);
+        float from = field.origin.x - 60, to = field.origin.x + field.nx * CELL + 20;
+        auto clip = std::make_shared<platform::AnimationClip>("Cross");
+        clip->loop = true;
+        clip->LocalPosition("Cars", {{0, {from, 17, 28}}, {(to - from) / 30.0f, {to, 17, 28}}});
+        clip->Event(0.0f, "OnAnimationStart");
+        auto controller = std::make_shared<platform::AnimatorController>();
+        controller->AddState("Cross", clip);
+        train->AddComponent<platform::Animator>()->controller(controller);
+        train->AddComponent<game::CityTrainController>();
     }
 
     void Aurora(VoxelSet&, int x0, int x1) {
