@@ -31,8 +31,8 @@ void BM_BuildGraph60Nodes(benchmark::State& state) {
         game::RubblexApp::SetLevelClear(0, i, true);
         auto* level = node("Level " + std::to_string(i), 35.0f + i * 33, i % 2 ? -10 : 10)
                           ->AddComponent<game::MapNodeLevel>();
-        auto* step = node("Step " + std::to_string(i), 51.0f + i * 33, 0)
-                         ->AddComponent<game::MapNodeStep>();
+        auto* step =
+            node("Step " + std::to_string(i), 51.0f + i * 33, 0)->AddComponent<game::MapNodeStep>();
         map->edges.push_back({previous, level});
         map->edges.push_back({level, step});
         previous = step;

@@ -73,8 +73,8 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         860);
     universe->playPanel = playWorld->gameObject();
     universe->textPlayName = worldName;
-    universe->textProgress = UiText("Progress", playWorld->transform(),
-                                    At(0.5f, 0, {0, 230}, {700, 90}), "", 56, CREAM);
+    universe->textProgress =
+        UiText("Progress", playWorld->transform(), At(0.5f, 0, {0, 230}, {700, 90}), "", 56, CREAM);
     GameObject* worldKeys =
         UiObject("Keys", playWorld->transform(), At(0.5f, 0, {0, 80}, {760, 140}));
     auto* worldKeysGrid = worldKeys->AddComponent<GridLayoutGroup>();

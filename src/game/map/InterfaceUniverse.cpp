@@ -63,8 +63,8 @@ void InterfaceUniverse::Start() {
     if (WorldInfoList* worlds = WorldInfoList::Instance())
         worlds->AssignMaterials(transformWorlds.Get(), transformBridges.Get(), materialPlaster);
     if (map)
-        map->InitializeMapGraph(cam.Get(), player,
-                                [this](MapNode* n) { OnNodeReachedCallback(n); }, ui);
+        map->InitializeMapGraph(
+            cam.Get(), player, [this](MapNode* n) { OnNodeReachedCallback(n); }, ui);
     if (ui) {
         ui->InitializeUi(this, nullptr, nullptr, nullptr, nullptr, nullptr);
         ui->SetUiState(UiState::UniverseDefault);
@@ -111,10 +111,9 @@ void InterfaceUniverse::StoreWorldInfoForNextPlay(MapNodeWorld* world) {
         return;
     app->LastVisitedWorldIndex(currentWorldIndex);
     app->CurrentWorldIndex(currentWorldIndex);
-    app->NextWorldInitialPosition(previous < currentWorldIndex ? WorldInitialPosition::StartGate
-                                  : currentWorldIndex < previous
-                                      ? WorldInitialPosition::FinalGate
-                                      : WorldInitialPosition::LastLevel);
+    app->NextWorldInitialPosition(previous < currentWorldIndex   ? WorldInitialPosition::StartGate
+                                  : currentWorldIndex < previous ? WorldInitialPosition::FinalGate
+                                                                 : WorldInitialPosition::LastLevel);
 }
 
 }  // namespace game

@@ -90,11 +90,11 @@ void InterfaceWorld::Start() {
     if (world) {
         world->LevelCoordinates(levelCoordinates);
         if (world->numLevels != numLevels || world->numSteps != numSteps) {
-            platform::Log::Warning(
-                "world " + world->GetInternalWorldName() + ": the catalogue counts " +
-                std::to_string(world->numLevels) + " levels and " +
-                std::to_string(world->numSteps) + " steps, its map " + std::to_string(numLevels) +
-                " and " + std::to_string(numSteps) + "; the map's nodes are used");
+            platform::Log::Warning("world " + world->GetInternalWorldName() +
+                                   ": the catalogue counts " + std::to_string(world->numLevels) +
+                                   " levels and " + std::to_string(world->numSteps) +
+                                   " steps, its map " + std::to_string(numLevels) + " and " +
+                                   std::to_string(numSteps) + "; the map's nodes are used");
             world->numLevels = numLevels;
             world->numSteps = numSteps;
             world->InitializeWorldInfo(worldIndex);
@@ -124,8 +124,8 @@ void InterfaceWorld::Start() {
     if (player) {
         player->InitializePlayer(map, current, placement);
         if (map)
-            map->InitializeMapGraph(cam.Get(), player,
-                                    [this](MapNode* n) { OnNodeReachedCallback(n); }, ui);
+            map->InitializeMapGraph(
+                cam.Get(), player, [this](MapNode* n) { OnNodeReachedCallback(n); }, ui);
     }
     if (map) {
         map->IterateNodes([](MapNode* node) {
@@ -140,8 +140,8 @@ void InterfaceWorld::Start() {
         trackedDolly = vcam->trackedDolly();
     if (platform::SmoothPath* path = dollyPath.Get()) {
         float depth = world ? world->dollyCameraOffset : -60.0f;
-        path->waypoints({{FirstWaypointX(), DOLLY_HEIGHT, depth},
-                         {SecondWaypointX(), DOLLY_HEIGHT, depth}});
+        path->waypoints(
+            {{FirstWaypointX(), DOLLY_HEIGHT, depth}, {SecondWaypointX(), DOLLY_HEIGHT, depth}});
     }
     TrackDolly();
 
@@ -256,8 +256,8 @@ void InterfaceWorld::StoreLevelInfoForNextPlay(MapNodeLevel* level) {
     ResourceProvider* provider = ResourceProvider::Instance();
     std::vector<Solution> solutions;
     auto add = [&](const platform::Template& t) {
-        solutions.emplace_back(t, provider ? provider->LoadWorldThumbnail(worldName, t.name)
-                                           : platform::Sprite{});
+        solutions.emplace_back(
+            t, provider ? provider->LoadWorldThumbnail(worldName, t.name) : platform::Sprite{});
     };
     add(level->treasureTemplate);
     for (const platform::Template& fake : level->fakeTreasureTemplates)
@@ -310,45 +310,46 @@ void InterfaceWorld::UpdateState(const platform::PanGestureRecognizer* event) {
     bool loading = app && app->IsLoadingScene();
     float now = platform::Time::realtimeSinceStartup();
     switch (currentCameraState) {
-    case CameraState::Following:
-        if (pan == GestureState::Began) {
-            FreeDolly();
-            currentCameraState = CameraState::Dragging;
-        }
-        break;
-    case CameraState::Dragging:
-        if (pan == GestureState::Executing || pan == GestureState::Began) {
-            SetDollyPathPosition(std::clamp(GetDollyPathPosition() - SPEED_DRAG * event->deltaX(),
-                                            0.0f, 1.0f));
-        } else if (pan == GestureState::Ended || pan == GestureState::Cancelled) {
-            cameraWaitStart = now;
-            currentCameraState = CameraState::Waiting;
-        }
-        break;
-    case CameraState::Waiting:
-        if (pan == GestureState::Began) {
-            cameraWaitStart = 0;
-            currentCameraState = CameraState::Dragging;
-        } else if (!loading && now > cameraWaitStart + CAMERA_WAIT_RETURN_SECONDS) {
-            currentCameraState = CameraState::Returning;
-        }
-        break;
-    case CameraState::Returning:
-        if (pan == GestureState::Began) {
-            cameraWaitStart = 0;
-            currentCameraState = CameraState::Dragging;
-        } else if (!loading && !event) {
-            float target = GetDollyPlayerProportion();
-            float position = GetDollyPathPosition();
-            if (std::abs(position - target) < CAMERA_RETURN_PRECISION) {
-                TrackDolly();
-                currentCameraState = CameraState::Following;
-            } else {
-                float t = platform::Time::deltaTime() * SPEED_CAMERA_RETURN;
-                SetDollyPathPosition(std::clamp(position + (target - position) * t, 0.0f, 1.0f));
+        case CameraState::Following:
+            if (pan == GestureState::Began) {
+                FreeDolly();
+                currentCameraState = CameraState::Dragging;
             }
-        }
-        break;
+            break;
+        case CameraState::Dragging:
+            if (pan == GestureState::Executing || pan == GestureState::Began) {
+                SetDollyPathPosition(
+                    std::clamp(GetDollyPathPosition() - SPEED_DRAG * event->deltaX(), 0.0f, 1.0f));
+            } else if (pan == GestureState::Ended || pan == GestureState::Cancelled) {
+                cameraWaitStart = now;
+                currentCameraState = CameraState::Waiting;
+            }
+            break;
+        case CameraState::Waiting:
+            if (pan == GestureState::Began) {
+                cameraWaitStart = 0;
+                currentCameraState = CameraState::Dragging;
+            } else if (!loading && now > cameraWaitStart + CAMERA_WAIT_RETURN_SECONDS) {
+                currentCameraState = CameraState::Returning;
+            }
+            break;
+        case CameraState::Returning:
+            if (pan == GestureState::Began) {
+                cameraWaitStart = 0;
+                currentCameraState = CameraState::Dragging;
+            } else if (!loading && !event) {
+                float target = GetDollyPlayerProportion();
+                float position = GetDollyPathPosition();
+                if (std::abs(position - target) < CAMERA_RETURN_PRECISION) {
+                    TrackDolly();
+                    currentCameraState = CameraState::Following;
+                } else {
+                    float t = platform::Time::deltaTime() * SPEED_CAMERA_RETURN;
+                    SetDollyPathPosition(
+                        std::clamp(position + (target - position) * t, 0.0f, 1.0f));
+                }
+            }
+            break;
     }
 }
 

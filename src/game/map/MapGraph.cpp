@@ -25,9 +25,9 @@ std::string Without(const std::string& s, const char* prefix) {
 // The number in a node's name after its kind's prefix; a name without one counts as 0 and is
 // logged, so an authoring slip orders the map oddly but never stops it.
 int NameNumber(const std::string& name) {
-    std::string rest = Without(Without(Without(name, MapGraph::NODE_NAME_STEP_PREFIX),
-                                       MapGraph::NODE_NAME_WORLD_PREFIX),
-                               MapGraph::NODE_NAME_LEVEL_PREFIX);
+    std::string rest = Without(
+        Without(Without(name, MapGraph::NODE_NAME_STEP_PREFIX), MapGraph::NODE_NAME_WORLD_PREFIX),
+        MapGraph::NODE_NAME_LEVEL_PREFIX);
     auto n = framework::Conversions::ParseInt(rest);
     if (!n) {
         platform::Log::Error("map: the node name '" + name + "' has no number");

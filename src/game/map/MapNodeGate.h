@@ -17,8 +17,7 @@ class MapNodeGate : public MapNode {
     platform::Ref<platform::GameObject> gateItem;
 
     void InitializeNode(int worldIndex, const platform::Template& levelMarkerTemplate,
-                        const platform::Template& worldMarkerTemplate,
-                        bool createObjects) override;
+                        const platform::Template& worldMarkerTemplate, bool createObjects) override;
     // The first world's start gate leads nowhere.
     bool CanBeTarget() const override { return !IsFirstGateInGame(); }
     bool IsFirstGateInGame() const;

@@ -27,8 +27,7 @@ class MapNodeLevel : public MapNode {
     std::optional<bool> introClear;
 
     void InitializeNode(int worldIndex, const platform::Template& levelMarkerTemplate,
-                        const platform::Template& worldMarkerTemplate,
-                        bool createObjects) override;
+                        const platform::Template& worldMarkerTemplate, bool createObjects) override;
     void EnableParticleEffectsGlow(bool enable) override;
     bool IsTraversable() const override { return IsClear(); }
     bool CanBeTarget() const override { return true; }

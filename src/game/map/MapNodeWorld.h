@@ -7,14 +7,12 @@ namespace game {
 
 class MapNodeWorld : public MapNode {
   public:
-
     platform::Template worldMarkerTemplate;
     platform::Ref<platform::GameObject> worldItem;
     platform::Ref<WorldMarkerController> worldMarkerController;
 
     void InitializeNode(int worldIndex, const platform::Template& levelMarkerTemplate,
-                        const platform::Template& worldMarkerTemplate,
-                        bool createObjects) override;
+                        const platform::Template& worldMarkerTemplate, bool createObjects) override;
     void EnableParticleEffectsGlow(bool enable) override;
     bool IsTraversable() const override;
     bool CanBeTarget() const override { return true; }

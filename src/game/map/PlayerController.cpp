@@ -39,8 +39,7 @@ void PlayerController::InitializePlayer(MapGraph* graph, MapNode* node,
     currentDestNode = nullptr;
 }
 
-void PlayerController::StartMovementToNode(MapNode* dest,
-                                           std::function<void(MapNode*)> onReached) {
+void PlayerController::StartMovementToNode(MapNode* dest, std::function<void(MapNode*)> onReached) {
     if (DialogHolder* holder = dialogHolder.Get()) {
         if (DialogBubble* bubble = holder->GetDialogBubble())
             bubble->Hide();

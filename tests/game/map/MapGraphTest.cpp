@@ -132,8 +132,8 @@ TEST_F(MapGraphTest, TargetsByKindAndWorld) {
     };
     for (const Row& row : rows) {
         app->CurrentWorldIndex(row.world);
-        EXPECT_EQ(nodes[row.node]->CanBeTarget(), row.target) << row.node << " in world "
-                                                              << row.world;
+        EXPECT_EQ(nodes[row.node]->CanBeTarget(), row.target)
+            << row.node << " in world " << row.world;
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(MapGraphTest, NodeOrderAndNumbersInNames) {
         int sign;
     };
     const Order orders[] = {
-        {"Start", "Level 0", -1}, {"Level 3", "Start", 1},   {"Finish", "Step 9", 1},
+        {"Start", "Level 0", -1},    {"Level 3", "Start", 1},    {"Finish", "Step 9", 1},
         {"Level 9", "Level 10", -1}, {"Level 28", "Step 0", -1}, {"Step 2", "Step 11", -1},
         {"World 1", "World 0", 1},   {"Step 0", "Finish", -1},
     };
@@ -166,9 +166,10 @@ TEST_F(MapGraphTest, AUniverseWhoseFirstWorldIsNotClearHoldsItAlone) {
         map = GameObject::Create("UniverseMap")->AddComponent<MapGraph>();
         int world = 0;
         for (const char* name : {"World 0", "Step 0", "World 1", "Step 1", "World 2"}) {
-            MapNode* n = std::string(name).rfind("World", 0) == 0
-                             ? static_cast<MapNode*>(Node<MapNodeWorld>(name, {world * 40.0f, 0, 0}))
-                             : Node<MapNodeStep>(name, {world * 40.0f - 20, 0, 5});
+            MapNode* n =
+                std::string(name).rfind("World", 0) == 0
+                    ? static_cast<MapNode*>(Node<MapNodeWorld>(name, {world * 40.0f, 0, 0}))
+                    : Node<MapNodeStep>(name, {world * 40.0f - 20, 0, 5});
             n->InitializeNode(world, {}, {}, false);
             world += std::string(name).rfind("World", 0) == 0;
         }

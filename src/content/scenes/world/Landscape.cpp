@@ -15,8 +15,8 @@ using platform::Color32;
 using platform::Vector3;
 
 namespace {
-constexpr float CELL = 3.0f;          // ground columns, world units
-constexpr int CHUNK_COLUMNS = 10;     // columns per chunk along x
+constexpr float CELL = 3.0f;       // ground columns, world units
+constexpr int CHUNK_COLUMNS = 10;  // columns per chunk along x
 constexpr float PATH_HALF_WIDTH = 3.5f;
 constexpr float FLAT_AROUND_PATH = 12.0f;
 constexpr float FRONT_Z = -14.0f;  // in front of this the ground stays low (the camera's side)
@@ -27,30 +27,30 @@ struct Colours {
 
 Colours ColoursOf(WorldTheme theme) {
     switch (theme) {
-    case WorldTheme::Medieval:
-        return {{104, 178, 76, 255}, {124, 190, 84, 255}, {132, 96, 62, 255},
-                {214, 190, 140, 255}, {92, 160, 70, 255}, {120, 100, 80, 255},
-                {70, 150, 225, 255}, {200, 230, 255, 255}};
-    case WorldTheme::Western:
-        return {{226, 160, 98, 255}, {232, 174, 110, 255}, {186, 110, 66, 255},
-                {206, 150, 96, 255}, {204, 112, 70, 255}, {170, 78, 48, 255},
-                {70, 150, 210, 255}, {180, 220, 250, 255}};
-    case WorldTheme::Jungle:
-        return {{62, 146, 64, 255}, {48, 128, 56, 255}, {110, 80, 50, 255},
-                {160, 118, 74, 255}, {56, 132, 60, 255}, {96, 86, 62, 255},
-                {60, 170, 170, 255}, {180, 235, 230, 255}};
-    case WorldTheme::City:
-        return {{96, 100, 110, 255}, {104, 108, 118, 255}, {80, 82, 90, 255},
-                {214, 208, 196, 255}, {110, 176, 90, 255}, {90, 90, 96, 255},
-                {80, 150, 220, 255}, {190, 220, 250, 255}};
-    case WorldTheme::Pirate:
-        return {{238, 214, 150, 255}, {244, 224, 166, 255}, {206, 176, 112, 255},
-                {196, 150, 96, 255}, {110, 184, 80, 255}, {150, 120, 80, 255},
-                {40, 140, 210, 255}, {200, 236, 255, 255}};
-    case WorldTheme::Polar:
-        return {{238, 244, 250, 255}, {218, 230, 246, 255}, {170, 196, 226, 255},
-                {150, 174, 206, 255}, {246, 250, 255, 255}, {176, 200, 230, 255},
-                {40, 96, 160, 255}, {170, 210, 240, 255}};
+        case WorldTheme::Medieval:
+            return {{104, 178, 76, 255},  {124, 190, 84, 255}, {132, 96, 62, 255},
+                    {214, 190, 140, 255}, {92, 160, 70, 255},  {120, 100, 80, 255},
+                    {70, 150, 225, 255},  {200, 230, 255, 255}};
+        case WorldTheme::Western:
+            return {{226, 160, 98, 255}, {232, 174, 110, 255}, {186, 110, 66, 255},
+                    {206, 150, 96, 255}, {204, 112, 70, 255},  {170, 78, 48, 255},
+                    {70, 150, 210, 255}, {180, 220, 250, 255}};
+        case WorldTheme::Jungle:
+            return {{62, 146, 64, 255},  {48, 128, 56, 255},  {110, 80, 50, 255},
+                    {160, 118, 74, 255}, {56, 132, 60, 255},  {96, 86, 62, 255},
+                    {60, 170, 170, 255}, {180, 235, 230, 255}};
+        case WorldTheme::City:
+            return {{96, 100, 110, 255},  {104, 108, 118, 255}, {80, 82, 90, 255},
+                    {214, 208, 196, 255}, {110, 176, 90, 255},  {90, 90, 96, 255},
+                    {80, 150, 220, 255},  {190, 220, 250, 255}};
+        case WorldTheme::Pirate:
+            return {{238, 214, 150, 255}, {244, 224, 166, 255}, {206, 176, 112, 255},
+                    {196, 150, 96, 255},  {110, 184, 80, 255},  {150, 120, 80, 255},
+                    {40, 140, 210, 255},  {200, 236, 255, 255}};
+        case WorldTheme::Polar:
+            return {{238, 244, 250, 255}, {218, 230, 246, 255}, {170, 196, 226, 255},
+                    {150, 174, 206, 255}, {246, 250, 255, 255}, {176, 200, 230, 255},
+                    {40, 96, 160, 255},   {170, 210, 240, 255}};
     }
     return {};
 }
@@ -72,7 +72,9 @@ float Noise(float x, float z, float scale, uint32_t seed) {
     float fx = x / scale, fz = z / scale;
     int ix = static_cast<int>(std::floor(fx)), iz = static_cast<int>(std::floor(fz));
     float tx = Smooth(fx - ix), tz = Smooth(fz - iz);
-    auto v = [seed](int a, int b) { return (HashCell(a, b, static_cast<int>(seed)) % 1000) / 999.0f; };
+    auto v = [seed](int a, int b) {
+        return (HashCell(a, b, static_cast<int>(seed)) % 1000) / 999.0f;
+    };
     float a = v(ix, iz) + (v(ix + 1, iz) - v(ix, iz)) * tx;
     float b = v(ix, iz + 1) + (v(ix + 1, iz + 1) - v(ix, iz + 1)) * tx;
     return a + (b - a) * tz;
@@ -87,8 +89,8 @@ struct Paths {
         for (const auto& [a, b] : segments) {
             float dx = b.x - a.x, dz = b.z - a.z;
             float len2 = dx * dx + dz * dz;
-            float t = len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f)
-                               : 0.0f;
+            float t =
+                len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
             float px = a.x + dx * t - x, pz = a.z + dz * t - z;
             best = std::min(best, std::sqrt(px * px + pz * pz));
         }
@@ -102,8 +104,8 @@ struct Paths {
         for (const auto& [a, b] : segments) {
             float dx = b.x - a.x, dz = b.z - a.z;
             float len2 = dx * dx + dz * dz;
-            float t = len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f)
-                               : 0.0f;
+            float t =
+                len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
             float px = a.x + dx * t, pz = a.z + dz * t;
             float d = std::hypot(px - x, pz - z);
             if (d < best) {
@@ -151,12 +153,24 @@ class Builder {
     void Build(platform::Transform* parent) {
         Ground();
         switch (theme) {
-        case WorldTheme::Medieval: Medieval(); break;
-        case WorldTheme::Western: Western(); break;
-        case WorldTheme::Jungle: Jungle(); break;
-        case WorldTheme::City: City(); break;
-        case WorldTheme::Pirate: Pirate(); break;
-        case WorldTheme::Polar: Polar(); break;
+            case WorldTheme::Medieval:
+                Medieval();
+                break;
+            case WorldTheme::Western:
+                Western();
+                break;
+            case WorldTheme::Jungle:
+                Jungle();
+                break;
+            case WorldTheme::City:
+                City();
+                break;
+            case WorldTheme::Pirate:
+                Pirate();
+                break;
+            case WorldTheme::Polar:
+                Polar();
+                break;
         }
         PathSurface();
         Scatter();
@@ -215,8 +229,10 @@ class Builder {
     // the ground
 
     void Ground() {
-        float hills = theme == WorldTheme::Western ? 3 : theme == WorldTheme::City ? 0
-                      : theme == WorldTheme::Jungle ? 16 : 22;
+        float hills = theme == WorldTheme::Western  ? 3
+                      : theme == WorldTheme::City   ? 0
+                      : theme == WorldTheme::Jungle ? 16
+                                                    : 22;
         Columns([&](int i, int k, Vector3 c) {
             float d = paths.Distance(c.x, c.z);
             uint32_t h = HashCell(i, k, static_cast<int>(seed));
@@ -294,8 +310,11 @@ class Builder {
     }
 
     void Western() {
-        const float mesas[][4] = {{0.08f, 70, 22, 30}, {0.3f, 85, 30, 36}, {0.52f, 66, 18, 24},
-                                  {0.72f, 88, 34, 40}, {0.93f, 70, 20, 28}};
+        const float mesas[][4] = {{0.08f, 70, 22, 30},
+                                  {0.3f, 85, 30, 36},
+                                  {0.52f, 66, 18, 24},
+                                  {0.72f, 88, 34, 40},
+                                  {0.93f, 70, 20, 28}};
         for (const auto& m : mesas) {
             float mx = At(m[0]);
             Columns([&](int i, int k, Vector3 c) {
@@ -439,8 +458,8 @@ class Builder {
     void Scatter() {
         const int step = theme == WorldTheme::Jungle ? 9 : 12;
         for (int z = -66; z < 134; z += step) {
-            for (int x = static_cast<int>(field.origin.x);
-                 x < field.origin.x + field.nx * CELL; x += step) {
+            for (int x = static_cast<int>(field.origin.x); x < field.origin.x + field.nx * CELL;
+                 x += step) {
                 uint32_t h = HashCell(x, z, static_cast<int>(seed) + 11);
                 float px = x + static_cast<float>(h % 7), pz = z + static_cast<float>((h >> 4) % 7);
                 if (!Free(px, pz, 3))
@@ -459,69 +478,94 @@ class Builder {
 
     void Thing(int x, int y, int z, uint32_t pick, uint32_t h) {
         switch (theme) {
-        case WorldTheme::Medieval:
-            if (pick < 55) Oak(props, x, y, z, h);
-            else if (pick < 75) Bush(props, x, y, z, h, Color32(80, 150, 60, 255));
-            else if (pick < 90) Flowers(props, x, y, z, h);
-            else Rock(props, x, y, z, h);
-            break;
-        case WorldTheme::Western:
-            if (pick < 45) Cactus(props, x, y, z, h);
-            else if (pick < 75) Rock(props, x, y, z, h);
-            else Bush(props, x, y, z, h, Color32(150, 150, 80, 255));
-            break;
-        case WorldTheme::Jungle:
-            if (pick < 60) JungleTree(props, x, y, z, h);
-            else if (pick < 80) Palm(props, x, y, z, h);
-            else Bush(props, x, y, z, h, Color32(40, 120, 50, 255));
-            break;
-        case WorldTheme::City:
-            if (y == 0 && IsPark(x, z) && pick < 70) Oak(props, x, y, z, h);
-            else if (pick < 30) LampPost(props, x, y, z);
-            else if (pick < 45 && z < FRONT_Z) Car(props, x, y, z, h);
-            break;
-        case WorldTheme::Pirate:
-            if (pick < 55) Palm(props, x, y, z, h);
-            else if (pick < 75) Rock(props, x, y, z, h);
-            else Bush(props, x, y, z, h, Color32(90, 170, 70, 255));
-            break;
-        case WorldTheme::Polar:
-            if (pick < 70) Pine(props, x, y, z, h);
-            else if (pick < 80) Snowman(props, x, y, z);
-            else Rock(props, x, y, z, h);
-            break;
+            case WorldTheme::Medieval:
+                if (pick < 55)
+                    Oak(props, x, y, z, h);
+                else if (pick < 75)
+                    Bush(props, x, y, z, h, Color32(80, 150, 60, 255));
+                else if (pick < 90)
+                    Flowers(props, x, y, z, h);
+                else
+                    Rock(props, x, y, z, h);
+                break;
+            case WorldTheme::Western:
+                if (pick < 45)
+                    Cactus(props, x, y, z, h);
+                else if (pick < 75)
+                    Rock(props, x, y, z, h);
+                else
+                    Bush(props, x, y, z, h, Color32(150, 150, 80, 255));
+                break;
+            case WorldTheme::Jungle:
+                if (pick < 60)
+                    JungleTree(props, x, y, z, h);
+                else if (pick < 80)
+                    Palm(props, x, y, z, h);
+                else
+                    Bush(props, x, y, z, h, Color32(40, 120, 50, 255));
+                break;
+            case WorldTheme::City:
+                if (y == 0 && IsPark(x, z) && pick < 70)
+                    Oak(props, x, y, z, h);
+                else if (pick < 30)
+                    LampPost(props, x, y, z);
+                else if (pick < 45 && z < FRONT_Z)
+                    Car(props, x, y, z, h);
+                break;
+            case WorldTheme::Pirate:
+                if (pick < 55)
+                    Palm(props, x, y, z, h);
+                else if (pick < 75)
+                    Rock(props, x, y, z, h);
+                else
+                    Bush(props, x, y, z, h, Color32(90, 170, 70, 255));
+                break;
+            case WorldTheme::Polar:
+                if (pick < 70)
+                    Pine(props, x, y, z, h);
+                else if (pick < 80)
+                    Snowman(props, x, y, z);
+                else
+                    Rock(props, x, y, z, h);
+                break;
         }
     }
 
     void LowThing(int x, int y, int z, uint32_t pick, uint32_t h) {
         switch (theme) {
-        case WorldTheme::Medieval:
-            if (pick < 50) Flowers(props, x, y, z, h);
-            else if (pick < 80) Bush(props, x, y, z, h, Color32(80, 150, 60, 255));
-            break;
-        case WorldTheme::Western:
-            if (pick < 40) Rock(props, x, y, z, h);
-            else if (pick < 60) Bush(props, x, y, z, h, Color32(150, 150, 80, 255));
-            break;
-        case WorldTheme::Jungle:
-            Bush(props, x, y, z, h, Color32(40, 120, 50, 255));
-            break;
-        case WorldTheme::City:
-            if (pick < 30) LampPost(props, x, y, z);
-            break;
-        case WorldTheme::Pirate:
-            if (pick < 40) Rock(props, x, y, z, h);
-            break;
-        case WorldTheme::Polar:
-            if (pick < 30) Snowman(props, x, y, z);
-            else if (pick < 60) Rock(props, x, y, z, h);
-            break;
+            case WorldTheme::Medieval:
+                if (pick < 50)
+                    Flowers(props, x, y, z, h);
+                else if (pick < 80)
+                    Bush(props, x, y, z, h, Color32(80, 150, 60, 255));
+                break;
+            case WorldTheme::Western:
+                if (pick < 40)
+                    Rock(props, x, y, z, h);
+                else if (pick < 60)
+                    Bush(props, x, y, z, h, Color32(150, 150, 80, 255));
+                break;
+            case WorldTheme::Jungle:
+                Bush(props, x, y, z, h, Color32(40, 120, 50, 255));
+                break;
+            case WorldTheme::City:
+                if (pick < 30)
+                    LampPost(props, x, y, z);
+                break;
+            case WorldTheme::Pirate:
+                if (pick < 40)
+                    Rock(props, x, y, z, h);
+                break;
+            case WorldTheme::Polar:
+                if (pick < 30)
+                    Snowman(props, x, y, z);
+                else if (pick < 60)
+                    Rock(props, x, y, z, h);
+                break;
         }
     }
 
-    bool IsPark(int x, int z) const {
-        return std::abs(x - At(0.42f)) < 30 && z > 30 && z < 90;
-    }
+    bool IsPark(int x, int z) const { return std::abs(x - At(0.42f)) < 30 && z > 30 && z < 90; }
 
     // into the scene
 
@@ -543,14 +587,14 @@ class Builder {
             for (int i0 = 0; i0 < field.nx; i0 += CHUNK_COLUMNS, ++chunk) {
                 int k0 = bands[b], k1 = bands[b + 1];
                 int x0 = edge(i0, i0 == 0, false, field.origin.x);
-                int x1 = edge(i0 + CHUNK_COLUMNS, false, i0 + CHUNK_COLUMNS >= field.nx,
-                              field.origin.x);
+                int x1 =
+                    edge(i0 + CHUNK_COLUMNS, false, i0 + CHUNK_COLUMNS >= field.nx, field.origin.x);
                 int z0 = edge(k0, b == 0, false, field.origin.z);
                 int z1 = edge(k1, false, b == 2, field.origin.z);
                 auto things = props.BuildMesh(1.0f, {0, 0, 0}, x0, x1, z0, z1);
                 if (!things->vertices.empty()) {
-                    platform::GameObject* p = platform::GameObject::Create(
-                        "Things " + std::to_string(chunk), parent);
+                    platform::GameObject* p =
+                        platform::GameObject::Create("Things " + std::to_string(chunk), parent);
                     p->AddComponent<platform::MeshRenderer>(things, material);
                 }
                 platform::GameObject* g =
@@ -574,8 +618,8 @@ class Builder {
             veil->lit(false);
             veil->transparent(true);
             platform::GameObject* a = platform::GameObject::Create("Aurora", parent);
-            a->AddComponent<platform::MeshRenderer>(glow.BuildMesh(2.0f, {0, 0, 0}, -100000, 100000),
-                                                    veil);
+            a->AddComponent<platform::MeshRenderer>(
+                glow.BuildMesh(2.0f, {0, 0, 0}, -100000, 100000), veil);
         }
     }
 

@@ -68,7 +68,8 @@ void Pine(VoxelSet& v, int x, int y, int z, uint32_t h) {
                 if (std::abs(dx) + std::abs(dz) <= r + 1) {
                     bool snow = layer % 3 == 2 || layer == height - 3;
                     v.Set(x + dx, y + 2 + layer, z + dz,
-                          snow ? WHITE : Vary(Color32(40, 110, 70, 255), HashCell(dx, layer, dz), 10));
+                          snow ? WHITE
+                               : Vary(Color32(40, 110, 70, 255), HashCell(dx, layer, dz), 10));
                 }
     }
 }
@@ -126,10 +127,11 @@ void Bush(VoxelSet& v, int x, int y, int z, uint32_t h, Color32 colour) {
 }
 
 void Flowers(VoxelSet& v, int x, int y, int z, uint32_t h) {
-    const Color32 colours[] = {{250, 90, 90, 255}, {250, 220, 80, 255}, {240, 240, 250, 255},
-                               {200, 110, 240, 255}};
+    const Color32 colours[] = {
+        {250, 90, 90, 255}, {250, 220, 80, 255}, {240, 240, 250, 255}, {200, 110, 240, 255}};
     for (int n = 0; n < 6; ++n) {
-        int fx = x + static_cast<int>((h >> n) % 5) - 2, fz = z + static_cast<int>((h >> (n + 3)) % 5) - 2;
+        int fx = x + static_cast<int>((h >> n) % 5) - 2,
+            fz = z + static_cast<int>((h >> (n + 3)) % 5) - 2;
         v.Set(fx, y, fz, Color32(70, 140, 50, 255));
         v.Set(fx, y + 1, fz, colours[(h >> (n * 2)) % 4]);
     }
@@ -161,7 +163,8 @@ void WindMill(VoxelSet& v, int x, int y, int z) {
         int r = 3 - yy / 6;
         for (int dx = -r; dx <= r; ++dx)
             for (int dz = -r; dz <= r; ++dz)
-                v.Set(x + dx, y + yy, z + dz, Vary(Color32(236, 224, 200, 255), HashCell(dx, yy, dz), 8));
+                v.Set(x + dx, y + yy, z + dz,
+                      Vary(Color32(236, 224, 200, 255), HashCell(dx, yy, dz), 8));
     }
     Blob(v, x, y + 14, z, 2.5f, 2.0f, 2.5f, Color32(190, 70, 50, 255), 6);
     for (int s = -7; s <= 7; ++s) {  // the sails
@@ -199,7 +202,7 @@ void Castle(VoxelSet& v, int x, int y, int z) {
 void Saloon(VoxelSet& v, int x, int y, int z, uint32_t h) {
     Color32 wood = (h % 2) ? Color32(170, 110, 66, 255) : Color32(150, 96, 60, 255);
     v.Box(x, y, z, x + 10, y + 7, z + 8, wood);
-    v.Box(x, y + 7, z, x + 10, y + 10, z + 1, Vary(wood, h, 10));  // false front
+    v.Box(x, y + 7, z, x + 10, y + 10, z + 1, Vary(wood, h, 10));              // false front
     v.Box(x + 2, y + 8, z - 1, x + 8, y + 9, z, Color32(240, 220, 150, 255));  // sign
     v.Box(x - 1, y + 4, z - 3, x + 11, y + 5, z, Color32(120, 80, 50, 255));   // porch roof
     for (int px : {x - 1, x + 10})
@@ -261,9 +264,10 @@ void Ship(VoxelSet& v, int x, int y, int z) {
         for (int dz = -half; dz < half; ++dz)
             for (int dy = 0; dy < 5; ++dy)
                 if (dy == 0 || std::abs(dz) == half - 1 || dz == -half || dy == 4)
-                    v.Set(x + dx, y + dy + (dx > 8 ? 1 : 0), z + dz, Vary(hull, HashCell(dx, dy, dz), 14));
+                    v.Set(x + dx, y + dy + (dx > 8 ? 1 : 0), z + dz,
+                          Vary(hull, HashCell(dx, dy, dz), 14));
     }
-    v.Box(x - 1, y + 5, z, x + 1, y + 22, z + 1, Color32(100, 66, 40, 255));  // mast
+    v.Box(x - 1, y + 5, z, x + 1, y + 22, z + 1, Color32(100, 66, 40, 255));     // mast
     v.Box(x - 7, y + 12, z - 1, x + 7, y + 20, z, Color32(236, 230, 214, 255));  // torn sail
     v.Erase(x + 3, y + 14, z - 1);
     v.Erase(x - 4, y + 17, z - 1);

@@ -86,11 +86,11 @@ Template LevelMarkerTemplate() {
         auto* box = go.AddComponent<BoxCollider>();
         box->center({0, 4, 0});
         box->size({9, 9, 9});
-        GameObject* glow = Sparkles("Glow", go.transform(), Color(1.0f, 0.9f, 0.35f, 1), 5.0f,
-                                    40, 7.0f);
+        GameObject* glow =
+            Sparkles("Glow", go.transform(), Color(1.0f, 0.9f, 0.35f, 1), 5.0f, 40, 7.0f);
         glow->SetActive(false);
-        GameObject* select = Sparkles("Select", go.transform(), Color(0.6f, 0.9f, 1.0f, 1), 4.2f,
-                                      10, 4.0f);
+        GameObject* select =
+            Sparkles("Select", go.transform(), Color(0.6f, 0.9f, 1.0f, 1), 4.2f, 10, 4.0f);
         select->transform()->localPosition({0, 8, 0});
         select->SetActive(false);
         marker->effectGlow = glow;
@@ -105,7 +105,9 @@ Template GateTemplate(Color32 stone, Color32 banner) {
     t.build = [stone, banner](GameObject& go) {
         // An arch across the path's end, the same seen from either side.
         VoxelSet v;
-        auto block = [&](int x, int y, int z) { v.Set(x, y, z, Vary(stone, HashCell(x, y, z), 12)); };
+        auto block = [&](int x, int y, int z) {
+            v.Set(x, y, z, Vary(stone, HashCell(x, y, z), 12));
+        };
         for (int y = 0; y < 15; ++y)
             for (int x : {-9, -8, -7, 6, 7, 8})
                 for (int z = -2; z < 2; ++z)
@@ -130,8 +132,8 @@ Template GateTemplate(Color32 stone, Color32 banner) {
         auto* box = go.AddComponent<BoxCollider>();
         box->center({0, 9, 0});
         box->size({20, 19, 6});
-        GameObject* effect = Sparkles("Effect", go.transform(), Color(1.0f, 0.85f, 0.4f, 1),
-                                      6.0f, 30, 5.0f);
+        GameObject* effect =
+            Sparkles("Effect", go.transform(), Color(1.0f, 0.85f, 0.4f, 1), 6.0f, 30, 5.0f);
         effect->SetActive(false);
     };
     return t;
@@ -175,14 +177,19 @@ Template CharacterTemplate() {
         idle->LocalPosition("Body", {{0, {0, 0, 0}}, {0.8f, {0, 0.15f, 0}}, {1.6f, {0, 0, 0}}});
         auto walk = std::make_shared<AnimationClip>("Walk");
         walk->loop = true;
-        walk->LocalEulerAngles("LegLeft", {{0, {30, 0, 0}}, {0.2f, {-30, 0, 0}}, {0.4f, {30, 0, 0}}});
+        walk->LocalEulerAngles("LegLeft",
+                               {{0, {30, 0, 0}}, {0.2f, {-30, 0, 0}}, {0.4f, {30, 0, 0}}});
         walk->LocalEulerAngles("LegRight",
                                {{0, {-30, 0, 0}}, {0.2f, {30, 0, 0}}, {0.4f, {-30, 0, 0}}});
-        walk->LocalEulerAngles("ArmLeft", {{0, {-25, 0, 0}}, {0.2f, {25, 0, 0}}, {0.4f, {-25, 0, 0}}});
+        walk->LocalEulerAngles("ArmLeft",
+                               {{0, {-25, 0, 0}}, {0.2f, {25, 0, 0}}, {0.4f, {-25, 0, 0}}});
         walk->LocalEulerAngles("ArmRight",
                                {{0, {25, 0, 0}}, {0.2f, {-25, 0, 0}}, {0.4f, {25, 0, 0}}});
-        walk->LocalPosition("Body", {{0, {0, 0, 0}}, {0.1f, {0, 0.35f, 0}}, {0.2f, {0, 0, 0}},
-                                     {0.3f, {0, 0.35f, 0}}, {0.4f, {0, 0, 0}}});
+        walk->LocalPosition("Body", {{0, {0, 0, 0}},
+                                     {0.1f, {0, 0.35f, 0}},
+                                     {0.2f, {0, 0, 0}},
+                                     {0.3f, {0, 0.35f, 0}},
+                                     {0.4f, {0, 0, 0}}});
         auto controller = std::make_shared<AnimatorController>();
         controller->AddBool("walking");
         controller->AddState("Idle", idle);

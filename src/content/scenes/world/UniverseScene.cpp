@@ -45,12 +45,18 @@ struct IslandLook {
 };
 IslandLook IslandOf(WorldTheme t) {
     switch (t) {
-    case WorldTheme::Medieval: return {{104, 178, 76, 255}, {132, 96, 62, 255}};
-    case WorldTheme::Western: return {{226, 160, 98, 255}, {186, 110, 66, 255}};
-    case WorldTheme::Jungle: return {{62, 146, 64, 255}, {110, 80, 50, 255}};
-    case WorldTheme::City: return {{110, 112, 122, 255}, {90, 90, 96, 255}};
-    case WorldTheme::Pirate: return {{238, 214, 150, 255}, {206, 176, 112, 255}};
-    case WorldTheme::Polar: return {{238, 244, 250, 255}, {190, 210, 232, 255}};
+        case WorldTheme::Medieval:
+            return {{104, 178, 76, 255}, {132, 96, 62, 255}};
+        case WorldTheme::Western:
+            return {{226, 160, 98, 255}, {186, 110, 66, 255}};
+        case WorldTheme::Jungle:
+            return {{62, 146, 64, 255}, {110, 80, 50, 255}};
+        case WorldTheme::City:
+            return {{110, 112, 122, 255}, {90, 90, 96, 255}};
+        case WorldTheme::Pirate:
+            return {{238, 214, 150, 255}, {206, 176, 112, 255}};
+        case WorldTheme::Polar:
+            return {{238, 244, 250, 255}, {190, 210, 232, 255}};
     }
     return {};
 }
@@ -73,41 +79,41 @@ GameObject* Island(int k, Transform* parent, ColourAtlas& atlas,
             v.Set(x, -1, z, Vary(look.top, HashCell(x, k, z), 10));
         }
     switch (theme) {
-    case WorldTheme::Medieval:
-        House(v, -10, 0, 0, 3);
-        Oak(v, 6, 0, 4, 7);
-        Oak(v, 10, 0, -4, 12);
-        WindMill(v, -2, 0, 9);
-        break;
-    case WorldTheme::Western:
-        Saloon(v, -11, 0, 2, 1);
-        Cactus(v, 7, 0, 0, 5);
-        Cactus(v, 9, 0, 8, 2);
-        Rock(v, 3, 0, 10, 4);
-        break;
-    case WorldTheme::Jungle:
-        for (int s = 0; s < 4; ++s)
-            v.Box(-8 + s * 2, s * 2, 0 + s * 2, 8 - s * 2, s * 2 + 2, 14 - s * 2,
-                  Color32(150, 160, 130, 255));
-        JungleTree(v, -10, 0, -4, 9);
-        Palm(v, 10, 0, -2, 3);
-        break;
-    case WorldTheme::City:
-        Building(v, -13, 0, 0, 11);
-        Building(v, 2, 0, 2, 40);
-        LampPost(v, -2, 0, -6);
-        break;
-    case WorldTheme::Pirate:
-        Palm(v, -8, 0, 2, 5);
-        Palm(v, 8, 0, 6, 2);
-        v.Box(-2, 0, 4, 4, 3, 8, Color32(130, 84, 44, 255));  // a chest
-        v.Box(-2, 3, 4, 4, 4, 8, Color32(240, 200, 50, 255));
-        break;
-    case WorldTheme::Polar:
-        Igloo(v, -6, 0, 4);
-        Pine(v, 9, 0, 2, 1);
-        Snowman(v, 4, 0, -6);
-        break;
+        case WorldTheme::Medieval:
+            House(v, -10, 0, 0, 3);
+            Oak(v, 6, 0, 4, 7);
+            Oak(v, 10, 0, -4, 12);
+            WindMill(v, -2, 0, 9);
+            break;
+        case WorldTheme::Western:
+            Saloon(v, -11, 0, 2, 1);
+            Cactus(v, 7, 0, 0, 5);
+            Cactus(v, 9, 0, 8, 2);
+            Rock(v, 3, 0, 10, 4);
+            break;
+        case WorldTheme::Jungle:
+            for (int s = 0; s < 4; ++s)
+                v.Box(-8 + s * 2, s * 2, 0 + s * 2, 8 - s * 2, s * 2 + 2, 14 - s * 2,
+                      Color32(150, 160, 130, 255));
+            JungleTree(v, -10, 0, -4, 9);
+            Palm(v, 10, 0, -2, 3);
+            break;
+        case WorldTheme::City:
+            Building(v, -13, 0, 0, 11);
+            Building(v, 2, 0, 2, 40);
+            LampPost(v, -2, 0, -6);
+            break;
+        case WorldTheme::Pirate:
+            Palm(v, -8, 0, 2, 5);
+            Palm(v, 8, 0, 6, 2);
+            v.Box(-2, 0, 4, 4, 3, 8, Color32(130, 84, 44, 255));  // a chest
+            v.Box(-2, 3, 4, 4, 4, 8, Color32(240, 200, 50, 255));
+            break;
+        case WorldTheme::Polar:
+            Igloo(v, -6, 0, 4);
+            Pine(v, 9, 0, 2, 1);
+            Snowman(v, 4, 0, -6);
+            break;
     }
     GameObject* go = GameObject::Create("World " + std::to_string(k), parent);
     go->transform()->position(IslandCentre(k));

@@ -61,7 +61,9 @@ Color32 Vary(Color32 c, uint32_t seed, int amount) {
 }
 
 uint64_t VoxelSet::Key(int x, int y, int z) {
-    auto part = [](int v) { return static_cast<uint64_t>(static_cast<uint32_t>(v + (1 << 20))) & 0x1FFFFF; };
+    auto part = [](int v) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(v + (1 << 20))) & 0x1FFFFF;
+    };
     return part(x) << 42 | part(y) << 21 | part(z);
 }
 
@@ -168,8 +170,8 @@ void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s
 }
 }  // namespace
 
-std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax,
-                                          int zMin, int zMax, ColourAtlas* atlas) const {
+std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax, int zMin,
+                                          int zMax, ColourAtlas* atlas) const {
     auto mesh = std::make_shared<Mesh>();
     for (const Face& f : FACES) {
         int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
@@ -242,7 +244,8 @@ std::shared_ptr<Mesh> HeightField::BuildMesh(int i0, int i1, int k0, int k1) con
             for (int dk = 0; dk < wk; ++dk)
                 for (int d = 0; d < wi; ++d)
                     done[static_cast<size_t>(k + dk) * (i1 - i0) + (i + d - i0)] = 1;
-            Vector3 c = origin + Vector3((i + wi * 0.5f) * cell, height[ref], (k + wk * 0.5f) * cell);
+            Vector3 c =
+                origin + Vector3((i + wi * 0.5f) * cell, height[ref], (k + wk * 0.5f) * cell);
             Quad(*mesh, c, {0, 1, 0}, {h * wi, 0, 0}, {0, 0, h * wk}, top[ref]);
         }
     }

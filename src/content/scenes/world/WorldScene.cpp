@@ -42,12 +42,18 @@ struct WorldLook {
 
 WorldLook LookOf(WorldTheme theme) {
     switch (theme) {
-    case WorldTheme::Medieval: return {{0.56f, 0.80f, 0.97f}, {186, 180, 170, 255}, {60, 90, 200, 255}};
-    case WorldTheme::Western: return {{0.98f, 0.80f, 0.56f}, {190, 120, 76, 255}, {210, 60, 40, 255}};
-    case WorldTheme::Jungle: return {{0.62f, 0.88f, 0.80f}, {140, 150, 120, 255}, {240, 180, 40, 255}};
-    case WorldTheme::City: return {{0.60f, 0.78f, 0.95f}, {200, 200, 210, 255}, {240, 90, 60, 255}};
-    case WorldTheme::Pirate: return {{0.55f, 0.85f, 0.98f}, {150, 110, 70, 255}, {30, 30, 34, 255}};
-    case WorldTheme::Polar: return {{0.70f, 0.84f, 0.98f}, {220, 236, 250, 255}, {60, 170, 220, 255}};
+        case WorldTheme::Medieval:
+            return {{0.56f, 0.80f, 0.97f}, {186, 180, 170, 255}, {60, 90, 200, 255}};
+        case WorldTheme::Western:
+            return {{0.98f, 0.80f, 0.56f}, {190, 120, 76, 255}, {210, 60, 40, 255}};
+        case WorldTheme::Jungle:
+            return {{0.62f, 0.88f, 0.80f}, {140, 150, 120, 255}, {240, 180, 40, 255}};
+        case WorldTheme::City:
+            return {{0.60f, 0.78f, 0.95f}, {200, 200, 210, 255}, {240, 90, 60, 255}};
+        case WorldTheme::Pirate:
+            return {{0.55f, 0.85f, 0.98f}, {150, 110, 70, 255}, {30, 30, 34, 255}};
+        case WorldTheme::Polar:
+            return {{0.70f, 0.84f, 0.98f}, {220, 236, 250, 255}, {60, 170, 220, 255}};
     }
     return {};
 }
@@ -78,28 +84,28 @@ game::MapGraph* BuildMap(const std::string& world, const game::WorldMapData& dat
         go->transform()->position(n->position);
         game::MapNode* node = nullptr;
         switch (n->kind) {
-        case game::WorldMapNode::Kind::Gate: {
-            auto* gate = go->AddComponent<game::MapNodeGate>();
-            gate->isStart = n->name == game::MapGraph::NODE_NAME_START;
-            gate->gateTemplate = GateTemplate(look.gateStone, look.gateBanner);
-            // The arch stands across the path's end, its opening toward the camera.
-            gate->gateOffset = {0, 0, 7};
-            node = gate;
-            break;
-        }
-        case game::WorldMapNode::Kind::Level: {
-            auto* level = go->AddComponent<game::MapNodeLevel>();
-            level->treasureTemplate = Treasure(world, n->treasure);
-            for (const std::string& decoy : n->decoys)
-                level->fakeTreasureTemplates.push_back(Treasure(world, decoy));
-            level->hasKey = n->hasKey;
-            level->treasureOrientation = static_cast<game::TreasureOrientation>(n->orientation);
-            node = level;
-            break;
-        }
-        case game::WorldMapNode::Kind::Step:
-            node = go->AddComponent<game::MapNodeStep>();
-            break;
+            case game::WorldMapNode::Kind::Gate: {
+                auto* gate = go->AddComponent<game::MapNodeGate>();
+                gate->isStart = n->name == game::MapGraph::NODE_NAME_START;
+                gate->gateTemplate = GateTemplate(look.gateStone, look.gateBanner);
+                // The arch stands across the path's end, its opening toward the camera.
+                gate->gateOffset = {0, 0, 7};
+                node = gate;
+                break;
+            }
+            case game::WorldMapNode::Kind::Level: {
+                auto* level = go->AddComponent<game::MapNodeLevel>();
+                level->treasureTemplate = Treasure(world, n->treasure);
+                for (const std::string& decoy : n->decoys)
+                    level->fakeTreasureTemplates.push_back(Treasure(world, decoy));
+                level->hasKey = n->hasKey;
+                level->treasureOrientation = static_cast<game::TreasureOrientation>(n->orientation);
+                node = level;
+                break;
+            }
+            case game::WorldMapNode::Kind::Step:
+                node = go->AddComponent<game::MapNodeStep>();
+                break;
         }
         byName[n->name] = node;
     }

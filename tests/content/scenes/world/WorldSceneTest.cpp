@@ -24,12 +24,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/time/Time.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 #include "support/RunProgram.h"
@@ -228,7 +228,9 @@ TEST_F(Maps, TheUniverseOpensWorldsInOrderAndPointsOutANewOneOnce) {
     EXPECT_EQ(map->GetNumberOfMapNodes(), 1);  // world 0 alone
     Transform* worlds = list->transformWorlds.Get();
     auto plastered = [&](int k) {
-        return worlds->GetChild(k)->gameObject()->GetComponentInChildren<MeshRenderer>()
+        return worlds->GetChild(k)
+                   ->gameObject()
+                   ->GetComponentInChildren<MeshRenderer>()
                    ->sharedMaterial() == list->materialPlaster;
     };
     EXPECT_FALSE(plastered(0));
@@ -267,8 +269,8 @@ TEST_F(Maps, TheUniverseOpensWorldsInOrderAndPointsOutANewOneOnce) {
 TEST_F(Maps, AMalformedMapIsReportedWithItsFileAndLine) {
     testsupport::ScratchDir dir;
     std::filesystem::create_directories(dir.path() / "Maps");
-    std::ofstream(dir.File("Maps/Medieval.map"))
-        << "world | Medieval\ngate | Start | 0 0 0\nlevel | Level 0 | 35 0 | sword | a b | no | 0\n";
+    std::ofstream(dir.File("Maps/Medieval.map")) << "world | Medieval\ngate | Start | 0 0 0\nlevel "
+                                                    "| Level 0 | 35 0 | sword | a b | no | 0\n";
     Resources::SetRoot(dir.path().string());
     std::vector<std::string> errors;
     int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
