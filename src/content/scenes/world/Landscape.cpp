@@ -1,6 +1,7 @@
 #include "content/scenes/world/Landscape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/scenes/world/LandscapeProps.h"
@@ -196,6 +197,9 @@ class Builder {
         if (paths.Distance(x, z) < radius + PATH_HALF_WIDTH + (islands ? 1 : 3) ||
             paths.NodeDistance(x, z) < (islands ? 10 : 14))
             return false;
+        for (const auto& r : reserved)
+            if (std::abs(x - r[0]) <= r[2] + radius && std::abs(z - r[1]) <= r[3] + radius)
+                return false;
         for (float dx : {-radius, 0.0f, radius})
             for (float dz : {-radius, 0.0f, radius})
                 if (IsWater(x + dx, z + dz) || GroundY(x + dx, z + dz) != GroundY(x, z))
@@ -219,6 +223,7 @@ class Builder {
     }
     // A flat plateau (or pit) over a rectangle, keeping paths and their surroundings as they are.
     void Plateau(float cx, float cz, float hx, float hz, float h, Color32 top, Color32 side) {
+        reserved.push_back({cx, cz, hx, hz});  // a landmark stands on it: nothing else grows there
         Columns([&](int i, int k, Vector3 c) {
             if (std::abs(c.x - cx) <= hx && std::abs(c.z - cz) <= hz &&
                 paths.Distance(c.x, c.z) > FLAT_AROUND_PATH)
@@ -670,6 +675,7 @@ class Builder {
     std::vector<char> water;
     VoxelSet props;
     VoxelSet glow;
+    std::vector<std::array<float, 4>> reserved;  // centre x, z and half sizes
 };
 }  // namespace
 
