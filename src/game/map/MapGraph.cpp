@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <unordered_map>
 
 #include "framework/app/MireloApp.h"
 #include "framework/tools/Conversions.h"
@@ -52,6 +53,17 @@ void MapGraph::BuildGraph() {
     MapNode* first = transform()->GetChild(0)->gameObject()->GetComponent<MapNode>();
     if (!first)
         return;
+    // Every node's neighbours, as GetNeighbours gives them (edge-list order), found in one pass.
+    std::unordered_map<MapNode*, std::vector<MapNode*>> neighbours;
+    for (const Edge& edge : edges) {
+        MapNode* a = edge.node0.Get();
+        MapNode* b = edge.node1.Get();
+        if (!a || !b)
+            continue;
+        neighbours[a].push_back(b);
+        if (b != a)
+            neighbours[b].push_back(a);
+    }
     std::deque<MapNode*> queue{first};
     std::vector<MapNode*> visited;
     std::vector<Triplet<MapNode*, MapNode*, float>> triplets;
@@ -64,7 +76,7 @@ void MapGraph::BuildGraph() {
         if (!node->IsTraversable())
             continue;
         platform::Vector3 p = node->transform()->position();
-        for (MapNode* nb : GetNeighbours(node)) {
+        for (MapNode* nb : neighbours[node]) {
             float d = platform::Vector3::Distance(p, nb->transform()->position());
             triplets.emplace_back(node, nb, d);
             triplets.emplace_back(nb, node, d);
