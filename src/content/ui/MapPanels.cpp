@@ -1,5 +1,6 @@
 // The world map's and the universe map's panels of the common UI: menus and play panels.
 #include "content/ui/CommonUiParts.h"
+#include "game/puzzle/UiLifeController.h"
 #include "game/shell/KeyHolderController.h"
 #include "game/shell/UiBallMachineController.h"
 #include "game/shell/UiController.h"
@@ -17,6 +18,19 @@
 namespace content::ui {
 using namespace platform;
 using namespace look;
+
+namespace {
+// The hammer in hand's life under a panel's title, as the level's menu shows it.
+game::UiLifeController* LifeBar(Transform* panel) {
+    UiImage("LifeBack", panel, At(0.5f, 1, {0, -168}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
+    Image* life = UiImage("Life", panel, At(0.5f, 1, {0, -172}, {408, 32}), GREEN);
+    life->type = Image::Type::Filled;
+    life->fillMethod = Image::FillMethod::Horizontal;
+    auto* controller = panel->gameObject()->AddComponent<game::UiLifeController>();
+    controller->imageLife = life;
+    return controller;
+}
+}  // namespace
 
 void BuildMapPanels(GameObject& root, game::UiController* ui) {
     Transform* t = root.transform();
@@ -52,18 +66,18 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         640);
     world->playPanel = play->gameObject();
     world->textPlayName = levelName;
+    world->uiPlayLifeController = LifeBar(play->transform());
     ui->uiWorldController = world;
 
     auto* universe = root.AddComponent<game::UiUniverseController>();
     universe->uiController = ui;
-    universe->menuPanel =
-        MenuPanel(
-            "UniverseMenu", t, "UniverseMenuTitle", nullptr,
-            {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-             {"Settings", "MenuSettings", BLUE,
-              On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-            640)
-            ->gameObject();
+    Image* universeMenu = MenuPanel(
+        "UniverseMenu", t, "UniverseMenuTitle", nullptr,
+        {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
+         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
+        640);
+    universe->menuPanel = universeMenu->gameObject();
+    universe->uiMenuLifeController = LifeBar(universeMenu->transform());
     Text* worldName = nullptr;
     Image* playWorld = MenuPanel(
         "UniversePlayWorld", t, "", &worldName,

@@ -5,6 +5,7 @@
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
+#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
 #include "platform/ui/Text.h"
 
@@ -14,6 +15,8 @@ void UiUniverseController::FillMenu() {
     UiController* ui = uiController.Get();
     if (platform::Text* coins = textMenuNumCoins.Get(); coins && ui)
         ui->FillCoins(coins);
+    if (UiLifeController* life = uiMenuLifeController.Get())
+        life->FillLife();
 }
 
 void UiUniverseController::FillPlay() {

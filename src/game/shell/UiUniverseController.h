@@ -3,11 +3,14 @@
 
 namespace game {
 
+class UiLifeController;
+
 // The universe map's menu (coins) and its play-world panel (the world's name, progress, keys).
 class UiUniverseController : public UiScenePanels {
   public:
     platform::Ref<platform::Text> textMenuNumCoins;
     platform::Ref<platform::Transform> playKeysContainer;
+    platform::Ref<UiLifeController> uiMenuLifeController;
 
     void OnPlayWorld();
     void OnMoreCoins();

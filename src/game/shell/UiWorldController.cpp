@@ -6,6 +6,7 @@
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
+#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -42,6 +43,8 @@ void UiWorldController::FillPlay() {
     WorldInfo* info = CurrentWorld();
     if (platform::Text* name = textPlayName.Get(); name && info && app)
         name->text = info->GetLevelName(app->CurrentLevelIndex());
+    if (UiLifeController* life = uiPlayLifeController.Get())
+        life->FillLife();
 }
 
 void UiWorldController::OnPlayLevel() {

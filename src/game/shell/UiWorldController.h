@@ -6,12 +6,14 @@
 namespace game {
 
 class UiController;
+class UiLifeController;
 
 // The world map's menu (world name, progress, keys, the way to the universe) and its play-level
 // panel (the level's name).
 class UiWorldController : public UiScenePanels {
   public:
     platform::Ref<platform::GameObject> universeButton;
+    platform::Ref<UiLifeController> uiPlayLifeController;
 
     void OnPlayLevel();
     void OnUniverse();
