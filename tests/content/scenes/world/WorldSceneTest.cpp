@@ -3,6 +3,7 @@
 // and its new-world marker; and the whole road of one level from a fresh folder, from outside.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "content/app/ApplicationObject.h"
@@ -287,10 +288,17 @@ TEST_F(Maps, AMalformedMapIsReportedWithItsFileAndLine) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "World_00");  // an empty map, no crash
 }
 
-// From outside: a fresh folder, the "Move" tutorial closed, a tap on level 0, play, a right pick,
-// next; the figure then stands on level 0's treasure, and a new run puts it there again.
+// From outside: a folder where only the ads consent and the intro are done, the "Move" tutorial
+// closed, a tap on level 0, play; the placement then stands before level 0, and once the level
+// is clear and the placement on it, a new run puts the figure there again.
 TEST(MapsFromOutside, TheRoadOfOneLevel) {
     testsupport::ScratchDir dir;
+    std::filesystem::create_directories(dir.path() / "data");
+    ASSERT_TRUE(Prefs::Open(dir.File("data/prefs.db")));
+    Prefs::SetString("gdpr/consent", "personalized");
+    Prefs::SetInt("gdpr/privacyversion", 2);
+    Prefs::SetString("misc/introplayed", "yes");
+    Prefs::Close();
     std::string journal = dir.File("journal.txt");
     std::ofstream(journal) << "1.6 tap CommonUi/TutorialLayer/TutorialMove/Ok\n"
                               "2.5 tap Map/Level 0\n"
