@@ -80,7 +80,8 @@ def write(world, spec, folder, medieval_lines):
         % (spec["required"], spec["keys"]),
         "# kind | name | x y z | treasure | decoys | key | orientation",
         "world | %s" % world,
-        "gate | Start | 0 0 0",
+        # The start gate stands off the origin: a placement at the zero position reads as none.
+        "gate | Start | -5 0 0",
     ]
     x = 35
     edges = ["Start"]
