@@ -199,6 +199,10 @@ Template KeyHolderTemplate() {
                 Image* back = go.AddComponent<Image>();
                 back->color = Color(0.05f, 0.05f, 0.1f, 0.6f);
                 holder->imageHolder = back;
+                // the key's outline shows where a key will go
+                Icon("KeyShadow", go.transform(), Fill(8, 8, 8, 8),
+                     "Thumbnails/Medieval/treasures/key", GOLD)
+                    ->color = Color(0, 0, 0, 0.35f);
                 holder->imageKey = Icon("Key", go.transform(), Fill(8, 8, 8, 8),
                                         "Thumbnails/Medieval/treasures/key", GOLD);
             }};
@@ -241,6 +245,7 @@ Template CommonUiTemplate() {
             root.AddComponent<game::BannerInset>();
             ui->keyHolderTemplate = KeyHolderTemplate();
             ui->uiItemsController = BuildItems(root, ui);
+            BuildBubble(root, ui);  // over the map, under every panel
             BuildLevelPanels(root, ui);
             BuildMapPanels(root, ui);
             BuildSculptorPanels(root, ui);
@@ -251,7 +256,6 @@ Template CommonUiTemplate() {
                 GiftBox(root, ui, "GiftBoxStart", At(1, 0, {-160, 420}, {200, 200}));
             ui->uiGiftBoxWorld =
                 GiftBox(root, ui, "GiftBoxWorld", At(1, 1, {-120, -400}, {180, 180}));
-            BuildBubble(root, ui);
             BuildTutorials(root, ui);
         }};
 }

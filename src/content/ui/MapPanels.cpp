@@ -40,10 +40,14 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
     Image* menu = MenuPanel(
         "WorldMenu", t, "", &title,
         {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
-         {"Universe", "UniverseMenuTitle", GOLD,
-          On(world, [](game::UiWorldController& w) { w.OnUniverse(); })},
-         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-        1160);
+         {"Shop", "MenuShop", PURPLE, On(world, [](game::UiWorldController& w) { w.OnShop(); })},
+         {"MoreCoins", "ShopMoreCoins", GOLD,
+          On(world, [](game::UiWorldController& w) { w.OnMoreCoins(); })},
+         {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })},
+         // last: it shows only once the first world is clear
+         {"Universe", "UniverseMenuTitle", APP,
+          On(world, [](game::UiWorldController& w) { w.OnUniverse(); })}},
+        1520);
     world->menuPanel = menu->gameObject();
     if (Transform* universeButton = menu->transform()->Find("Universe"))
         world->universeButton = universeButton->gameObject();
