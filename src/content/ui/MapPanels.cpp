@@ -66,7 +66,7 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
     Image* play = MenuPanel(
         "WorldPlayLevel", t, "", &levelName,
         {{"Play", "Play", GREEN, On(world, [](game::UiWorldController& w) { w.OnPlayLevel(); })},
-         {"Cancel", "MenuResume", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
+         {"Cancel", "MenuCancel", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
         640);
     world->playPanel = play->gameObject();
     world->textPlayName = levelName;
@@ -87,7 +87,7 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         "UniversePlayWorld", t, "", &worldName,
         {{"Play", "Play", GREEN,
           On(universe, [](game::UiUniverseController& u) { u.OnPlayWorld(); })},
-         {"Cancel", "MenuResume", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
+         {"Cancel", "MenuCancel", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
         860);
     universe->playPanel = playWorld->gameObject();
     universe->textPlayName = worldName;
