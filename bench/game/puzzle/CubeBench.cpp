@@ -2,8 +2,10 @@
 // full cube (the ray, the sphere query and the broken voxels with their bursts).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "content/scenes/level/LevelAssets.h"
 #include "game/puzzle/Voxel.h"
@@ -14,6 +16,35 @@
 #include "platform/prefs/Prefs.h"
 
 using namespace platform;
+
+// Counts the allocations made while `g_counting` is on (the blow's steady state).
+namespace {
+bool g_counting = false;
+long g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting)
+        ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 // The boom box of the puzzle: the stone voxel template in every cell.
@@ -49,17 +80,20 @@ void BM_HammerBlowOnFullCube(benchmark::State& state) {
     GameObject* cube = BuildCube();
     engine.Step();
     Physics::CheckSphere({-50, 0, 0}, 1.0f);
+    long allocations = 0, broken = 0;
     for (auto _ : state) {
+        g_counting = true;
         RaycastHit hit;
         Physics::Raycast(Ray({5.2f, 5.3f, -20.0f}, {0, 0, 1}), hit);
-        int broken = 0;
         for (Collider* c : Physics::OverlapSphere(hit.point, 1.5f)) {
             if (auto* v = c->gameObject()->GetComponent<game::Voxel>()) {
                 v->ExplodeVoxel(hit);
                 ++broken;
             }
         }
-        benchmark::DoNotOptimize(broken);
+        g_counting = false;
+        allocations += g_allocations;
+        g_allocations = 0;
         state.PauseTiming();
         DestroyImmediate(cube);
         engine.Step();
@@ -69,6 +103,9 @@ void BM_HammerBlowOnFullCube(benchmark::State& state) {
                              1.0f);  // the physics sorts the new cube in before the blow
         state.ResumeTiming();
     }
+    auto n = static_cast<double>(state.iterations());
+    state.counters["voxels"] = static_cast<double>(broken) / n;
+    state.counters["allocs"] = static_cast<double>(allocations) / n;
 }
 BENCHMARK(BM_HammerBlowOnFullCube)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -1,5 +1,7 @@
-// One rendered frame of the first world's level at 540 x 960 in SDL's offscreen OpenGL context
-// (run with LP_NUM_THREADS=2): the stone cube, the treasure, the pedestal and the level's UI.
+// One frame of the first world's level: rendered at 540 x 960 in SDL's offscreen OpenGL context
+// (run with LP_NUM_THREADS=2), and headless on the null renderer (the game's own work per frame:
+// updates, physics, gathering the frame). The stone cube, the treasure, the pedestal and the
+// level's UI.
 #include <benchmark/benchmark.h>
 
 #include "content/app/ApplicationObject.h"
@@ -18,6 +20,38 @@
 namespace {
 using namespace platform;
 
+// Opens the first world's first level in the running engine; false (and the benchmark skipped)
+// when its files are missing.
+bool OpenFirstLevel(benchmark::State& state) {
+    content::CreateApplicationObject();
+    auto map = game::LoadWorldMap("Medieval");
+    const game::WorldMapNode* level = map.map ? map.map->Level(0) : nullptr;
+    if (!level) {
+        state.SkipWithError("the first world's map is missing");
+        return false;
+    }
+    std::vector<game::Solution> solutions;
+    for (const std::string& name : {level->treasure, level->decoys[0], level->decoys[1]}) {
+        const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
+        if (!t) {
+            state.SkipWithError("a treasure model is missing");
+            return false;
+        }
+        solutions.emplace_back(
+            *t, game::ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
+    }
+    game::RubblexApp::Instance()->CurrentLevelSolutions(solutions);
+    SceneManager::RegisterScene("BenchLevel", [] { content::BuildLevelScene(0); });
+    SceneManager::LoadScene("BenchLevel");
+    return true;
+}
+
+void Counters(benchmark::State& state) {
+    const RenderFrame& frame = RenderPipeline::Current().lastFrame();
+    state.counters["instances"] = static_cast<double>(frame.instances.size());
+    state.counters["batches"] = static_cast<double>(frame.batches.size());
+}
+
 void BM_LevelFrame(benchmark::State& state) {
     Prefs::UseMemoryStore();
     AudioSystem::UseSilentOutput(true);
@@ -29,26 +63,8 @@ void BM_LevelFrame(benchmark::State& state) {
         state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
         return;
     }
-    content::CreateApplicationObject();
-    auto map = game::LoadWorldMap("Medieval");
-    const game::WorldMapNode* level = map.map ? map.map->Level(0) : nullptr;
-    if (!level) {
-        state.SkipWithError("the first world's map is missing");
+    if (!OpenFirstLevel(state))
         return;
-    }
-    std::vector<game::Solution> solutions;
-    for (const std::string& name : {level->treasure, level->decoys[0], level->decoys[1]}) {
-        const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
-        if (!t) {
-            state.SkipWithError("a treasure model is missing");
-            return;
-        }
-        solutions.emplace_back(
-            *t, game::ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
-    }
-    game::RubblexApp::Instance()->CurrentLevelSolutions(solutions);
-    SceneManager::RegisterScene("BenchLevel", [] { content::BuildLevelScene(0); });
-    SceneManager::LoadScene("BenchLevel");
     engine.RunFrames(5);  // the scene loads, uploads and shader compiles out of the way
     RenderPipeline& pipeline = RenderPipeline::Current();
     pipeline.backend().Finish();
@@ -56,8 +72,23 @@ void BM_LevelFrame(benchmark::State& state) {
         engine.Step();
         pipeline.backend().Finish();
     }
-    state.counters["instances"] = static_cast<double>(pipeline.lastFrame().instances.size());
-    state.counters["batches"] = static_cast<double>(pipeline.lastFrame().batches.size());
+    Counters(state);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The same level without pictures (the null renderer): what a frame costs the processor before
+// any drawing.
+void BM_LevelFrameHeadless(benchmark::State& state) {
+    Prefs::UseMemoryStore();
+    AudioSystem::UseSilentOutput(true);
+    Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
+    Engine engine;
+    if (!OpenFirstLevel(state))
+        return;
+    engine.RunFrames(5);
+    for (auto _ : state)
+        engine.Step();
+    Counters(state);
+}
+BENCHMARK(BM_LevelFrameHeadless)->Unit(benchmark::kMicrosecond);
 }  // namespace

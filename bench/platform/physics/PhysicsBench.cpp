@@ -4,6 +4,7 @@
 // plain loop over every collider (or triangle).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <vector>
@@ -108,6 +109,35 @@ void BM_TapAfterVoxelBroke(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TapAfterVoxelBroke)->Unit(benchmark::kMicrosecond);
+
+// The first tap after a blow: the colliders a blow catches (about 20, radius 1.5) leave the
+// world, then a tap is cast. Only the tap is timed; the removals are counted apart in
+// `remove_us` (microseconds per blow). Between iterations the voxels come back.
+void BM_TapAfterBlow(benchmark::State& state) {
+    VoxelCube cube;
+    std::vector<Collider*> caught;
+    size_t i = 0;
+    double removeSeconds = 0.0;
+    for (auto _ : state) {
+        Physics::OverlapSphereNonAlloc(cube.blows[(i * 37) & 255], 1.5f, caught);
+        auto start = std::chrono::steady_clock::now();
+        for (Collider* c : caught)
+            c->enabled(false);
+        auto removed = std::chrono::steady_clock::now();
+        RaycastHit hit;
+        bool found = Physics::Raycast(cube.taps[i++ & 255], hit);
+        auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(found);
+        state.SetIterationTime(std::chrono::duration<double>(end - removed).count());
+        removeSeconds += std::chrono::duration<double>(removed - start).count();
+        for (Collider* c : caught)
+            c->enabled(true);
+        Physics::CheckSphere({-50, 0, 0}, 1.0f);  // the voxels are sorted in again
+    }
+    state.counters["remove_us"] = removeSeconds * 1e6 / static_cast<double>(state.iterations());
+    state.counters["caught"] = static_cast<double>(caught.size());
+}
+BENCHMARK(BM_TapAfterBlow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_TapIntoCube_BruteForce(benchmark::State& state) {
     VoxelCube cube;
