@@ -16,6 +16,9 @@ Vector3 Bvh::InverseDirection(Vector3 d) {
 void Bvh::Clear() {
     nodes_.clear();
     items_.clear();
+    place_.clear();
+    leafOf_.clear();
+    built_ = removed_ = 0;
 }
 
 namespace {
@@ -28,6 +31,14 @@ uint32_t Spread3(uint32_t v) {
     v = (v | (v << 4)) & 0x030c30c3u;
     v = (v | (v << 2)) & 0x09249249u;
     return v;
+}
+
+bool SameBox(const Aabb& a, const Aabb& b) {
+    for (int i = 0; i < 3; ++i) {
+        if (a.min[i] != b.min[i] || a.max[i] != b.max[i])
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -49,6 +60,18 @@ void Bvh::Build(const std::vector<Aabb>& boxes) {
     nodes_.reserve(2 * (count / LEAF_SIZE + 1));
     nodes_.emplace_back();
     BuildNode(0, 0, count, boxes, centers, codes);
+    place_.resize(count);
+    leafOf_.resize(count);
+    for (uint32_t k = 0; k < static_cast<uint32_t>(nodes_.size()); ++k) {
+        const Node& n = nodes_[k];
+        if (!n.leaf)
+            continue;
+        for (uint32_t i = n.start; i < n.start + n.count; ++i) {
+            place_[items_[i]] = i;
+            leafOf_[items_[i]] = k;
+        }
+    }
+    built_ = count;
 }
 
 void Bvh::SortRun(uint32_t begin, uint32_t end, const std::vector<Vector3>& centers,
@@ -109,6 +132,7 @@ void Bvh::BuildNode(uint32_t node, uint32_t begin, uint32_t end, const std::vect
         nodes_[node].box = Padded(box);
         nodes_[node].start = begin;
         nodes_[node].count = end - begin;
+        nodes_[node].leaf = true;
         return;
     }
     // A run whose codes all agree sits in one cell of the curve; far-off items squeezed the rest
@@ -130,6 +154,7 @@ void Bvh::BuildNode(uint32_t node, uint32_t begin, uint32_t end, const std::vect
     nodes_[node].count = 0;
     nodes_.emplace_back();
     nodes_.emplace_back();
+    nodes_[first].parent = nodes_[first + 1].parent = node;
     BuildNode(first, begin, mid, boxes, centers, codes);
     BuildNode(first + 1, mid, end, boxes, centers, codes);
     Aabb box = nodes_[first].box;
@@ -141,15 +166,51 @@ void Bvh::Refit(const std::vector<Aabb>& boxes) {
     for (size_t k = nodes_.size(); k-- > 0;) {
         Node& n = nodes_[k];
         Aabb box;
-        if (n.count > 0) {
+        if (n.leaf) {
             for (uint32_t i = n.start; i < n.start + n.count; ++i)
                 box.Encapsulate(boxes[items_[i]]);
         } else {
             box = nodes_[n.start].box;
             box.Encapsulate(nodes_[n.start + 1].box);
         }
-        n.box = n.count > 0 ? Padded(box) : box;
+        n.box = n.leaf ? Padded(box) : box;
     }
+}
+
+void Bvh::Remove(uint32_t item, const std::vector<Aabb>& boxes) {
+    if (item >= place_.size() || nodes_.empty())
+        return;
+    uint32_t node = leafOf_[item];
+    Node& leaf = nodes_[node];
+    // The leaf's last item takes the freed slot, so a leaf's items stay side by side.
+    uint32_t slot = place_[item], last = leaf.start + leaf.count - 1;
+    uint32_t moved = items_[last];
+    items_[slot] = moved;
+    place_[moved] = slot;
+    --leaf.count;
+    ++removed_;
+    Aabb box;
+    for (uint32_t i = leaf.start; i < leaf.start + leaf.count; ++i)
+        box.Encapsulate(boxes[items_[i]]);
+    leaf.box = Padded(box);
+    // Up to the root, stopping where a box does not change.
+    while (node != 0) {
+        node = nodes_[node].parent;
+        Node& n = nodes_[node];
+        Aabb fitted = nodes_[n.start].box;
+        fitted.Encapsulate(nodes_[n.start + 1].box);
+        if (SameBox(fitted, n.box))
+            break;
+        n.box = fitted;
+    }
+}
+
+void Bvh::Renumber(uint32_t from, uint32_t to) {
+    if (from >= place_.size() || to >= place_.size())
+        return;
+    items_[place_[from]] = to;
+    place_[to] = place_[from];
+    leafOf_[to] = leafOf_[from];
 }
 
 Aabb Bvh::Padded(const Aabb& box) {

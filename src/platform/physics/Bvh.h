@@ -2,6 +2,7 @@
 // A bounding volume hierarchy over numbered boxes: the physics world keeps one over its
 // colliders and every mesh collider one over its triangles, so a ray or a sphere only looks at
 // the few items near it. Items are numbered by their place in the box list given to Build.
+// Items can leave without a rebuild: their leaf drops them and the boxes above shrink.
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,15 @@ class Bvh {
     // Recomputes every node's box after items moved; the tree shape stays.
     void Refit(const std::vector<Aabb>& boxes);
     void Clear();
+    // Takes `item` out: its leaf drops it and the boxes from there up are fitted again to the
+    // items left (`boxes` as given to Build, indexed by item).
+    void Remove(uint32_t item, const std::vector<Aabb>& boxes);
+    // The item numbered `from` is numbered `to` from now on (a list that fills a hole with its
+    // last entry); `to` must be free.
+    void Renumber(uint32_t from, uint32_t to);
+    // Too many items left since the build: empty leaves and loose boxes slow the queries, and a
+    // rebuild is due.
+    bool degraded() const { return removed_ * 2 > built_; }
     bool empty() const { return nodes_.empty(); }
     size_t nodeCount() const { return nodes_.size(); }
 
@@ -60,7 +70,9 @@ class Bvh {
     struct Node {
         Aabb box;
         uint32_t start = 0;  // leaf: first slot in items_; inner: first of two child nodes
-        uint32_t count = 0;  // leaf: number of items; 0 for an inner node
+        uint32_t count = 0;  // leaf: number of items (0 once they have all left)
+        uint32_t parent = 0;
+        bool leaf = false;
     };
     static Aabb Padded(const Aabb& box);
     void SortRun(uint32_t begin, uint32_t end, const std::vector<Vector3>& centers,
@@ -70,6 +82,10 @@ class Bvh {
 
     std::vector<Node> nodes_;  // children always after their parent
     std::vector<uint32_t> items_;
+    std::vector<uint32_t> place_;   // item -> its slot in items_
+    std::vector<uint32_t> leafOf_;  // item -> its leaf node
+    uint32_t built_ = 0;            // items at the last build
+    uint32_t removed_ = 0;          // items removed since
 };
 
 template <class Visit>
@@ -92,7 +108,7 @@ void Bvh::Ray(Vector3 origin, Vector3 direction, float maxDistance, Visit&& visi
         if (e.entry > maxDistance)
             continue;
         const Node& n = nodes_[e.node];
-        if (n.count > 0) {
+        if (n.leaf) {
             for (uint32_t i = n.start, end = n.start + n.count; i < end; ++i)
                 visit(items_[i], maxDistance);
             continue;
@@ -129,7 +145,7 @@ void Bvh::Sphere(Vector3 center, float radius, Visit&& visit) const {
         const Node& n = nodes_[stack[--top]];
         if (n.box.SqrDistance(center) > r2)
             continue;
-        if (n.count > 0) {
+        if (n.leaf) {
             for (uint32_t i = n.start, end = n.start + n.count; i < end; ++i)
                 visit(items_[i]);
         } else if (top < 63) {
@@ -150,7 +166,7 @@ void Bvh::Overlap(const Aabb& box, Visit&& visit) const {
         const Node& n = nodes_[stack[--top]];
         if (!n.box.Overlaps(box))
             continue;
-        if (n.count > 0) {
+        if (n.leaf) {
             for (uint32_t i = n.start, end = n.start + n.count; i < end; ++i)
                 visit(items_[i]);
         } else if (top < 63) {

@@ -32,7 +32,16 @@ void PhysicsWorld::Remove(Collider* collider) {
     if (collider->world_ != this)
         return;
     auto slot = static_cast<size_t>(collider->slot_);
-    // Swap the last one into the hole; the tree is rebuilt before the next query.
+    // The tree drops the leaf and shrinks the boxes above it; the last collider then moves into
+    // the hole under its new number. A tree that has lost too many is rebuilt before the next
+    // query.
+    if (!rebuild_) {
+        auto lastSlot = static_cast<uint32_t>(colliders_.size() - 1);
+        tree_.Remove(static_cast<uint32_t>(slot), boxes_);
+        if (lastSlot != slot)
+            tree_.Renumber(lastSlot, static_cast<uint32_t>(slot));
+        rebuild_ = tree_.degraded();
+    }
     Collider* last = colliders_.back();
     colliders_[slot] = last;
     boxes_[slot] = boxes_.back();
@@ -44,7 +53,6 @@ void PhysicsWorld::Remove(Collider* collider) {
     std::erase(watched_, collider);
     collider->world_ = nullptr;
     collider->slot_ = -1;
-    rebuild_ = true;
 }
 
 bool PhysicsWorld::Update(size_t slot) {
