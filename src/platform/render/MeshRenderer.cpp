@@ -5,6 +5,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/render/RenderPipeline.h"
+#include "platform/render/VoxelGridRenderer.h"
 
 namespace platform {
 
@@ -45,13 +46,24 @@ void MeshRenderer::WorldBoundingSphere(Vector3& centre, float& radius) const {
     radius = boundsRadius_ * scale;
 }
 
+// A member of a voxel grid tells the grid instead of the pipeline.
 void MeshRenderer::OnEnable() {
-    RenderPipeline::Current().Add(this);
+    if (grid_)
+        grid_->Shown(this, true);
+    else
+        RenderPipeline::Current().Add(this);
 }
 
 void MeshRenderer::OnDisable() {
-    if (Engine* engine = Engine::CurrentOrNull())
+    if (grid_)
+        grid_->Shown(this, false);
+    else if (Engine* engine = Engine::CurrentOrNull())
         engine->Service<RenderPipeline>().Remove(this);
+}
+
+void MeshRenderer::OnDestroy() {
+    if (grid_)
+        grid_->Gone(this);
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class VoxelGridRenderer;
+
 class MeshRenderer : public Renderer {
   public:
     MeshRenderer() = default;
@@ -22,15 +24,22 @@ class MeshRenderer : public Renderer {
     // The sphere around the mesh in world space (for culling what the camera cannot see).
     void WorldBoundingSphere(Vector3& centre, float& radius) const;
 
+    // The voxel grid that draws this renderer, or null when it draws itself.
+    VoxelGridRenderer* grid() const { return grid_; }
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class RenderPipeline;
+    friend class VoxelGridRenderer;
     std::shared_ptr<Mesh> mesh_;
     size_t slot_ = 0;  // place in the pipeline's list while enabled
     bool listed_ = false;
+    VoxelGridRenderer* grid_ = nullptr;
+    size_t gridCell_ = 0;
     // The mesh's own bounding sphere, kept until the mesh or its version changes. The mesh
     // lives as long as this renderer holds it, so its address stays its own.
     mutable const Mesh* boundsOf_ = nullptr;

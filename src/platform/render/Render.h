@@ -1,6 +1,7 @@
 #pragma once
 // The render module: what the game and the other modules may use.
 //   MeshRenderer    a mesh drawn with a material at its object's placement; world bounds
+//   VoxelGridRenderer  mesh renderers in the cells of a grid drawn as one mesh of visible faces
 //   Renderer        base of drawing components: material, shared material, visibility
 //   Material        colour, main texture (offset, scale), lit or unlit, opaque or transparent
 //   Light           the directional light: colour, intensity, direction = its forward axis
@@ -17,3 +18,4 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/render/VoxelGridRenderer.h"

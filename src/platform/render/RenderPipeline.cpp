@@ -12,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderBackend.h"
+#include "platform/render/VoxelGridRenderer.h"
 #include "platform/screen/Screen.h"
 
 namespace platform {
@@ -31,19 +32,21 @@ struct BatchKeyHash {
     }
 };
 
-BatchKey KeyOf(const MeshRenderer& r) {
-    const Material& m = *r.sharedMaterial();
-    return {r.mesh().get(), m.mainTexture().get(), m.lit()};
+BatchKey KeyOf(const std::shared_ptr<Mesh>& mesh, const Material& m) {
+    return {mesh.get(), m.mainTexture().get(), m.lit()};
 }
 
-RenderInstance InstanceOf(const MeshRenderer& r) {
+BatchKey KeyOf(const MeshRenderer& r) {
+    return KeyOf(r.mesh(), *r.sharedMaterial());
+}
+
+RenderInstance InstanceOf(const Transform& transform, const Material& material) {
     RenderInstance out;
-    const Matrix4x4& m = r.transform()->localToWorldMatrix();
+    const Matrix4x4& m = transform.localToWorldMatrix();
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 4; ++col)
             out.model[row * 4 + col] = m.m[row][col];
     }
-    const Material& material = *r.sharedMaterial();
     Color c = material.color();
     out.color[0] = c.r;
     out.color[1] = c.g;
@@ -55,6 +58,10 @@ RenderInstance InstanceOf(const MeshRenderer& r) {
     out.uvTransform[2] = offset.x;
     out.uvTransform[3] = offset.y;
     return out;
+}
+
+RenderInstance InstanceOf(const MeshRenderer& r) {
+    return InstanceOf(*r.transform(), *r.sharedMaterial());
 }
 
 // The six planes of the view volume from a world-to-clip matrix, each as (normal, offset) with
@@ -85,12 +92,19 @@ struct Frustum {
     }
 };
 
+RenderBatch BatchOf(const std::shared_ptr<Mesh>& mesh, const Material& m, size_t first) {
+    return {mesh, m.mainTexture(), m.lit(), m.transparent(), first, 0};
+}
+
 RenderBatch BatchOf(const MeshRenderer& r, size_t first) {
-    const Material& m = *r.sharedMaterial();
-    return {r.mesh(), m.mainTexture(), m.lit(), m.transparent(), first, 0};
+    return BatchOf(r.mesh(), *r.sharedMaterial(), first);
 }
 
 }  // namespace
+
+size_t RenderPipeline::GroupKeyHash::operator()(const GroupKey& k) const {
+    return BatchKeyHash()({k.mesh, k.texture, k.lit});
+}
 
 RenderPipeline::RenderPipeline() : backend_(std::make_unique<NullRenderBackend>()) {
     hook_ = Engine::Current().AddFrameHook(FramePhase::Render, [this] { Render(); });
@@ -101,6 +115,8 @@ RenderPipeline::~RenderPipeline() {
         e->RemoveFrameHook(hook_);
     for (MeshRenderer* r : renderers_)
         r->listed_ = false;
+    for (VoxelGridRenderer* g : grids_)
+        g->listed_ = false;
 }
 
 void RenderPipeline::backend(std::unique_ptr<RenderBackend> value) {
@@ -142,6 +158,20 @@ void RenderPipeline::AddLight(Light* light) {
 
 void RenderPipeline::RemoveLight(Light* light) {
     std::erase(lights_, light);
+}
+
+void RenderPipeline::AddGrid(VoxelGridRenderer* grid) {
+    if (grid->listed_)
+        return;
+    grid->listed_ = true;
+    grids_.push_back(grid);
+}
+
+void RenderPipeline::RemoveGrid(VoxelGridRenderer* grid) {
+    if (!grid->listed_)
+        return;
+    grid->listed_ = false;
+    std::erase(grids_, grid);
 }
 
 void RenderPipeline::Render() {
@@ -202,10 +232,21 @@ void RenderPipeline::BuildScene() {
     const int cullingMask = camera->cullingMask();
     const Frustum frustum(frame_.viewProjection);
 
-    // Opaque renderers: one batch per mesh, texture and lighting, in the order the groups appear.
-    std::unordered_map<BatchKey, size_t, BatchKeyHash> groupOf;
-    std::vector<std::vector<const MeshRenderer*>> groups;
-    std::vector<std::pair<float, const MeshRenderer*>> transparent;
+    // Opaque renderers and grid parts: one batch per mesh, texture and lighting, in the order
+    // the groups appear.
+    groupOf_.clear();
+    groupsUsed_ = 0;
+    auto addOpaque = [&](const Item& item) {
+        BatchKey k = KeyOf(*item.mesh, *item.material);
+        auto [it, added] = groupOf_.try_emplace({k.mesh, k.texture, k.lit}, groupsUsed_);
+        if (added) {
+            if (groupsUsed_ == groups_.size())
+                groups_.emplace_back();
+            groups_[groupsUsed_++].clear();
+        }
+        groups_[it->second].push_back(item);
+    };
+    transparent_.clear();
     for (const MeshRenderer* r : renderers_) {
         if (!r->mesh() || r->mesh()->triangles.empty() || !r->isVisible())
             continue;
@@ -216,43 +257,54 @@ void RenderPipeline::BuildScene() {
         r->WorldBoundingSphere(centre, radius);
         if (!frustum.Sees(centre, radius))
             continue;
+        float d = (r->transform()->position() - eye).sqrMagnitude();
         if (r->sharedMaterial()->transparent()) {
-            float d = (r->transform()->position() - eye).sqrMagnitude();
-            transparent.emplace_back(d, r);
+            transparent_.emplace_back(d, r);
             continue;
         }
-        auto [it, added] = groupOf.try_emplace(KeyOf(*r), groups.size());
-        if (added)
-            groups.emplace_back();
-        groups[it->second].push_back(r);
+        addOpaque({&r->mesh(), r->sharedMaterial().get(), r->transform(), d});
     }
-    for (auto& group : groups) {
+    for (VoxelGridRenderer* grid : grids_) {
+        if (!(cullingMask & (1 << (grid->gameObject()->layer() & 31))))
+            continue;
+        // The faces are brought up to date in the frame in which members came or went.
+        const auto& parts = grid->parts();
+        const Matrix4x4& m = grid->transform()->localToWorldMatrix();
+        const Bounds& local = grid->localBounds();
+        float scale = std::max(
+            {m.GetColumn3(0).magnitude(), m.GetColumn3(1).magnitude(), m.GetColumn3(2).magnitude()});
+        if (!frustum.Sees(m.MultiplyPoint3x4(local.center), local.extents.magnitude() * scale))
+            continue;
+        float d = (grid->transform()->position() - eye).sqrMagnitude();
+        for (const VoxelGridRenderer::Part& part : parts) {
+            if (!part.mesh->triangles.empty())
+                addOpaque({&part.mesh, part.material.get(), grid->transform(), d});
+        }
+    }
+    for (size_t g = 0; g < groupsUsed_; ++g) {
+        std::vector<Item>& group = groups_[g];
         // Nearest first: hidden fragments then fail the depth test before they are shaded,
         // which is most of a frame's cost on software GL.
-        sortScratch_.clear();
-        for (const MeshRenderer* r : group)
-            sortScratch_.emplace_back((r->transform()->position() - eye).sqrMagnitude(), r);
-        std::sort(sortScratch_.begin(), sortScratch_.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 0; i < group.size(); ++i)
-            group[i] = sortScratch_[i].second;
-        RenderBatch batch = BatchOf(*group.front(), frame_.instances.size());
-        for (const MeshRenderer* r : group)
-            frame_.instances.push_back(InstanceOf(*r));
+        std::sort(group.begin(), group.end(),
+                  [](const Item& a, const Item& b) { return a.sqrDistance < b.sqrDistance; });
+        RenderBatch batch = BatchOf(*group.front().mesh, *group.front().material,
+                                    frame_.instances.size());
+        for (const Item& item : group)
+            frame_.instances.push_back(InstanceOf(*item.transform, *item.material));
         batch.instanceCount = group.size();
         frame_.batches.push_back(std::move(batch));
     }
 
     // Transparent renderers: farthest first; neighbours in that order that share a key share a
     // batch.
-    std::stable_sort(transparent.begin(), transparent.end(),
+    std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < transparent.size();) {
-        const MeshRenderer* first = transparent[i].second;
+    for (size_t i = 0; i < transparent_.size();) {
+        const MeshRenderer* first = transparent_[i].second;
         BatchKey key = KeyOf(*first);
         RenderBatch batch = BatchOf(*first, frame_.instances.size());
-        for (; i < transparent.size() && KeyOf(*transparent[i].second) == key; ++i)
-            frame_.instances.push_back(InstanceOf(*transparent[i].second));
+        for (; i < transparent_.size() && KeyOf(*transparent_[i].second) == key; ++i)
+            frame_.instances.push_back(InstanceOf(*transparent_[i].second));
         batch.instanceCount = frame_.instances.size() - batch.firstInstance;
         frame_.batches.push_back(std::move(batch));
     }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -16,6 +17,9 @@ namespace platform {
 
 class Light;
 class MeshRenderer;
+class Material;
+class Transform;
+class VoxelGridRenderer;
 
 class RenderPipeline : public EngineService {
   public:
@@ -49,6 +53,8 @@ class RenderPipeline : public EngineService {
     void Remove(MeshRenderer* renderer);
     void AddLight(Light* light);
     void RemoveLight(Light* light);
+    void AddGrid(VoxelGridRenderer* grid);
+    void RemoveGrid(VoxelGridRenderer* grid);
 
   private:
     void BuildScene();
@@ -60,9 +66,30 @@ class RenderPipeline : public EngineService {
     int nextOverlay_ = 1;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
+    std::vector<VoxelGridRenderer*> grids_;
     std::vector<std::string> pendingCaptures_;
     RenderFrame frame_;
-    std::vector<std::pair<float, const MeshRenderer*>> sortScratch_;
+    // One opaque thing to draw: a renderer's mesh, or a part of a voxel grid.
+    struct Item {
+        const std::shared_ptr<Mesh>* mesh;
+        const Material* material;
+        const Transform* transform;
+        float sqrDistance;  // from the eye
+    };
+    struct GroupKey {
+        const Mesh* mesh;
+        const Texture2D* texture;
+        bool lit;
+        bool operator==(const GroupKey&) const = default;
+    };
+    struct GroupKeyHash {
+        size_t operator()(const GroupKey& k) const;
+    };
+    // Kept between frames, so that gathering a frame allocates little once warm.
+    std::unordered_map<GroupKey, size_t, GroupKeyHash> groupOf_;
+    std::vector<std::vector<Item>> groups_;
+    size_t groupsUsed_ = 0;
+    std::vector<std::pair<float, const MeshRenderer*>> transparent_;
     int framesRendered_ = 0;
 };
 

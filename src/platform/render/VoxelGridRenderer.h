@@ -1,0 +1,113 @@
+#pragma once
+// Draws a grid of voxel objects as one mesh of their visible faces. Each member is a mesh
+// renderer placed in a cell of the grid (its object stays an object, with its colliders and
+// components); from then on the grid draws it instead: a face of a member is drawn only while no
+// other shown member fills the cell on that side, so a solid block costs its outer faces and
+// nothing else. Members that share a texture and the lit switch share one mesh, whatever their
+// colours and texture offsets (those are baked into the vertices). A member that is disabled,
+// switched off or destroyed leaves the mesh, and the faces it covered appear, in the same frame.
+//
+// Members are meshes that fill their cell (cubes such as Mesh::Cube): a triangle that faces
+// along one of the grid's axes is taken as the cell's face on that side; any other triangle is
+// always drawn. A member's mesh, material and placement are read when it joins; Add it again
+// after changing them.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Vector2.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/render/Material.h"
+
+namespace platform {
+
+class MeshRenderer;
+
+class VoxelGridRenderer : public Component {
+  public:
+    // The grid's size in cells along its object's x, y and z (each 1..1024); changing it lets
+    // every member go back to drawing itself.
+    void size(int x, int y, int z);
+    int sizeX() const { return sizeX_; }
+    int sizeY() const { return sizeY_; }
+    int sizeZ() const { return sizeZ_; }
+
+    // `renderer` joins the grid at cell (x, y, z): false (and it keeps drawing itself) when the
+    // cell is outside the grid or taken by another member, the renderer has no mesh, or its
+    // material is transparent. Joining again reads the renderer's mesh, look and place anew.
+    bool Add(MeshRenderer* renderer, int x, int y, int z);
+    // The renderer draws itself again.
+    void Remove(MeshRenderer* renderer);
+    int memberCount() const { return members_; }
+
+    // One mesh of visible faces per look (texture and lit), in the grid object's space, drawn
+    // with a white material of that look. Brought up to date here and before every frame.
+    struct Part {
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Material> material;
+    };
+    const std::vector<Part>& parts();
+    // The box around every part, in the grid object's space (up to date after parts()).
+    const Bounds& localBounds() const { return bounds_; }
+    // Mesh rebuilds so far (one per frame in which members came or went).
+    int rebuilds() const { return rebuilds_; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    friend class MeshRenderer;
+    friend class RenderPipeline;
+    // Called by the member's own hooks.
+    void Shown(MeshRenderer* renderer, bool shown);
+    void Gone(MeshRenderer* renderer);
+    void Release(size_t cell);
+    void Rebuild();
+    bool Filled(int x, int y, int z) const;
+
+    // A member mesh as it sits in the grid (rotated and scaled, not moved), cut into the
+    // triangles facing each of the six sides (-x, +x, -y, +y, -z, +z) and the rest.
+    struct Piece {
+        std::vector<Vector3> positions, normals;
+        std::vector<Vector2> uv;
+        std::vector<Color32> colors;
+        std::vector<uint32_t> triangles;
+    };
+    struct Shape {
+        std::shared_ptr<Mesh> mesh;
+        uint64_t version = 0;
+        Matrix4x4 linear;  // the member's rotation and scale in grid space
+        Piece pieces[7];
+    };
+    struct Cell {
+        Ref<MeshRenderer> renderer;
+        bool taken = false;
+        bool shown = false;
+        uint16_t shape = 0;
+        uint16_t part = 0;
+        Vector3 offset;  // the member's origin in grid space
+        Color32 tint;
+        Vector2 uvScale, uvOffset;
+    };
+    uint16_t ShapeFor(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& linear);
+    uint16_t PartFor(const Material& material);
+    void Append(const Piece& piece, const Cell& cell, Mesh& mesh);
+
+    int sizeX_ = 0, sizeY_ = 0, sizeZ_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<Shape> shapes_;
+    std::vector<Part> parts_;
+    int members_ = 0;
+    bool dirty_ = true;
+    bool listed_ = false;  // in the render pipeline's list
+    Bounds bounds_;
+    int rebuilds_ = 0;
+};
+
+}  // namespace platform
