@@ -25,6 +25,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/VoxelGridRenderer.h"
 #include "platform/time/Time.h"
 
 namespace game {
@@ -93,10 +94,14 @@ void VoxelDestructionController::CreateBoomBox(
     container->transform()->localPosition({0, 0, 0});
     container->transform()->localRotation(platform::Quaternion::identity());
     voxelContainer = container;
-    voxelGrid = {};
-    for (int x = 0; x < GameTools::CUBE_COUNT; ++x) {
-        for (int y = 0; y < GameTools::CUBE_COUNT; ++y) {
-            for (int z = 0; z < GameTools::CUBE_COUNT; ++z) {
+    // The stone is drawn as one mesh of the faces no other stone covers; the voxels stay
+    // objects with their colliders, and the mesh follows them as they break.
+    auto* grid = container->AddComponent<platform::VoxelGridRenderer>();
+    const int n = GameTools::CUBE_COUNT;
+    grid->size(n, n, n);
+    for (int x = 0; x < n; ++x) {
+        for (int y = 0; y < n; ++y) {
+            for (int z = 0; z < n; ++z) {
                 if (treasureMatrix->HasBlock(x, y, z))
                     continue;
                 platform::GameObject* voxel =
@@ -105,48 +110,16 @@ void VoxelDestructionController::CreateBoomBox(
                     continue;
                 voxel->transform()->localPosition(GameTools::IndexToWorld(x, y, z) +
                                                   Vector3(0, -0.5f, 0));
+                auto* renderer = voxel->GetComponent<platform::MeshRenderer>();
                 if (material)
-                    GameTools::SetMaterial(voxel->GetComponent<platform::MeshRenderer>(), material);
-                if (Voxel* v = voxel->GetComponent<Voxel>()) {
+                    GameTools::SetMaterial(renderer, material);
+                if (renderer)
+                    grid->Add(renderer, x, y, z);
+                if (Voxel* v = voxel->GetComponent<Voxel>())
                     v->cell = (x * 10 + y) * 10 + z;
-                    voxelGrid[v->cell] = v;
-                }
             }
         }
     }
-    for (int x = 0; x < GameTools::CUBE_COUNT; ++x)
-        for (int y = 0; y < GameTools::CUBE_COUNT; ++y)
-            for (int z = 0; z < GameTools::CUBE_COUNT; ++z)
-                ShowIfUncovered(x, y, z);
-}
-
-void VoxelDestructionController::ShowIfUncovered(int x, int y, int z) {
-    const int n = GameTools::CUBE_COUNT;
-    if (x < 0 || y < 0 || z < 0 || x >= n || y >= n || z >= n)
-        return;
-    Voxel* voxel = voxelGrid[(x * 10 + y) * 10 + z].Get();
-    if (!voxel)
-        return;
-    auto stone = [&](int i, int j, int k) {
-        return i >= 0 && j >= 0 && k >= 0 && i < n && j < n && k < n &&
-               voxelGrid[(i * 10 + j) * 10 + k];
-    };
-    bool covered = stone(x - 1, y, z) && stone(x + 1, y, z) && stone(x, y - 1, z) &&
-                   stone(x, y + 1, z) && stone(x, y, z - 1) && stone(x, y, z + 1);
-    if (auto* renderer = voxel->GetComponent<platform::MeshRenderer>())
-        renderer->enabled(!covered);
-}
-
-void VoxelDestructionController::ShowNeighboursOf(int cell) {
-    if (cell < 0)
-        return;
-    int x = cell / 100, y = cell / 10 % 10, z = cell % 10;
-    ShowIfUncovered(x - 1, y, z);
-    ShowIfUncovered(x + 1, y, z);
-    ShowIfUncovered(x, y - 1, z);
-    ShowIfUncovered(x, y + 1, z);
-    ShowIfUncovered(x, y, z - 1);
-    ShowIfUncovered(x, y, z + 1);
 }
 
 void VoxelDestructionController::LoadSolutions(const std::vector<Solution>& solutions,
@@ -258,10 +231,8 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
             if (!c->IsAlive() || !c->gameObject()->CompareTag(Tags::VOXEL))
                 continue;
             if (Voxel* voxel = c->gameObject()->GetComponent<Voxel>()) {
-                int cell = voxel->cell;
                 voxel->ExplodeVoxel(hit);
                 ++broken;
-                ShowNeighboursOf(cell);
             }
         }
         if (broken > 0) {

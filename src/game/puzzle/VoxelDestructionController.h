@@ -125,12 +125,9 @@ class VoxelDestructionController : public platform::Component {
     std::shared_ptr<platform::PanGestureRecognizer> panGesture;
 
   private:
+    // The stone voxels in every cell the treasure leaves, drawn through one voxel grid renderer
+    // (on software GL the vertices drawn set the frame time, so covered faces are left out).
     void CreateBoomBox(const std::shared_ptr<platform::Material>& material);
-    // Stone inside the cube, with stone on all six sides, cannot be seen: its renderer is off
-    // until a neighbour breaks. (On software GL the vertices drawn set the frame time.)
-    void ShowIfUncovered(int x, int y, int z);
-    void ShowNeighboursOf(int cell);
-    std::array<platform::Ref<Voxel>, 1000> voxelGrid;
     void ShowExplosion();
     void OnPanGesture(platform::PanGestureRecognizer& gesture);
     int coinsThrown = 0;

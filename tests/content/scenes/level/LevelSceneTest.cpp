@@ -2,7 +2,8 @@
 // and what the store holds afterwards.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cmath>
+#include <set>
 #include <tuple>
 #include "content/app/ApplicationObject.h"
 #include "game/map/CameraController.h"
@@ -25,6 +26,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/VoxelGridRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
 #include "platform/time/Time.h"
@@ -92,24 +94,50 @@ class LevelScene : public testsupport::EngineTest {
         InputInjector::TouchUp(0, p);
         Frames(2);
     }
-    // Every stone voxel is drawn exactly when some side of it is open (no stone next to it).
+    // The stone is drawn through the container's voxel grid, whose mesh holds exactly the
+    // sides of stone voxels with no stone next to them.
     void ExpectOnlyUncoveredStoneDrawn() {
-        std::map<std::tuple<int, int, int>, MeshRenderer*> stone;
+        std::set<std::tuple<int, int, int>> stone;
         Transform* container = vdc->voxelContainer->transform();
+        auto* grid = container->gameObject()->GetComponent<VoxelGridRenderer>();
+        ASSERT_NE(grid, nullptr);
         for (int i = 0; i < container->childCount(); ++i) {
             Transform* t = container->GetChild(i);
             Vector3 p = t->localPosition();
-            stone[{int(p.x), int(p.y), int(p.z)}] = t->gameObject()->GetComponent<MeshRenderer>();
+            stone.insert({int(p.x), int(p.y), int(p.z)});
+            ASSERT_EQ(t->gameObject()->GetComponent<MeshRenderer>()->grid(), grid);
         }
+        const int step[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+        std::multiset<std::tuple<int, int, int, int>> expected, drawn;
         int hidden = 0;
-        for (auto& [cell, renderer] : stone) {
-            auto [x, y, z] = cell;
-            bool covered = stone.count({x - 1, y, z}) && stone.count({x + 1, y, z}) &&
-                           stone.count({x, y - 1, z}) && stone.count({x, y + 1, z}) &&
-                           stone.count({x, y, z - 1}) && stone.count({x, y, z + 1});
-            ASSERT_EQ(renderer->enabled(), !covered) << x << " " << y << " " << z;
-            hidden += covered;
+        for (auto [x, y, z] : stone) {
+            for (int s = 0; s < 6; ++s) {
+                if (stone.count({x + step[s][0], y + step[s][1], z + step[s][2]})) {
+                    ++hidden;
+                } else {
+                    expected.insert({x, y, z, s});
+                    expected.insert({x, y, z, s});  // two triangles a side
+                }
+            }
         }
+        for (const auto& part : grid->parts()) {
+            const Mesh& m = *part.mesh;
+            for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
+                Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]],
+                        c = m.vertices[m.triangles[t + 2]];
+                Vector3 n = Vector3::Cross(b - a, c - a).normalized();
+                int side = 0;
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (std::fabs(n[axis]) > 0.99f)
+                        side = axis * 2 + (n[axis] > 0);
+                }
+                Vector3 inside = (a + b + c) / 3.0f - n * 0.25f;
+                drawn.insert({int(std::floor(inside.x)), int(std::floor(inside.y)),
+                              int(std::floor(inside.z)), side});
+            }
+        }
+        EXPECT_TRUE(drawn == expected) << drawn.size() << " triangles drawn, " << expected.size()
+                                       << " expected";
         EXPECT_GT(hidden, 0);
     }
     RubblexApp* app = nullptr;
