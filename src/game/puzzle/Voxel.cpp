@@ -2,23 +2,18 @@
 
 #include "framework/audio/RubblexAudioManager.h"
 #include "platform/core/GameObject.h"
-#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/ParticleBursts.h"
 
 namespace game {
 
 void Voxel::ExplodeVoxel(const platform::RaycastHit& hit) {
     framework::RubblexAudioManager::PlayVoxelCrash();
     if (hitEffect) {
+        // The bursts of every voxel share one particle system, so a blow makes no objects.
         platform::Vector3 normal =
             hit.normal.sqrMagnitude() > 0 ? hit.normal : platform::Vector3::back();
-        platform::GameObject* burst = platform::Instantiate(
-            hitEffect, transform()->position(), platform::Quaternion::LookRotation(normal));
-        float lifetime = 1.0f;
-        if (burst)
-            if (auto* particles = burst->GetComponentInChildren<platform::ParticleSystem>(true))
-                lifetime = particles->main.startLifetime;
-        if (burst)
-            platform::Destroy(burst, lifetime);
+        platform::ParticleBursts::Current().Play(hitEffect, transform()->position(),
+                                                 platform::Quaternion::LookRotation(normal));
     }
     platform::DestroyImmediate(gameObject());
 }

@@ -44,32 +44,42 @@ void ParticleSystem::Stop(bool clear) {
         playing_ = false;
 }
 
-void ParticleSystem::SpawnOne() {
-    Transform* t = transform();
-    Vector3 dir;
-    Vector3 offset;
-    if (shape.shapeType == ParticleShapeType::Cone) {
-        Vector2 d = Random::insideUnitCircle();
-        float spread = std::tan(Mathf::Clamp(shape.angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
-        offset = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
-        dir = Vector3(d.x * spread, d.y * spread, 1.0f).normalized();
-    } else {
-        dir = Random::onUnitSphere();
-        offset = dir * (shape.radius * Random::value());
+void ParticleSystem::Spawn(int count, const Matrix4x4& place, Quaternion rotation) {
+    int n = std::min(count, std::max(0, main.maxParticles - particleCount()));
+    if (n <= 0)
+        return;
+    const float lifetime = std::max(main.startLifetime, 1e-4f);
+    for (int i = 0; i < n; ++i) {
+        Vector3 dir;
+        Vector3 offset;
+        if (shape.shapeType == ParticleShapeType::Cone) {
+            Vector2 d = Random::insideUnitCircle();
+            float spread = std::tan(Mathf::Clamp(shape.angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+            offset = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
+            dir = Vector3(d.x * spread, d.y * spread, 1.0f).normalized();
+        } else {
+            dir = Random::onUnitSphere();
+            offset = dir * (shape.radius * Random::value());
+        }
+        Particle p;
+        p.position = place.MultiplyPoint3x4(offset);
+        p.velocity = (rotation * dir) * main.startSpeed;
+        p.lifetime = lifetime;
+        p.size = main.startSize;
+        p.startColor = p.color = main.startColor;
+        particles_.push_back(p);
     }
-    Particle p;
-    p.position = t->TransformPoint(offset);
-    p.velocity = t->TransformDirection(dir) * main.startSpeed;
-    p.lifetime = std::max(main.startLifetime, 1e-4f);
-    p.size = main.startSize;
-    p.startColor = p.color = main.startColor;
-    particles_.push_back(p);
 }
 
 void ParticleSystem::Emit(int count) {
-    int room = std::max(0, main.maxParticles - particleCount());
-    for (int i = 0, n = std::min(count, room); i < n; ++i)
-        SpawnOne();
+    Transform* t = transform();
+    Spawn(count, t->localToWorldMatrix(), t->rotation());
+    if (count > 0 && !playing_)
+        playing_ = true;
+}
+
+void ParticleSystem::EmitAt(int count, Vector3 position, Quaternion rotation) {
+    Spawn(count, Matrix4x4::TRS(position, rotation, Vector3::one()), rotation);
     if (count > 0 && !playing_)
         playing_ = true;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Vector3.h"
 #include "platform/particles/Gradient.h"
 
@@ -73,6 +74,9 @@ class ParticleSystem : public Component {
     float time() const { return time_; }
 
     void Emit(int count);
+    // Emits `count` particles from the shape as if the object stood at `position`, turned by
+    // `rotation` (unscaled): many bursts at many places can share one system.
+    void EmitAt(int count, Vector3 position, Quaternion rotation);
     // Advances the system by `deltaTime` seconds (Update calls it with the frame's game time).
     void Simulate(float deltaTime);
 
@@ -82,7 +86,7 @@ class ParticleSystem : public Component {
     void Update() override;
 
   private:
-    void SpawnOne();
+    void Spawn(int count, const Matrix4x4& place, Quaternion rotation);
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;
