@@ -12,7 +12,11 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleBursts.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/VoxelGridRenderer.h"
 #include "platform/prefs/Prefs.h"
 
 using namespace platform;
@@ -47,16 +51,20 @@ void operator delete[](void* p, std::size_t) noexcept {
 }
 
 namespace {
-// The boom box of the puzzle: the stone voxel template in every cell.
+// The boom box of the puzzle as the controller builds it: the stone voxel template in every
+// cell, drawn through the container's voxel grid.
 GameObject* BuildCube() {
     static const Template voxel = content::StoneVoxelTemplate();
     GameObject* container = GameObject::Create("voxelContainer");
+    auto* grid = container->AddComponent<VoxelGridRenderer>();
+    grid->size(10, 10, 10);
     for (int x = 0; x < 10; ++x)
         for (int y = 0; y < 10; ++y)
-            for (int z = 0; z < 10; ++z)
-                Instantiate(voxel, container->transform())
-                    ->transform()
-                    ->localPosition({x + 0.5f, float(y), z + 0.5f});
+            for (int z = 0; z < 10; ++z) {
+                GameObject* v = Instantiate(voxel, container->transform());
+                v->transform()->localPosition({x + 0.5f, float(y), z + 0.5f});
+                grid->Add(v->GetComponent<MeshRenderer>(), x, y, z);
+            }
     return container;
 }
 
@@ -137,4 +145,47 @@ void BM_OneBurst(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneBurst)->Unit(benchmark::kMicrosecond);
+
+// One stone burst emitted into the shared system of the stone bursts, as a broken voxel makes
+// it (the particles die off between runs so the system stays the size of a blow's bursts).
+void BM_OneSharedBurst(benchmark::State& state) {
+    Engine engine;
+    static const Template burst = content::StoneBurstTemplate();
+    ParticleBursts& bursts = ParticleBursts::Current();
+    int n = 0;
+    for (auto _ : state) {
+        bursts.Play(burst, Vector3(1, 1, 1), Quaternion::identity());
+        if (++n % 20 == 0)
+            bursts.SystemOf("StoneBurst")->Clear();
+    }
+}
+BENCHMARK(BM_OneSharedBurst)->Unit(benchmark::kMicrosecond);
+
+// A blow on a full cube and the frame after it: the updates, the physics, and the grid's mesh of
+// visible faces made again (on the null renderer).
+void BM_BlowAndNextFrame(benchmark::State& state) {
+    Prefs::UseMemoryStore();
+    AudioSystem::UseSilentOutput(true);
+    Engine engine;
+    GameObject* cube = BuildCube();
+    engine.Step();
+    for (auto _ : state) {
+        RaycastHit hit;
+        Physics::Raycast(Ray({5.2f, 5.3f, -20.0f}, {0, 0, 1}), hit);
+        for (Collider* c : Physics::OverlapSphere(hit.point, 1.5f)) {
+            if (auto* v = c->gameObject()->GetComponent<game::Voxel>())
+                v->ExplodeVoxel(hit);
+        }
+        engine.Step();
+        state.PauseTiming();
+        if (ParticleSystem* bursts = ParticleBursts::Current().SystemOf("StoneBurst"))
+            bursts->Clear();  // each blow's bursts alone
+        DestroyImmediate(cube);
+        engine.Step();
+        cube = BuildCube();
+        engine.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BlowAndNextFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

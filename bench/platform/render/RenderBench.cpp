@@ -12,6 +12,8 @@
 #include "platform/render/Render.h"
 #include "platform/window/Window.h"
 
+#include <vector>
+
 namespace {
 using namespace platform;
 
@@ -89,5 +91,31 @@ void BM_Gather1000Cubes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Gather1000Cubes)->Unit(benchmark::kMicrosecond);
+
+// The same grid of 1000 cubes drawn through a voxel grid renderer: its mesh of visible faces
+// made again after one member left (a blow's worth of changes costs one such rebuild).
+void BM_VoxelGridRebuild1000(benchmark::State& state) {
+    Engine engine;
+    GameObject* container = GameObject::Create("Grid");
+    auto* grid = container->AddComponent<VoxelGridRenderer>();
+    grid->size(10, 10, 10);
+    auto cube = Mesh::Cube();
+    std::vector<MeshRenderer*> members;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* go = GameObject::Create("Cube", container->transform());
+        go->transform()->localPosition({i / 100 + 0.5f, i / 10 % 10 + 0.5f, i % 10 + 0.5f});
+        members.push_back(go->AddComponent<MeshRenderer>(cube));
+        grid->Add(members.back(), i / 100, i / 10 % 10, i % 10);
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        // Off in one run, back on in the next: the cube stays full but for one voxel.
+        MeshRenderer* r = members[(i++ / 2 * 37) % members.size()];
+        r->enabled(!r->enabled());
+        benchmark::DoNotOptimize(grid->parts().front().mesh->vertices.data());
+    }
+    state.counters["vertices"] = static_cast<double>(grid->parts().front().mesh->vertices.size());
+}
+BENCHMARK(BM_VoxelGridRebuild1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,8 +12,7 @@ void Voxel::ExplodeVoxel(const platform::RaycastHit& hit) {
         // The bursts of every voxel share one particle system, so a blow makes no objects.
         platform::Vector3 normal =
             hit.normal.sqrMagnitude() > 0 ? hit.normal : platform::Vector3::back();
-        platform::ParticleBursts::Current().Play(hitEffect, transform()->position(),
-                                                 platform::Quaternion::LookRotation(normal));
+        platform::ParticleBursts::Current().Play(hitEffect, transform()->position(), normal);
     }
     platform::DestroyImmediate(gameObject());
 }

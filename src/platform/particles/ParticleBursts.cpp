@@ -13,8 +13,24 @@ constexpr int BURSTS_ALIVE = 64;
 }  // namespace
 
 bool ParticleBursts::Play(const Template& effect, Vector3 position, Quaternion rotation) {
+    int burstCount = 0;
+    ParticleSystem* system = SystemFor(effect, burstCount);
+    if (system)
+        system->EmitAt(burstCount, position, rotation);
+    return system != nullptr;
+}
+
+bool ParticleBursts::Play(const Template& effect, Vector3 position, Vector3 forward) {
+    int burstCount = 0;
+    ParticleSystem* system = SystemFor(effect, burstCount);
+    if (system)
+        system->EmitAlong(burstCount, position, forward);
+    return system != nullptr;
+}
+
+ParticleSystem* ParticleBursts::SystemFor(const Template& effect, int& burstCount) {
     if (!effect)
-        return false;
+        return nullptr;
     auto it = std::find_if(effects_.begin(), effects_.end(),
                            [&](const Effect& e) { return e.name == effect.name; });
     if (it == effects_.end()) {
@@ -28,7 +44,7 @@ bool ParticleBursts::Play(const Template& effect, Vector3 position, Quaternion r
             if (copy)
                 DestroyImmediate(copy);
             Log::Error("particle bursts: the effect '" + effect.name + "' has no particle system");
-            return false;
+            return nullptr;
         }
         copy->name(effect.name + " (shared)");
         copy->SetActive(true);
@@ -41,8 +57,8 @@ bool ParticleBursts::Play(const Template& effect, Vector3 position, Quaternion r
         system->main.maxParticles = std::max(system->main.maxParticles, 1) * BURSTS_ALIVE;
         it->system = system;
     }
-    it->system->EmitAt(it->burstCount, position, rotation);
-    return true;
+    burstCount = it->burstCount;
+    return it->system.Get();
 }
 
 ParticleSystem* ParticleBursts::SystemOf(const std::string& effectName) const {

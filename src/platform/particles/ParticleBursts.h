@@ -28,10 +28,14 @@ class ParticleBursts : public EngineService {
     // One burst of `effect` at `position`, facing along `rotation`'s forward. False (and
     // nothing shown) when the template builds no particle system.
     bool Play(const Template& effect, Vector3 position, Quaternion rotation);
+    // The same facing along `forward` (as Quaternion::LookRotation(forward) would turn it).
+    bool Play(const Template& effect, Vector3 position, Vector3 forward);
     // The shared system of an effect, or null before its first burst.
     ParticleSystem* SystemOf(const std::string& effectName) const;
 
   private:
+    // The shared system of `effect`, built on first use; null when it has none.
+    ParticleSystem* SystemFor(const Template& effect, int& burstCount);
     struct Effect {
         std::string name;
         Ref<ParticleSystem> system;

@@ -44,27 +44,27 @@ void ParticleSystem::Stop(bool clear) {
         playing_ = false;
 }
 
+void ParticleSystem::Sample(Vector3& offset, Vector3& dir) const {
+    if (shape.shapeType == ParticleShapeType::Cone) {
+        Vector2 d = Random::insideUnitCircle();
+        float spread = std::tan(Mathf::Clamp(shape.angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+        offset = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
+        dir = Vector3(d.x * spread, d.y * spread, 1.0f).normalized();
+    } else {
+        dir = Random::onUnitSphere();
+        offset = dir * (shape.radius * Random::value());
+    }
+}
+
 void ParticleSystem::Spawn(int count, const Matrix4x4& place, Quaternion rotation) {
     int n = std::min(count, std::max(0, main.maxParticles - particleCount()));
-    if (n <= 0)
-        return;
-    const float lifetime = std::max(main.startLifetime, 1e-4f);
     for (int i = 0; i < n; ++i) {
-        Vector3 dir;
-        Vector3 offset;
-        if (shape.shapeType == ParticleShapeType::Cone) {
-            Vector2 d = Random::insideUnitCircle();
-            float spread = std::tan(Mathf::Clamp(shape.angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
-            offset = Vector3(d.x * shape.radius, d.y * shape.radius, 0.0f);
-            dir = Vector3(d.x * spread, d.y * spread, 1.0f).normalized();
-        } else {
-            dir = Random::onUnitSphere();
-            offset = dir * (shape.radius * Random::value());
-        }
+        Vector3 dir, offset;
+        Sample(offset, dir);
         Particle p;
         p.position = place.MultiplyPoint3x4(offset);
         p.velocity = (rotation * dir) * main.startSpeed;
-        p.lifetime = lifetime;
+        p.lifetime = std::max(main.startLifetime, 1e-4f);
         p.size = main.startSize;
         p.startColor = p.color = main.startColor;
         particles_.push_back(p);
@@ -79,9 +79,51 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::EmitAt(int count, Vector3 position, Quaternion rotation) {
-    Spawn(count, Matrix4x4::TRS(position, rotation, Vector3::one()), rotation);
-    if (count > 0 && !playing_)
-        playing_ = true;
+    EmitTurned(count, position, rotation * Vector3::right(), rotation * Vector3::up(),
+               rotation * Vector3::forward());
+}
+
+void ParticleSystem::EmitAlong(int count, Vector3 position, Vector3 forward) {
+    Vector3 f = forward.normalized();
+    if (f.sqrMagnitude() == 0.0f)
+        f = Vector3::forward();
+    // Cross(right, up) = forward in this left-handed space.
+    Vector3 right = Vector3::Cross(Vector3::up(), f);
+    if (right.sqrMagnitude() < 1e-12f)
+        right = Vector3::right();  // straight up or down keeps the world's right
+    right = right.normalized();
+    EmitTurned(count, position, right, Vector3::Cross(f, right), f);
+}
+
+void ParticleSystem::EmitTurned(int count, Vector3 position, Vector3 right, Vector3 up,
+                                Vector3 forward) {
+    int n = std::min(count, std::max(0, main.maxParticles - particleCount()));
+    if (n <= 0)
+        return;
+    if (samples_.empty() || sampled_.shapeType != shape.shapeType ||
+        sampled_.radius != shape.radius || sampled_.angle != shape.angle) {
+        samples_.resize(SHAPE_SAMPLES);
+        for (ShapeSample& sample : samples_)
+            Sample(sample.offset, sample.direction);
+        sampled_ = shape;
+        nextSample_ = 0;
+    }
+    auto turn = [&](Vector3 v) { return right * v.x + up * v.y + forward * v.z; };
+    Particle p;
+    p.lifetime = std::max(main.startLifetime, 1e-4f);
+    p.size = main.startSize;
+    p.startColor = p.color = main.startColor;
+    const float speed = main.startSpeed;
+    size_t first = particles_.size();
+    particles_.resize(first + static_cast<size_t>(n), p);
+    Particle* out = particles_.data() + first;
+    for (int i = 0; i < n; ++i) {
+        const ShapeSample& sample = samples_[nextSample_];
+        nextSample_ = (nextSample_ + 1) % SHAPE_SAMPLES;
+        out[i].position = position + turn(sample.offset);
+        out[i].velocity = turn(sample.direction) * speed;
+    }
+    playing_ = true;
 }
 
 void ParticleSystem::Simulate(float dt) {

@@ -75,8 +75,14 @@ class ParticleSystem : public Component {
 
     void Emit(int count);
     // Emits `count` particles from the shape as if the object stood at `position`, turned by
-    // `rotation` (unscaled): many bursts at many places can share one system.
+    // `rotation` (unscaled): many bursts at many places can share one system. The particles
+    // come from a ring of SHAPE_SAMPLES places and headings drawn from the shape once (again
+    // when the shape changes), so a burst costs a turn and a move per particle.
     void EmitAt(int count, Vector3 position, Quaternion rotation);
+    // The same with the object's forward axis along `forward` and its up as near the world's up
+    // as it goes (the turn of Quaternion::LookRotation(forward)).
+    void EmitAlong(int count, Vector3 position, Vector3 forward);
+    static constexpr size_t SHAPE_SAMPLES = 256;
     // Advances the system by `deltaTime` seconds (Update calls it with the frame's game time).
     void Simulate(float deltaTime);
 
@@ -86,7 +92,17 @@ class ParticleSystem : public Component {
     void Update() override;
 
   private:
+    // A place and heading drawn from the shape, in the object's space.
+    void Sample(Vector3& offset, Vector3& direction) const;
     void Spawn(int count, const Matrix4x4& place, Quaternion rotation);
+    // Emits from the sample ring, turned by the columns right, up and forward.
+    void EmitTurned(int count, Vector3 position, Vector3 right, Vector3 up, Vector3 forward);
+    struct ShapeSample {
+        Vector3 offset, direction;
+    };
+    std::vector<ShapeSample> samples_;
+    ShapeModule sampled_;  // the shape the samples were drawn from
+    size_t nextSample_ = 0;
     std::vector<Particle> particles_;
     bool playing_ = false;
     bool emitting_ = false;

@@ -1,5 +1,7 @@
 #include "platform/render/VoxelGridRenderer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/Transform.h"
@@ -9,9 +11,8 @@
 namespace platform {
 namespace {
 
-constexpr int SIDES = 6;   // -x, +x, -y, +y, -z, +z
-constexpr int ALWAYS = 6;  // pieces[6]: triangles that face no side
-constexpr int STEP[SIDES][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+// pieces[0..5]: the triangles facing -x, +x, -y, +y, -z, +z; pieces[6]: those facing no side.
+constexpr int ALWAYS = 6;
 
 // The side a triangle faces (its normal within a few tenths of a degree of an axis), or ALWAYS.
 int SideOf(Vector3 a, Vector3 b, Vector3 c) {
@@ -37,6 +38,18 @@ bool SameLinear(const Matrix4x4& a, const Matrix4x4& b) {
     return true;
 }
 
+// A member below the grid's object is placed by its local placements up to it, so that cells
+// next to each other meet exactly; one elsewhere goes through world space.
+Matrix4x4 PlaceIn(const Transform* grid, const Transform* member) {
+    Matrix4x4 place;
+    for (const Transform* t = member; t; t = t->parent()) {
+        if (t == grid)
+            return place;
+        place = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * place;
+    }
+    return grid->worldToLocalMatrix() * member->localToWorldMatrix();
+}
+
 }  // namespace
 
 void VoxelGridRenderer::size(int x, int y, int z) {
@@ -49,6 +62,7 @@ void VoxelGridRenderer::size(int x, int y, int z) {
     sizeY_ = y;
     sizeZ_ = z;
     cells_.assign(static_cast<size_t>(x) * y * z, Cell{});
+    shown_.assign(cells_.size(), 0);
     dirty_ = true;
 }
 
@@ -70,7 +84,7 @@ bool VoxelGridRenderer::Add(MeshRenderer* renderer, int x, int y, int z) {
     if (renderer->grid_ && (renderer->grid_ != this || renderer->gridCell_ != index))
         renderer->grid_->Remove(renderer);
     // The member's place in the grid's space: its offset, and its rotation and scale.
-    Matrix4x4 place = transform()->worldToLocalMatrix() * renderer->transform()->localToWorldMatrix();
+    Matrix4x4 place = PlaceIn(transform(), renderer->transform());
     Vector3 offset = place.GetColumn3(3);
     place.SetColumn(3, {0, 0, 0, 1});
     cell.renderer = renderer;
@@ -90,7 +104,7 @@ bool VoxelGridRenderer::Add(MeshRenderer* renderer, int x, int y, int z) {
         if (renderer->listed_)
             RenderPipeline::Current().Remove(renderer);
     }
-    cell.shown = renderer->isVisible();
+    shown_[index] = renderer->isVisible();
     dirty_ = true;
     return true;
 }
@@ -106,8 +120,9 @@ void VoxelGridRenderer::Release(size_t index) {
     if (!cell.taken)
         return;
     MeshRenderer* renderer = cell.renderer.Get();
-    bool shown = cell.shown;
+    bool shown = shown_[index];
     cell = Cell{};
+    shown_[index] = 0;
     --members_;
     dirty_ = true;
     if (!renderer)
@@ -120,16 +135,15 @@ void VoxelGridRenderer::Release(size_t index) {
 }
 
 void VoxelGridRenderer::Shown(MeshRenderer* renderer, bool shown) {
-    Cell& cell = cells_[renderer->gridCell_];
-    if (cell.shown != shown) {
-        cell.shown = shown;
+    uint8_t& now = shown_[renderer->gridCell_];
+    if (now != static_cast<uint8_t>(shown)) {
+        now = shown;
         dirty_ = true;
     }
 }
 
 void VoxelGridRenderer::Gone(MeshRenderer* renderer) {
-    Cell& cell = cells_[renderer->gridCell_];
-    cell.shown = false;
+    shown_[renderer->gridCell_] = 0;
     Release(renderer->gridCell_);
 }
 
@@ -189,6 +203,18 @@ uint16_t VoxelGridRenderer::ShapeFor(const std::shared_ptr<Mesh>& mesh, const Ma
             piece.triangles.push_back(static_cast<uint32_t>(at));
         }
     }
+    for (int side = 0; side <= ALWAYS; ++side) {
+        Piece& piece = shape.pieces[side];
+        shape.vertexCount[side] = static_cast<uint32_t>(piece.positions.size());
+        shape.indexCount[side] = static_cast<uint32_t>(piece.triangles.size());
+        if (piece.positions.empty())
+            continue;
+        piece.lo = piece.hi = piece.positions[0];
+        for (const Vector3& v : piece.positions) {
+            piece.lo = Vector3::Min(piece.lo, v);
+            piece.hi = Vector3::Max(piece.hi, v);
+        }
+    }
     shapes_.push_back(std::move(shape));
     return static_cast<uint16_t>(shapes_.size() - 1);
 }
@@ -210,76 +236,112 @@ uint16_t VoxelGridRenderer::PartFor(const Material& material) {
     return static_cast<uint16_t>(parts_.size() - 1);
 }
 
-bool VoxelGridRenderer::Filled(int x, int y, int z) const {
-    if (x < 0 || y < 0 || z < 0 || x >= sizeX_ || y >= sizeY_ || z >= sizeZ_)
-        return false;
-    return cells_[(static_cast<size_t>(x) * sizeY_ + y) * sizeZ_ + z].shown;
-}
-
 const std::vector<VoxelGridRenderer::Part>& VoxelGridRenderer::parts() {
     if (dirty_)
         Rebuild();
     return parts_;
 }
 
-void VoxelGridRenderer::Append(const Piece& piece, const Cell& cell, Mesh& mesh) {
-    auto base = static_cast<uint32_t>(mesh.vertices.size());
-    Color tint = cell.tint;
-    for (size_t i = 0; i < piece.positions.size(); ++i) {
-        mesh.vertices.push_back(piece.positions[i] + cell.offset);
-        mesh.normals.push_back(piece.normals[i]);
-        Vector2 uv = piece.uv[i];
-        mesh.uv.push_back({uv.x * cell.uvScale.x + cell.uvOffset.x,
-                           uv.y * cell.uvScale.y + cell.uvOffset.y});
-        Color32 c = piece.colors[i];
-        if (cell.tint.r == 255 && cell.tint.g == 255 && cell.tint.b == 255)
-            mesh.colors.push_back(c);
-        else
-            mesh.colors.push_back(Color32(Color(c) * tint));
-    }
-    for (uint32_t t : piece.triangles)
-        mesh.triangles.push_back(base + t);
-}
-
 void VoxelGridRenderer::Rebuild() {
     dirty_ = false;
     ++rebuilds_;
-    for (Part& part : parts_) {
-        Mesh& m = *part.mesh;
-        m.vertices.clear();
-        m.normals.clear();
-        m.uv.clear();
-        m.colors.clear();
-        m.triangles.clear();
-    }
-    Vector3 lo{INFINITY, INFINITY, INFINITY}, hi = -lo;
+    // First which sides of each shown member are open, and how much each part will hold; then
+    // the arrays are sized once and filled.
+    const size_t strideX = static_cast<size_t>(sizeY_) * sizeZ_, strideY = sizeZ_;
+    open_.assign(cells_.size(), 0);
+    counts_.assign(parts_.size(), {0, 0});
     size_t index = 0;
     for (int x = 0; x < sizeX_; ++x) {
         for (int y = 0; y < sizeY_; ++y) {
             for (int z = 0; z < sizeZ_; ++z, ++index) {
-                const Cell& cell = cells_[index];
-                if (!cell.shown)
+                if (!shown_[index])
                     continue;
+                const Cell& cell = cells_[index];
+                uint8_t open = 1 << ALWAYS;
+                if (x == 0 || !shown_[index - strideX])
+                    open |= 1 << 0;
+                if (x == sizeX_ - 1 || !shown_[index + strideX])
+                    open |= 1 << 1;
+                if (y == 0 || !shown_[index - strideY])
+                    open |= 1 << 2;
+                if (y == sizeY_ - 1 || !shown_[index + strideY])
+                    open |= 1 << 3;
+                if (z == 0 || !shown_[index - 1])
+                    open |= 1 << 4;
+                if (z == sizeZ_ - 1 || !shown_[index + 1])
+                    open |= 1 << 5;
+                open_[index] = open;
+                // Sums without branches: which sides are open is anyone's guess.
                 const Shape& shape = shapes_[cell.shape];
-                Mesh& mesh = *parts_[cell.part].mesh;
-                for (int side = 0; side < SIDES; ++side) {
-                    const int* s = STEP[side];
-                    if (!shape.pieces[side].triangles.empty() &&
-                        !Filled(x + s[0], y + s[1], z + s[2]))
-                        Append(shape.pieces[side], cell, mesh);
+                auto& count = counts_[cell.part];
+                for (int side = 0; side <= ALWAYS; ++side) {
+                    size_t on = (open >> side) & 1u;
+                    count.first += on * shape.vertexCount[side];
+                    count.second += on * shape.indexCount[side];
                 }
-                if (!shape.pieces[ALWAYS].triangles.empty())
-                    Append(shape.pieces[ALWAYS], cell, mesh);
             }
         }
     }
-    for (Part& part : parts_) {
-        for (const Vector3& v : part.mesh->vertices) {
-            lo = Vector3::Min(lo, v);
-            hi = Vector3::Max(hi, v);
-        }
-        part.mesh->MarkChanged();
+    for (size_t p = 0; p < parts_.size(); ++p) {
+        Mesh& m = *parts_[p].mesh;
+        m.vertices.resize(counts_[p].first);
+        m.normals.resize(counts_[p].first);
+        m.uv.resize(counts_[p].first);
+        m.colors.resize(counts_[p].first);
+        m.triangles.resize(counts_[p].second);
+        counts_[p] = {0, 0};  // now the fill positions
     }
+    Vector3 lo{INFINITY, INFINITY, INFINITY}, hi = -lo;
+    for (index = 0; index < cells_.size(); ++index) {
+        uint8_t open = open_[index];
+        if (!open)
+            continue;
+        const Cell& cell = cells_[index];
+        const Shape& shape = shapes_[cell.shape];
+        Mesh& m = *parts_[cell.part].mesh;
+        auto& at = counts_[cell.part];
+        const bool white = cell.tint.r == 255 && cell.tint.g == 255 && cell.tint.b == 255;
+        for (unsigned sides = open; sides != 0; sides &= sides - 1) {
+            const Piece& piece = shape.pieces[std::countr_zero(sides)];
+            const size_t n = piece.positions.size();
+            if (n == 0)
+                continue;
+            auto base = static_cast<uint32_t>(at.first);
+            // Raw pointers: the compiler then knows the piece is not written through the mesh.
+            const Vector3* __restrict fromPosition = piece.positions.data();
+            const Vector2* __restrict fromUv = piece.uv.data();
+            const Color32* __restrict fromColor = piece.colors.data();
+            const uint32_t* __restrict fromTriangle = piece.triangles.data();
+            Vector3* __restrict position = m.vertices.data() + at.first;
+            Vector2* __restrict uv = m.uv.data() + at.first;
+            Color32* __restrict color = m.colors.data() + at.first;
+            uint32_t* __restrict triangle = m.triangles.data() + at.second;
+            std::copy(piece.normals.begin(), piece.normals.end(), m.normals.begin() + at.first);
+            const Vector3 offset = cell.offset;
+            const Vector2 scale = cell.uvScale, shift = cell.uvOffset;
+            for (size_t i = 0; i < n; ++i) {
+                position[i] = {fromPosition[i].x + offset.x, fromPosition[i].y + offset.y,
+                               fromPosition[i].z + offset.z};
+                uv[i] = {fromUv[i].x * scale.x + shift.x, fromUv[i].y * scale.y + shift.y};
+            }
+            if (white)
+                std::copy(fromColor, fromColor + n, color);
+            else
+                for (size_t i = 0; i < n; ++i)
+                    color[i] = Color32(Color(fromColor[i]) * Color(cell.tint));
+            for (size_t i = 0, k = piece.triangles.size(); i < k; ++i)
+                triangle[i] = base + fromTriangle[i];
+            at.first += n;
+            at.second += piece.triangles.size();
+            for (int k = 0; k < 3; ++k) {
+                float a = piece.lo[k] + offset[k], b = piece.hi[k] + offset[k];
+                lo[k] = a < lo[k] ? a : lo[k];
+                hi[k] = b > hi[k] ? b : hi[k];
+            }
+        }
+    }
+    for (Part& part : parts_)
+        part.mesh->MarkChanged();
     bounds_ = lo.x <= hi.x ? Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f} : Bounds{};
 }
 

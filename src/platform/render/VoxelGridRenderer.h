@@ -69,7 +69,6 @@ class VoxelGridRenderer : public Component {
     void Gone(MeshRenderer* renderer);
     void Release(size_t cell);
     void Rebuild();
-    bool Filled(int x, int y, int z) const;
 
     // A member mesh as it sits in the grid (rotated and scaled, not moved), cut into the
     // triangles facing each of the six sides (-x, +x, -y, +y, -z, +z) and the rest.
@@ -78,17 +77,19 @@ class VoxelGridRenderer : public Component {
         std::vector<Vector2> uv;
         std::vector<Color32> colors;
         std::vector<uint32_t> triangles;
+        Vector3 lo, hi;  // around the positions
     };
     struct Shape {
         std::shared_ptr<Mesh> mesh;
         uint64_t version = 0;
         Matrix4x4 linear;  // the member's rotation and scale in grid space
         Piece pieces[7];
+        uint32_t vertexCount[7] = {};
+        uint32_t indexCount[7] = {};
     };
     struct Cell {
         Ref<MeshRenderer> renderer;
         bool taken = false;
-        bool shown = false;
         uint16_t shape = 0;
         uint16_t part = 0;
         Vector3 offset;  // the member's origin in grid space
@@ -97,12 +98,15 @@ class VoxelGridRenderer : public Component {
     };
     uint16_t ShapeFor(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& linear);
     uint16_t PartFor(const Material& material);
-    void Append(const Piece& piece, const Cell& cell, Mesh& mesh);
 
     int sizeX_ = 0, sizeY_ = 0, sizeZ_ = 0;
     std::vector<Cell> cells_;
+    std::vector<uint8_t> shown_;  // per cell: a member is there and visible
     std::vector<Shape> shapes_;
     std::vector<Part> parts_;
+    // Rebuild's scratch: the open sides of each cell, and vertex and index counts per part.
+    std::vector<uint8_t> open_;
+    std::vector<std::pair<size_t, size_t>> counts_;
     int members_ = 0;
     bool dirty_ = true;
     bool listed_ = false;  // in the render pipeline's list

@@ -99,4 +99,34 @@ TEST_F(ParticleBurstsTest, AGoneCopyIsBuiltAgainAndAnEffectWithoutParticlesIsRef
     EXPECT_EQ(ObjectsNamed("Nothing"), 0);
 }
 
+// Facing along a direction turns a burst as LookRotation of that direction would.
+TEST_F(ParticleBurstsTest, FacingAlongADirectionIsTheLookRotation) {
+    auto make = [] {
+        auto* ps = GameObject::Create("burst")->AddComponent<ParticleSystem>();
+        ps->main.playOnAwake = false;
+        ps->shape.shapeType = ParticleShapeType::Cone;
+        ps->shape.radius = 0.5f;
+        ps->shape.angle = 40.0f;
+        return ps;
+    };
+    ParticleSystem* along = make();
+    ParticleSystem* turned = make();
+    const Vector3 ways[] = {{1, 0, 0}, {0, 0, -1}, {0.3f, 0.8f, -0.2f}, {0, 1, 0}, {0, -2, 0}};
+    for (Vector3 way : ways) {
+        Random::InitState(3);
+        along->Clear();
+        along->EmitAlong(8, {1, 2, 3}, way);
+        Random::InitState(3);
+        turned->Clear();
+        turned->EmitAt(8, {1, 2, 3}, Quaternion::LookRotation(way));
+        ASSERT_EQ(along->particleCount(), 8);
+        ASSERT_EQ(turned->particleCount(), 8);
+        for (int i = 0; i < 8; ++i) {
+            const Particle &a = along->particles()[i], &b = turned->particles()[i];
+            EXPECT_LT((a.position - b.position).magnitude(), 1e-4f) << way.x << way.y << way.z;
+            EXPECT_LT((a.velocity - b.velocity).magnitude(), 1e-4f) << way.x << way.y << way.z;
+        }
+    }
+}
+
 }  // namespace
