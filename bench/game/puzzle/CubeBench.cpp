@@ -2,6 +2,7 @@
 // full cube (the ray, the sphere query and the broken voxels with their bursts).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,9 @@ void operator delete[](void* p, std::size_t) noexcept {
 }
 
 namespace {
+// The voxels of the last cube built, by cell, as the controller keeps them.
+std::array<game::Voxel*, 1000> g_cells{};
+
 // The boom box of the puzzle as the controller builds it: the stone voxel template in every
 // cell, drawn through the container's voxel grid.
 GameObject* BuildCube() {
@@ -64,8 +68,17 @@ GameObject* BuildCube() {
                 GameObject* v = Instantiate(voxel, container->transform());
                 v->transform()->localPosition({x + 0.5f, float(y), z + 0.5f});
                 grid->Add(v->GetComponent<MeshRenderer>(), x, y, z);
+                g_cells[(x * 10 + y) * 10 + z] = v->GetComponent<game::Voxel>();
             }
     return container;
+}
+
+// The voxel a collider of the cube belongs to, found by its cell as the controller finds it.
+game::Voxel* VoxelAt(Collider* c) {
+    Vector3 p = c->transform()->localPosition();
+    int x = static_cast<int>(p.x), y = static_cast<int>(p.y + 0.5f), z = static_cast<int>(p.z);
+    game::Voxel* v = g_cells[(x * 10 + y) * 10 + z];
+    return v && v->gameObject() == c->gameObject() ? v : nullptr;
 }
 
 void BM_BuildCube1000Voxels(benchmark::State& state) {
@@ -79,6 +92,22 @@ void BM_BuildCube1000Voxels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildCube1000Voxels)->Unit(benchmark::kMicrosecond);
+
+// The cube built and the first tap into it: the physics takes the new boxes and sorts them
+// into its tree before the ray is cast.
+void BM_BuildCubeAndFirstTap(benchmark::State& state) {
+    Engine engine;
+    for (auto _ : state) {
+        GameObject* cube = BuildCube();
+        RaycastHit hit;
+        benchmark::DoNotOptimize(Physics::Raycast(Ray({5.2f, 5.3f, -20.0f}, {0, 0, 1}), hit));
+        state.PauseTiming();
+        DestroyImmediate(cube);
+        engine.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildCubeAndFirstTap)->Unit(benchmark::kMicrosecond);
 
 // One blow on the front face of a full cube, as the controller makes it.
 void BM_HammerBlowOnFullCube(benchmark::State& state) {
@@ -94,7 +123,7 @@ void BM_HammerBlowOnFullCube(benchmark::State& state) {
         RaycastHit hit;
         Physics::Raycast(Ray({5.2f, 5.3f, -20.0f}, {0, 0, 1}), hit);
         for (Collider* c : Physics::OverlapSphere(hit.point, 1.5f)) {
-            if (auto* v = c->gameObject()->GetComponent<game::Voxel>()) {
+            if (auto* v = VoxelAt(c)) {
                 v->ExplodeVoxel(hit);
                 ++broken;
             }
@@ -173,7 +202,7 @@ void BM_BlowAndNextFrame(benchmark::State& state) {
         RaycastHit hit;
         Physics::Raycast(Ray({5.2f, 5.3f, -20.0f}, {0, 0, 1}), hit);
         for (Collider* c : Physics::OverlapSphere(hit.point, 1.5f)) {
-            if (auto* v = c->gameObject()->GetComponent<game::Voxel>())
+            if (auto* v = VoxelAt(c))
                 v->ExplodeVoxel(hit);
         }
         engine.Step();

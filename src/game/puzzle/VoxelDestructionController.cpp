@@ -97,6 +97,7 @@ void VoxelDestructionController::CreateBoomBox(
     // The stone is drawn as one mesh of the faces no other stone covers; the voxels stay
     // objects with their colliders, and the mesh follows them as they break.
     auto* grid = container->AddComponent<platform::VoxelGridRenderer>();
+    voxelGrid = {};
     const int n = GameTools::CUBE_COUNT;
     grid->size(n, n, n);
     for (int x = 0; x < n; ++x) {
@@ -115,11 +116,31 @@ void VoxelDestructionController::CreateBoomBox(
                     GameTools::SetMaterial(renderer, material);
                 if (renderer)
                     grid->Add(renderer, x, y, z);
-                if (Voxel* v = voxel->GetComponent<Voxel>())
+                if (Voxel* v = voxel->GetComponent<Voxel>()) {
                     v->cell = (x * 10 + y) * 10 + z;
+                    voxelGrid[v->cell] = v;
+                }
             }
         }
     }
+}
+
+Voxel* VoxelDestructionController::VoxelOf(platform::Collider* collider) const {
+    platform::Transform* t = collider->transform();
+    platform::GameObject* container = voxelContainer.Get();
+    if (container && t->parent() == container->transform()) {
+        // Voxels stand on the floor of their cell: (x + 0.5, y, z + 0.5).
+        Vector3 p = t->localPosition();
+        int x = GameTools::WorldToIndex(p.x), y = GameTools::WorldToIndex(p.y + 0.5f),
+            z = GameTools::WorldToIndex(p.z);
+        const int n = GameTools::CUBE_COUNT;
+        if (x >= 0 && y >= 0 && z >= 0 && x < n && y < n && z < n) {
+            Voxel* v = voxelGrid[(x * 10 + y) * 10 + z].Get();
+            if (v && v->gameObject() == collider->gameObject())
+                return v;
+        }
+    }
+    return collider->gameObject()->GetComponent<Voxel>();
 }
 
 void VoxelDestructionController::LoadSolutions(const std::vector<Solution>& solutions,
@@ -230,7 +251,7 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
                  hit.point, hitRadius, platform::Physics::DefaultRaycastLayers)) {
             if (!c->IsAlive() || !c->gameObject()->CompareTag(Tags::VOXEL))
                 continue;
-            if (Voxel* voxel = c->gameObject()->GetComponent<Voxel>()) {
+            if (Voxel* voxel = VoxelOf(c)) {
                 voxel->ExplodeVoxel(hit);
                 ++broken;
             }

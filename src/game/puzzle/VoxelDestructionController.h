@@ -19,6 +19,7 @@
 
 namespace platform {
 class Camera;
+class Collider;
 class Material;
 class GameObject;
 class PanGestureRecognizer;
@@ -128,6 +129,10 @@ class VoxelDestructionController : public platform::Component {
     // The stone voxels in every cell the treasure leaves, drawn through one voxel grid renderer
     // (on software GL the vertices drawn set the frame time, so covered faces are left out).
     void CreateBoomBox(const std::shared_ptr<platform::Material>& material);
+    // The stone voxel a collider belongs to, found by its cell (no search of its components),
+    // or null.
+    Voxel* VoxelOf(platform::Collider* collider) const;
+    std::array<platform::Ref<Voxel>, 1000> voxelGrid;
     void ShowExplosion();
     void OnPanGesture(platform::PanGestureRecognizer& gesture);
     int coinsThrown = 0;

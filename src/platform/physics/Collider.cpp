@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -7,6 +9,35 @@
 namespace platform {
 namespace {
 uint64_t g_nextCreationOrder = 1;
+
+// The inverse of a placement (rotation, scale and shear, then a move): the 3 x 3 part inverted
+// by its cofactors, the move undone. A fraction of a general 4 x 4 inverse, and every collider
+// takes one when it moves. A part that cannot be inverted (a zero scale) is left to the general
+// inverse, as before.
+Matrix4x4 InversePlacement(const Matrix4x4& m) {
+    const auto& a = m.m;
+    float c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
+    float c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
+    float c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
+    float det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
+    if (det == 0.0f || !std::isfinite(det))
+        return m.inverse();
+    float inv = 1.0f / det;
+    Matrix4x4 out;
+    auto& r = out.m;
+    r[0][0] = c00 * inv;
+    r[1][0] = c01 * inv;
+    r[2][0] = c02 * inv;
+    r[0][1] = (a[0][2] * a[2][1] - a[0][1] * a[2][2]) * inv;
+    r[1][1] = (a[0][0] * a[2][2] - a[0][2] * a[2][0]) * inv;
+    r[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * inv;
+    r[0][2] = (a[0][1] * a[1][2] - a[0][2] * a[1][1]) * inv;
+    r[1][2] = (a[0][2] * a[1][0] - a[0][0] * a[1][2]) * inv;
+    r[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * inv;
+    for (int i = 0; i < 3; ++i)
+        r[i][3] = -(r[i][0] * a[0][3] + r[i][1] * a[1][3] + r[i][2] * a[2][3]);
+    return out;
+}
 }
 
 Collider::Collider() : creationOrder_(g_nextCreationOrder++) {}
@@ -34,8 +65,9 @@ bool Collider::Sync() const {
         return false;
     seenStamp_ = stamp;
     seenShapeVersion_ = shapeVersion_;
+    const Matrix4x4& localToWorld = t->localToWorldMatrix();
     worldBounds_ =
-        const_cast<Collider*>(this)->RefreshShape(t->localToWorldMatrix(), t->worldToLocalMatrix());
+        const_cast<Collider*>(this)->RefreshShape(localToWorld, InversePlacement(localToWorld));
     ++refreshes_;
     return true;
 }

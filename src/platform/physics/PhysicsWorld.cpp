@@ -18,14 +18,15 @@ void PhysicsWorld::Add(Collider* collider) {
         return;
     collider->world_ = this;
     collider->slot_ = static_cast<int>(colliders_.size());
-    collider->Sync();
     colliders_.push_back(collider);
-    boxes_.push_back(collider->worldBounds_);
-    seen_.push_back(
-        {collider->transform(), collider->transform()->worldStamp(), collider->refreshes_});
+    // Its box is taken before the next query: a new object is usually placed right after its
+    // colliders wake, so taking it now would be wasted.
+    boxes_.emplace_back();
+    seen_.push_back({collider->transform(), NOT_SEEN, NOT_SEEN});
     if (collider->HasShapeSource())
         watched_.push_back(collider);
     rebuild_ = true;
+    added_ = true;
 }
 
 void PhysicsWorld::Remove(Collider* collider) {
@@ -84,11 +85,13 @@ void PhysicsWorld::Sync() {
         for (size_t i = 0; i < colliders_.size(); ++i)
             moved |= Update(i);
         scanAll_ = false;
-    } else if (stamp != seenGlobalStamp_) {
-        // Something moved somewhere (often only the camera): compare each collider's stamp.
+    } else if (stamp != seenGlobalStamp_ || added_) {
+        // Something moved somewhere (often only the camera), or colliders came whose boxes are
+        // still to be taken: compare each collider's stamp.
         for (size_t i = 0; i < colliders_.size(); ++i)
             moved |= UpdateIfMoved(i);
     }
+    added_ = false;
     seenGlobalStamp_ = stamp;
     for (Collider* c : watched_)
         moved |= Update(static_cast<size_t>(c->slot_));

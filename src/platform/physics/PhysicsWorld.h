@@ -52,10 +52,12 @@ class PhysicsWorld : public EngineService {
         uint64_t refreshes;
     };
     std::vector<Seen> seen_;
+    static constexpr uint64_t NOT_SEEN = ~0ull;  // a collider whose box is still to be taken
     std::vector<Collider*> watched_;  // colliders whose shape has a source besides the transform
     Bvh tree_;
     bool rebuild_ = true;
     bool scanAll_ = true;
+    bool added_ = false;
     uint64_t seenGlobalStamp_ = 0;
     size_t movedSinceBuild_ = 0;
 };

@@ -45,7 +45,16 @@ Matrix4x4 PlaceIn(const Transform* grid, const Transform* member) {
     for (const Transform* t = member; t; t = t->parent()) {
         if (t == grid)
             return place;
-        place = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()) * place;
+        Quaternion r = t->localRotation();
+        Vector3 scale = t->localScale(), at = t->localPosition();
+        if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && scale.x == 1 && scale.y == 1 &&
+            scale.z == 1) {
+            // Only moved (as voxels are): the translation alone.
+            for (int k = 0; k < 3; ++k)
+                place.m[k][3] += at[k];
+        } else {
+            place = Matrix4x4::TRS(at, r, scale) * place;
+        }
     }
     return grid->worldToLocalMatrix() * member->localToWorldMatrix();
 }
