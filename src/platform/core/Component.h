@@ -58,8 +58,10 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults note that they did nothing, so the engine stops calling them: a scene of
+    // thousands of voxels without updates then costs nothing per frame.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -70,6 +72,8 @@ class Component : public Object {
     bool started_ = false;
     bool enableSent_ = false;  // OnEnable was called and OnDisable has not followed
     bool registered_ = false;  // in the engine's list of updated components
+    bool noUpdate_ = false;    // Update is the default one
+    bool noLateUpdate_ = false;
 };
 
 }  // namespace platform

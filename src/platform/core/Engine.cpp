@@ -76,7 +76,7 @@ void Engine::Step() {
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i].component;
         // The token outlives the component; the vector keeps it.
-        if (!components_[i].life->alive)
+        if (!components_[i].life->alive || c->noUpdate_)
             continue;
         if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
             c->Update();
@@ -86,7 +86,7 @@ void Engine::Step() {
     RunTimers();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i].component;
-        if (!components_[i].life->alive)
+        if (!components_[i].life->alive || c->noLateUpdate_)
             continue;
         if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
             c->LateUpdate();
