@@ -74,22 +74,28 @@ void Engine::Step() {
     RunHooks(FramePhase::BeforeUpdate);
     RunStarts();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i].component;
         // The token outlives the component; the vector keeps it.
-        if (!components_[i].life->alive || c->noUpdate_)
+        if (components_[i].noUpdate || !components_[i].life->alive)
             continue;
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
-            c->Update();
+        Component* c = components_[i].component;
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) {
+            c->Update();  // may add components: the vector can move
+            if (components_[i].life->alive && c->noUpdate_)
+                components_[i].noUpdate = true;
+        }
     }
     RunHooks(FramePhase::AfterUpdate);
     RunRoutines(false);
     RunTimers();
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i].component;
-        if (!components_[i].life->alive || c->noLateUpdate_)
+        if (components_[i].noLateUpdate || !components_[i].life->alive)
             continue;
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy())
+        Component* c = components_[i].component;
+        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) {
             c->LateUpdate();
+            if (components_[i].life->alive && c->noLateUpdate_)
+                components_[i].noLateUpdate = true;
+        }
     }
     RunHooks(FramePhase::AfterLateUpdate);
     RunHooks(FramePhase::Render);

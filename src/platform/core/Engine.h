@@ -110,6 +110,10 @@ class Engine {
     struct Entry {
         Component* component;
         LifeRef life;
+        // Its Update / LateUpdate is the default one: the frame loops pass it by without
+        // touching the component.
+        bool noUpdate = false;
+        bool noLateUpdate = false;
     };
     struct DelayedDestroy {
         Object* object;
