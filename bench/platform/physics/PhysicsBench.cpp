@@ -94,8 +94,9 @@ void BM_TapIntoCube_AfterCameraMoved(benchmark::State& state) {
 }
 BENCHMARK(BM_TapIntoCube_AfterCameraMoved);
 
-// The first query after voxels broke (a collider left the world): the tree is rebuilt over the
-// remaining 999 boxes, then the ray is cast.
+// The first query after a collider left the world and came back: leaving keeps the tree, but
+// joining rebuilds it over the 1000 boxes before the ray is cast (BM_TapAfterBlow is a blow's
+// colliders leaving for good).
 void BM_TapAfterVoxelBroke(benchmark::State& state) {
     VoxelCube cube;
     size_t i = 0;
@@ -137,7 +138,7 @@ void BM_TapAfterBlow(benchmark::State& state) {
     state.counters["remove_us"] = removeSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["caught"] = static_cast<double>(caught.size());
 }
-BENCHMARK(BM_TapAfterBlow)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TapAfterBlow)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 void BM_TapIntoCube_BruteForce(benchmark::State& state) {
     VoxelCube cube;
