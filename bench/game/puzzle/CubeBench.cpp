@@ -16,9 +16,9 @@
 #include "platform/particles/ParticleBursts.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VoxelGridRenderer.h"
-#include "platform/prefs/Prefs.h"
 
 using namespace platform;
 

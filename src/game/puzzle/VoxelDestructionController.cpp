@@ -21,12 +21,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VoxelGridRenderer.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 
 namespace game {
 using platform::Vector3;

@@ -3,8 +3,8 @@
 // quick taps into hammer blows that break the stone around the tapped point, and offers the
 // solution pictures as buttons; a pick ends the puzzle through the scene's callbacks.
 #include <array>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>

@@ -72,7 +72,7 @@ class Component : public Object {
     bool started_ = false;
     bool enableSent_ = false;  // OnEnable was called and OnDisable has not followed
     bool registered_ = false;  // in the engine's list of updated components
-    bool noUpdate_ = false;  // Update is the default one (the engine notes it in its list)
+    bool noUpdate_ = false;    // Update is the default one (the engine notes it in its list)
     bool noLateUpdate_ = false;
 };
 

@@ -38,7 +38,7 @@ Matrix4x4 InversePlacement(const Matrix4x4& m) {
         r[i][3] = -(r[i][0] * a[0][3] + r[i][1] * a[1][3] + r[i][2] * a[2][3]);
     return out;
 }
-}
+}  // namespace
 
 Collider::Collider() : creationOrder_(g_nextCreationOrder++) {}
 

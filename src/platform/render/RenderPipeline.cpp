@@ -271,8 +271,8 @@ void RenderPipeline::BuildScene() {
         const auto& parts = grid->parts();
         const Matrix4x4& m = grid->transform()->localToWorldMatrix();
         const Bounds& local = grid->localBounds();
-        float scale = std::max(
-            {m.GetColumn3(0).magnitude(), m.GetColumn3(1).magnitude(), m.GetColumn3(2).magnitude()});
+        float scale = std::max({m.GetColumn3(0).magnitude(), m.GetColumn3(1).magnitude(),
+                                m.GetColumn3(2).magnitude()});
         if (!frustum.Sees(m.MultiplyPoint3x4(local.center), local.extents.magnitude() * scale))
             continue;
         float d = (grid->transform()->position() - eye).sqrMagnitude();
@@ -287,8 +287,8 @@ void RenderPipeline::BuildScene() {
         // which is most of a frame's cost on software GL.
         std::sort(group.begin(), group.end(),
                   [](const Item& a, const Item& b) { return a.sqrDistance < b.sqrDistance; });
-        RenderBatch batch = BatchOf(*group.front().mesh, *group.front().material,
-                                    frame_.instances.size());
+        RenderBatch batch =
+            BatchOf(*group.front().mesh, *group.front().material, frame_.instances.size());
         for (const Item& item : group)
             frame_.instances.push_back(InstanceOf(*item.transform, *item.material));
         batch.instanceCount = group.size();

@@ -72,7 +72,8 @@ class VoxelGridTest : public testsupport::EngineTest {
             auto it = cells.find({x, y, z});
             return it != cells.end() && it->second.Get() && it->second->isVisible();
         };
-        const int step[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+        const int step[6][3] = {{-1, 0, 0}, {1, 0, 0},  {0, -1, 0},
+                                {0, 1, 0},  {0, 0, -1}, {0, 0, 1}};
         std::map<Face, int> faces;
         for (auto& [cell, r] : cells) {
             auto [x, y, z] = cell;
@@ -101,7 +102,8 @@ TEST_F(VoxelGridTest, MeshHoldsExactlyTheVisibleFacesAfterAnySequenceOfChanges) 
         for (int y = 0; y < N; ++y)
             for (int z = 0; z < N; ++z)
                 if (rng() % 8 != 0) {
-                    ASSERT_TRUE(grid->Add(Voxel(x, y, z, rng() % 5 == 0 ? other : nullptr), x, y, z));
+                    ASSERT_TRUE(
+                        grid->Add(Voxel(x, y, z, rng() % 5 == 0 ? other : nullptr), x, y, z));
                 }
     Frames(1);
     ASSERT_EQ(MeshFaces(), ExpectedFaces()) << "as built";

@@ -107,7 +107,8 @@ class LevelScene : public testsupport::EngineTest {
             stone.insert({int(p.x), int(p.y), int(p.z)});
             ASSERT_EQ(t->gameObject()->GetComponent<MeshRenderer>()->grid(), grid);
         }
-        const int step[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+        const int step[6][3] = {{-1, 0, 0}, {1, 0, 0},  {0, -1, 0},
+                                {0, 1, 0},  {0, 0, -1}, {0, 0, 1}};
         std::multiset<std::tuple<int, int, int, int>> expected, drawn;
         int hidden = 0;
         for (auto [x, y, z] : stone) {
@@ -136,8 +137,8 @@ class LevelScene : public testsupport::EngineTest {
                               int(std::floor(inside.z)), side});
             }
         }
-        EXPECT_TRUE(drawn == expected) << drawn.size() << " triangles drawn, " << expected.size()
-                                       << " expected";
+        EXPECT_TRUE(drawn == expected)
+            << drawn.size() << " triangles drawn, " << expected.size() << " expected";
         EXPECT_GT(hidden, 0);
     }
     RubblexApp* app = nullptr;
