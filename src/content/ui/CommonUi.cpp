@@ -6,7 +6,7 @@
 #include "framework/app/MireloAnimationController.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/UiItemsController.h"
-#include "game/puzzle/UiLevelController.h"
+#include "game/shell/UiLevelController.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/BannerInset.h"
 #include "game/shell/DialogBubble.h"

@@ -2,14 +2,14 @@
 
 #include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
-#include "game/shell/UiController.h"
+#include "game/puzzle/PuzzleUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 
 namespace game {
 using platform::Vector3;
 
-void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter, UiController* ui) {
+void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter, platform::Component* ui) {
     coinCounterTransform = counter;
     uiController = ui;
 }
@@ -41,7 +41,7 @@ platform::Routine Coin::MoveToCoinCounter() {
     if (RubblexApp* app = RubblexApp::Instance())
         if (app->GetItemInventory())
             app->GetItemInventory()->AddCoins(1);
-    if (UiController* ui = uiController.Get())
+    if (auto* ui = dynamic_cast<PuzzleUi*>(uiController.Get()))
         ui->UpdateItems();
     if (platform::GameObject* thrower = throwerObject.Get())
         platform::Destroy(thrower);

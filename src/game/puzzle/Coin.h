@@ -10,12 +10,11 @@ class Camera;
 
 namespace game {
 
-class UiController;
 
 class Coin : public platform::Component {
   public:
     platform::Ref<platform::Transform> coinCounterTransform;
-    platform::Ref<UiController> uiController;
+    platform::Ref<platform::Component> uiController;  // the scene's UI (a PuzzleUi)
     platform::Vector3 initialScale = platform::Vector3::one();
     platform::Vector3 finalScale = {0.3f, 0.3f, 0.3f};
     platform::Vector3 initialPos;
@@ -23,7 +22,7 @@ class Coin : public platform::Component {
     float lerpTime = 0.5f;
     float currentLerpTime = 0.0f;
 
-    void InitializeCoin(platform::Camera* cam, platform::Transform* counter, UiController* ui);
+    void InitializeCoin(platform::Camera* cam, platform::Transform* counter, platform::Component* ui);
     void Collect();
     bool collecting() const { return collecting_; }
 

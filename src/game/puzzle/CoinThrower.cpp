@@ -6,7 +6,7 @@ namespace game {
 
 void CoinThrower::InitializeCoinThrower(platform::Camera* cam,
                                         platform::Transform* coinCounterTransform,
-                                        UiController* uiController) {
+                                        platform::Component* uiController) {
     if (Coin* c = coin.Get())
         c->InitializeCoin(cam, coinCounterTransform, uiController);
 }

@@ -11,7 +11,6 @@ class Camera;
 namespace game {
 
 class Coin;
-class UiController;
 
 class CoinThrower : public platform::Component {
   public:
@@ -19,7 +18,7 @@ class CoinThrower : public platform::Component {
 
     // Hands the counter and the UI to the coin (the camera is not used).
     void InitializeCoinThrower(platform::Camera* cam, platform::Transform* coinCounterTransform,
-                               UiController* uiController);
+                               platform::Component* uiController);
 };
 
 }  // namespace game

@@ -9,12 +9,11 @@ class Text;
 
 namespace game {
 
-class UiController;
 class UiLifeController;
 
 class UiItemsController : public platform::Component {
   public:
-    platform::Ref<UiController> uiController;
+    platform::Ref<platform::Component> uiController;  // the common UI
     platform::Ref<platform::GameObject> itemsPanel;
     platform::Ref<UiLifeController> uiLifeController;
     platform::Ref<platform::Text> textNumCoins;

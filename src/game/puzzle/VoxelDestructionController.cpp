@@ -15,8 +15,7 @@
 #include "game/puzzle/TreasureVoxelCalculator.h"
 #include "game/puzzle/UiItemsController.h"
 #include "game/puzzle/Voxel.h"
-#include "game/shell/TutorialManager.h"
-#include "game/shell/UiController.h"
+#include "game/puzzle/PuzzleUi.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -30,6 +29,10 @@
 
 namespace game {
 using platform::Vector3;
+
+PuzzleUi* VoxelDestructionController::Ui() const {
+    return dynamic_cast<PuzzleUi*>(uiController.Get());
+}
 
 bool VoxelDestructionController::InitializeVoxelDestructionController(
     bool sculptor, const std::vector<Solution>& solutions, std::function<void()> onCorrectSolution,
@@ -150,7 +153,7 @@ void VoxelDestructionController::LoadSolutions(const std::vector<Solution>& solu
     std::vector<platform::Sprite> sprites;
     for (const Solution& s : solutions)
         sprites.push_back(s.Second());
-    if (UiController* ui = uiController.Get()) {
+    if (PuzzleUi* ui = Ui()) {
         if (isSculptor)
             ui->ShowSculptorSolutions();
         else
@@ -227,7 +230,7 @@ void VoxelDestructionController::ProcessInput(bool consumeHammer) {
 }
 
 void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consumeHammer) {
-    UiController* ui = uiController.Get();
+    PuzzleUi* ui = Ui();
     framework::MireloApp* app = framework::MireloApp::Instance();
     if ((ui && (ui->IsShowingPopUp() || ui->IsShowingTutorial())) || (app && app->IsFading()))
         return;
@@ -264,12 +267,11 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
                 RubblexApp::StatsIncHammerHits();
                 ++hammersUsedInLevel;
                 if (hammersUsedInLevel >= 4 && !isSculptor)
-                    if (TutorialManager* tutorials = TutorialManager::Instance())
-                        tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_SELECTSOLUTION,
-                                                         1.0f);
+                    if (ui)
+                        ui->ShowTutorialIfNotMade("SelectSolution", 1.0f);
             }
-            if (ui && ui->uiItemsController)
-                ui->uiItemsController->UpdateValues();
+            if (ui)
+                ui->UpdateItems();
         }
     } else if (hitObject->CompareTag(Tags::COIN)) {
         if (Coin* coin = hitObject->GetComponentInParent<Coin>())
@@ -292,7 +294,7 @@ void VoxelDestructionController::OnClear(bool hideMenuButton) {
     DestroyVoxelContainer();
     framework::RubblexAudioManager::PlayTreasureCorrect();
     ShowExplosion();
-    if (UiController* ui = uiController.Get()) {
+    if (PuzzleUi* ui = Ui()) {
         if (isSculptor)
             ui->HideSculptorSolutions();
         else
@@ -306,7 +308,7 @@ void VoxelDestructionController::OnFailed() {
     finished = true;
     framework::RubblexAudioManager::PlayTreasureIncorrect();
     ShowExplosion();
-    if (UiController* ui = uiController.Get()) {
+    if (PuzzleUi* ui = Ui()) {
         if (isSculptor)
             ui->HideSculptorSolutions();
         else

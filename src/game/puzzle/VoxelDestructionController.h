@@ -32,7 +32,7 @@ class CameraShake;
 class ItemInventory;
 class Treasure;
 class Voxel;
-class UiController;
+class PuzzleUi;
 
 class VoxelDestructionController : public platform::Component {
   public:
@@ -52,7 +52,9 @@ class VoxelDestructionController : public platform::Component {
     platform::Ref<platform::Camera> cam;
     platform::Ref<platform::GameObject> solutionExplosion;
     platform::Ref<CameraController> cameraController;
-    platform::Ref<UiController> uiController;
+    // the scene's UI (a component that answers PuzzleUi)
+    platform::Ref<platform::Component> uiController;
+    PuzzleUi* Ui() const;
     platform::Template treasureSolutionTemplate;
     platform::Ref<platform::Transform> solutionsContainer;
     std::shared_ptr<platform::Material> materialPlasterHit;

@@ -7,7 +7,7 @@
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/UiItemsController.h"
-#include "game/puzzle/UiLevelController.h"
+#include "game/shell/UiLevelController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/DialogBubble.h"
 #include "game/shell/KeyHolderController.h"
@@ -203,6 +203,10 @@ void UiController::HideMenuButton() {
 void UiController::UpdateItems() {
     if (UiItemsController* items = uiItemsController.Get())
         items->UpdateValues();
+}
+void UiController::ShowTutorialIfNotMade(const std::string& tutorialId, float waitBeforeSeconds) {
+    if (TutorialManager* tutorials = TutorialManager::Instance())
+        tutorials->ShowTutorialIfNotMade(tutorialId, waitBeforeSeconds);
 }
 void UiController::HideItems() {
     if (UiItemsController* items = uiItemsController.Get())

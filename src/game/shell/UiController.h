@@ -8,6 +8,7 @@
 
 #include "game/progress/RubblexApp.h"
 #include "game/progress/ShopInventory.h"
+#include "game/puzzle/PuzzleUi.h"
 #include "game/shell/UiState.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -40,7 +41,10 @@ class UiWorldController;
 class VoxelDestructionController;
 class WorldInfo;
 
-class UiController : public platform::Component, public SceneUiState, public ItemsView {
+class UiController : public platform::Component,
+                     public SceneUiState,
+                     public ItemsView,
+                     public PuzzleUi {
   public:
     static constexpr int MIN_HAMMER_PRICE = ShopInventory::MIN_HAMMER_PRICE;
     static constexpr int FEW_HAMMER_USES = 5;
@@ -93,12 +97,13 @@ class UiController : public platform::Component, public SceneUiState, public Ite
     void OnSettings();
 
     // panels and values
-    void ShowLevelSolutions();
-    void HideLevelSolutions();
-    void ShowSculptorSolutions();
-    void HideSculptorSolutions();
-    void HideMenuButton();
+    void ShowLevelSolutions() override;
+    void HideLevelSolutions() override;
+    void ShowSculptorSolutions() override;
+    void HideSculptorSolutions() override;
+    void HideMenuButton() override;
     void UpdateItems() override;
+    void ShowTutorialIfNotMade(const std::string& tutorialId, float waitBeforeSeconds) override;
     void HideItems();
     void FillCoins(platform::Text* textCoins) const;
     void FillProgress(platform::Text* textProgress) const;

@@ -3,7 +3,7 @@
 #include "framework/app/Scenes.h"
 #include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
-#include "game/puzzle/InterfaceSculptor.h"
+#include "game/shell/InterfaceSculptor.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"

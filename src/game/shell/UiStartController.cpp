@@ -3,7 +3,7 @@
 #include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/TextProvider.h"
-#include "game/puzzle/InterfaceLevel.h"
+#include "game/shell/InterfaceLevel.h"
 #include "game/shell/UiController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"

@@ -6,7 +6,7 @@
 #include "content/treasures/TreasureTemplates.h"
 #include "framework/app/Scenes.h"
 #include "game/progress/RubblexApp.h"
-#include "game/puzzle/InterfaceSculptor.h"
+#include "game/shell/InterfaceSculptor.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/UiController.h"
 #include "game/shell/UiSculptorController.h"

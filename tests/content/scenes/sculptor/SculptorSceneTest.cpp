@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/RubblexApp.h"
-#include "game/puzzle/InterfaceSculptor.h"
+#include "game/shell/InterfaceSculptor.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/VoxelDestructionController.h"

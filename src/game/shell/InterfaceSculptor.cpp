@@ -1,4 +1,4 @@
-#include "game/puzzle/InterfaceSculptor.h"
+#include "game/shell/InterfaceSculptor.h"
 
 #include "framework/audio/RubblexAudioManager.h"
 #include "game/puzzle/ResourceProvider.h"

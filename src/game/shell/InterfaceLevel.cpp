@@ -1,4 +1,4 @@
-#include "game/puzzle/InterfaceLevel.h"
+#include "game/shell/InterfaceLevel.h"
 
 #include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"

@@ -1,4 +1,4 @@
-#include "game/puzzle/UiLevelController.h"
+#include "game/shell/UiLevelController.h"
 
 #include <cstdio>
 
