@@ -15,7 +15,7 @@ namespace game {
 // a slot
 
 void ShopItemController::InitializeShopItem(const ShopItem* item, UiController* ui,
-                                             InterfaceShop* shop) {
+                                            InterfaceShop* shop) {
     shopItem = item;
     uiController = ui;
     interfaceShop = shop;

@@ -9,13 +9,6 @@
 #include "platform/ui/Text.h"
 
 namespace game {
-namespace {
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* o = object.Get())
-        o->SetActive(active);
-}
-}  // namespace
-
 void KeyHolderController::InitializeKey(bool isReceived) {
     received = isReceived;
     if (platform::Image* key = imageKey.Get())

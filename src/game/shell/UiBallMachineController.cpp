@@ -7,6 +7,7 @@
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
 #include "game/shell/InterfaceBallMachine.h"
+#include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -16,11 +17,6 @@
 
 namespace game {
 namespace {
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* o = object.Get())
-        o->SetActive(active);
-}
-
 RewardItem* BallMachineReward() {
     RewardManager* rewards = RewardManager::Instance();
     return rewards ? rewards->GetRewardBallMachine() : nullptr;
@@ -41,15 +37,15 @@ void UiBallMachineController::OnClickPlay() {
 
 void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
     if (numberOfCoins <= 0) {
-        SetActive(containerRewardCoins, false);
-        SetActive(panelReward, false);
+        SetPanelActive(containerRewardCoins, false);
+        SetPanelActive(panelReward, false);
         return;
     }
     framework::RubblexAudioManager::PlayReward();
     if (platform::Text* text = textRewardCoins.Get())
         text->text = "x" + std::to_string(numberOfCoins);
-    SetActive(containerRewardCoins, true);
-    SetActive(panelReward, true);
+    SetPanelActive(containerRewardCoins, true);
+    SetPanelActive(panelReward, true);
     if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
         app->GetItemInventory()->AddCoins(numberOfCoins);
 }
@@ -60,11 +56,11 @@ void UiBallMachineController::OnClickExit() {
 }
 
 void UiBallMachineController::ShowPanelStartReward(bool show) {
-    SetActive(panelStartReward, show);
+    SetPanelActive(panelStartReward, show);
 }
 
 void UiBallMachineController::ShowPanelExitReward(bool show) {
-    SetActive(panelExitReward, show);
+    SetPanelActive(panelExitReward, show);
 }
 
 // the gift box
@@ -106,8 +102,8 @@ void UiBallmachineRewardController::UpdateReward() {
 }
 
 void UiBallmachineRewardController::EnableGift(bool enable, const std::string& timeLeft) {
-    platform::Color color = enable ? platform::Color(1, 1, 1, 1)
-                                   : platform::Color(1, 1, 1, 102.0f / 255.0f);
+    platform::Color color =
+        enable ? platform::Color(1, 1, 1, 1) : platform::Color(1, 1, 1, 102.0f / 255.0f);
     if (platform::Image* top = imageGiftTop.Get())
         top->color = color;
     if (platform::Image* bottom = imageGiftBottom.Get())

@@ -3,41 +3,35 @@
 #include "framework/app/Scenes.h"
 #include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
-#include "game/shell/InterfaceSculptor.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/InterfaceSculptor.h"
+#include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace game {
-namespace {
-void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
-    if (platform::GameObject* o = object.Get())
-        o->SetActive(active);
-}
-}  // namespace
-
 void UiSculptorController::ShowRewardCoins(int numberOfCoins) {
     if (numberOfCoins <= 0)
         return;
     framework::RubblexAudioManager::PlayReward();
     if (platform::Text* text = textRewardCoins.Get())
         text->text = "x" + std::to_string(numberOfCoins);
-    SetActive(containerRewardCoins, true);
-    SetActive(panelReward, true);
+    SetPanelActive(containerRewardCoins, true);
+    SetPanelActive(panelReward, true);
     if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
         app->GetItemInventory()->AddCoins(numberOfCoins);
 }
 
 void UiSculptorController::HideRewardCoins() {
-    SetActive(containerRewardCoins, false);
-    SetActive(panelReward, false);
+    SetPanelActive(containerRewardCoins, false);
+    SetPanelActive(panelReward, false);
 }
 
 void UiSculptorController::ShowSculptorProgress(bool show, platform::Component* interfaceSculptor) {
-    SetActive(sculptorProgressPanel, show);
+    SetPanelActive(sculptorProgressPanel, show);
     auto* sculptor = dynamic_cast<InterfaceSculptor*>(interfaceSculptor);
     if (!show || !sculptor)
         return;
@@ -45,28 +39,28 @@ void UiSculptorController::ShowSculptorProgress(bool show, platform::Component* 
     if (steps < 0 || steps > SCULPTOR_NUM_STEPS)
         return;
     for (int i = 0; i < SCULPTOR_NUM_STEPS; ++i)
-        SetActive(sculptorProgressSteps[i], i < steps);
+        SetPanelActive(sculptorProgressSteps[i], i < steps);
     if (UiController* ui = uiController.Get())
         ui->FillCoins(textNumCoins.Get());
 }
 
 void UiSculptorController::ShowSculptorMenu(bool show) {
-    SetActive(menuPanel, show);
+    SetPanelActive(menuPanel, show);
     if (show)
         if (UiLifeController* life = uiMenuLifeController.Get())
             life->FillLife();
 }
 
 void UiSculptorController::ShowSolutions(bool show) {
-    SetActive(solutionsPanel, show);
+    SetPanelActive(solutionsPanel, show);
 }
 
 void UiSculptorController::ShowStepComplete(bool show) {
-    SetActive(stepCompletePanel, show);
+    SetPanelActive(stepCompletePanel, show);
 }
 
 void UiSculptorController::ShowExit(bool show) {
-    SetActive(exitSculptor, show);
+    SetPanelActive(exitSculptor, show);
 }
 
 TreasureSolutionButton* UiSculptorController::GetSolutionButton(int index) const {
