@@ -64,6 +64,19 @@ class ShadeBehind : public Component {
 };
 }  // namespace
 
+GameObject* SolutionsRow(Transform* panel) {
+    UiLocalText("Question", panel, Anchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, 60}},
+                "LevelWhichTreasure", 40, CREAM);
+    GameObject* row = UiObject("Solutions", panel, Fill(20, 20, 20, 70));
+    auto* grid = row->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {300, 300};
+    grid->spacing = {40, 0};
+    grid->childAlignment = TextAnchor::MiddleCenter;
+    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    return row;
+}
+
 Image* MenuPanel(const std::string& name, Transform* parent, const std::string& titleId,
                  Text** title, const std::vector<MenuButtonSpec>& buttons, float height) {
     Image* shade = UiImage(name + "Shade", parent, Fill(), Color(0.02f, 0.04f, 0.1f, 0.5f));

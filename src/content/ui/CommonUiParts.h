@@ -39,6 +39,9 @@ std::shared_ptr<platform::AnimatorController> PopAnimation(const std::string& ev
 platform::Image* Panel(const std::string& name, platform::Transform* parent, const Anchors& a,
                        platform::Color color = look::PANEL);
 
+// The question and the row of solution pictures inside a solutions panel; returns the row.
+platform::GameObject* SolutionsRow(platform::Transform* panel);
+
 struct MenuButtonSpec {
     std::string name, idText;
     platform::Color color;

@@ -50,16 +50,7 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
     Image* solutions =
         Panel("SolutionsPanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 440}});
     level->solutionsPanel = solutions->gameObject();
-    UiLocalText("Question", solutions->transform(),
-                Anchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -6}, {0, 60}}, "LevelWhichTreasure", 40,
-                CREAM);
-    GameObject* container = UiObject("Solutions", solutions->transform(), Fill(20, 20, 20, 70));
-    auto* grid = container->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {300, 300};
-    grid->spacing = {40, 0};
-    grid->childAlignment = TextAnchor::MiddleCenter;
-    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 1;
+    SolutionsRow(solutions->transform());
     solutions->gameObject()->SetActive(false);
 
     // the level-complete panel with the next button
