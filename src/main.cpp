@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     platform::GameInfo info;
     info.version = RUBBLEX_VERSION;
+    info.assetsMarker = "Palettes/palette.png";  // the cube cannot be drawn without it
     return platform::RunProgram(args, info);
 }

@@ -1,4 +1,5 @@
-// One committed set in the on-disk preference store.
+// The on-disk preference store: one committed set, one game action (a blow: three sets in one
+// batch), and opening a player's store (the full check of the file included).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,17 +10,51 @@
 using namespace platform;
 
 namespace {
-void BM_StoreSetInt(benchmark::State& state) {
-    auto dir =
+struct BenchDir {
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("rubblex-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    {
-        auto store = OpenSqlitePrefsStore((dir / "prefs.db").string());
-        int i = 0;
-        for (auto _ : state)
-            store->SetInt("inventory/numcoins", ++i);
-    }
-    std::filesystem::remove_all(dir);
+    BenchDir() { std::filesystem::create_directories(path); }
+    ~BenchDir() { std::filesystem::remove_all(path); }
+    std::string Store() const { return (path / "prefs.db").string(); }
+};
+
+void BM_StoreSetInt(benchmark::State& state) {
+    BenchDir dir;
+    auto store = OpenSqlitePrefsStore(dir.Store());
+    int i = 0;
+    for (auto _ : state)
+        store->SetInt("inventory/numcoins", ++i);
 }
 BENCHMARK(BM_StoreSetInt)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreBlowAction(benchmark::State& state) {
+    BenchDir dir;
+    auto store = OpenSqlitePrefsStore(dir.Store());
+    int i = 0;
+    for (auto _ : state) {
+        store->BeginBatch();
+        store->SetInt("inventory/currenthammerusesleft", i % 20);
+        store->SetInt("statistics/hammerhits", ++i);
+        store->SetInt("statistics/hammersspent", i / 20);
+        store->EndBatch();
+    }
+}
+BENCHMARK(BM_StoreBlowAction)->Unit(benchmark::kMicrosecond);
+
+// A store of `keys` values (four worlds of levels and the rest come to about 150).
+void BM_StoreOpen(benchmark::State& state) {
+    BenchDir dir;
+    {
+        auto store = OpenSqlitePrefsStore(dir.Store());
+        store->BeginBatch();
+        for (int i = 0; i < state.range(0); ++i)
+            store->SetString("worlds/" + std::to_string(i / 30) + "/levels/" +
+                                 std::to_string(i % 30) + "/clear",
+                             "yes");
+        store->EndBatch();
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OpenSqlitePrefsStore(dir.Store()));
+}
+BENCHMARK(BM_StoreOpen)->Arg(150)->Arg(5000)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -151,7 +151,8 @@ WorldMapParseResult LoadWorldMap(const std::string& worldName) {
     auto text = platform::Resources::LoadText(path);
     if (!text) {
         WorldMapParseResult r;
-        r.error = path + ": the world map is missing";
+        r.error = path + ": the world map is missing from the assets folder '" +
+                  platform::Resources::Root() + "'";
         return r;
     }
     return ParseWorldMap(*text, path);

@@ -1,11 +1,15 @@
 #include "game/progress/ItemInventory.h"
 
 #include "game/progress/RubblexApp.h"
+#include "platform/math/Mathf.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {
+using platform::Mathf;
+using platform::PrefsBatch;
 
 ItemInventory::ItemInventory() {
+    PrefsBatch action;
     NumberOfStockHammers(
         platform::Prefs::GetInt(ROUTE_INVENTORY_NUMHAMMERS, INITIAL_NUMBER_OF_HAMMERS));
     CurrentHammerUsesLeft(
@@ -37,9 +41,15 @@ void ItemInventory::SetCurrentHammerUsesLeft(int numUses) {
     platform::Prefs::SetInt(ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT, numUses);
 }
 
+int ItemInventory::GetTotalNumberOfHammerUses() const {
+    return Mathf::SaturatingAdd(currentHammerUsesLeft,
+                                Mathf::SaturatingMul(HAMMER_NUMBER_OF_USES, numberOfStockHammers));
+}
+
 void ItemInventory::OnHammerUsed() {
+    PrefsBatch action;
     int stockBefore = numberOfStockHammers;
-    CurrentHammerUsesLeft(currentHammerUsesLeft - 1);
+    CurrentHammerUsesLeft(Mathf::SaturatingAdd(currentHammerUsesLeft, -1));
     CheckHammers();
     if (numberOfStockHammers < stockBefore)
         RubblexApp::StatsIncHammersSpent();
@@ -47,18 +57,21 @@ void ItemInventory::OnHammerUsed() {
 
 void ItemInventory::CheckHammers() {
     if (currentHammerUsesLeft == 0 && numberOfStockHammers > 0) {
+        PrefsBatch action;
         NumberOfStockHammers(numberOfStockHammers - 1);
         CurrentHammerUsesLeft(HAMMER_NUMBER_OF_USES);
     }
 }
 
 void ItemInventory::AddCoins(int numberOfCoinsToAdd) {
-    NumberOfCoins(numberOfCoins + numberOfCoinsToAdd);
+    PrefsBatch action;
+    NumberOfCoins(Mathf::SaturatingAdd(numberOfCoins, numberOfCoinsToAdd));
     RubblexApp::StatsIncCoinsEarned(numberOfCoinsToAdd);
 }
 
 void ItemInventory::IncStockHammers(int number) {
-    NumberOfStockHammers(numberOfStockHammers + number);
+    PrefsBatch action;
+    NumberOfStockHammers(Mathf::SaturatingAdd(numberOfStockHammers, number));
     CheckHammers();
 }
 

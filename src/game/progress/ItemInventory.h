@@ -1,6 +1,7 @@
 #pragma once
 // The player's consumables: hammers in stock, the uses left on the hammer in hand, and coins.
-// Every change is written to the preference store at once.
+// Every change is written to the preference store at once; each action (a use, a hammer swap,
+// coins earned, hammers added) is one batch, so a killed game never keeps half of one.
 #include <string>
 
 namespace game {
@@ -31,9 +32,7 @@ class ItemInventory {
     void SetCurrentHammerUsesLeft(int numUses);
 
     bool HasHammers() const { return currentHammerUsesLeft > 0; }
-    int GetTotalNumberOfHammerUses() const {
-        return currentHammerUsesLeft + HAMMER_NUMBER_OF_USES * numberOfStockHammers;
-    }
+    int GetTotalNumberOfHammerUses() const;  // kept within int
     float GetCurrentHammerLife() const {
         return currentHammerUsesLeft / static_cast<float>(HAMMER_NUMBER_OF_USES);
     }

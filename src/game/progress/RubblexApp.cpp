@@ -13,6 +13,7 @@
 #include "game/progress/WorldInfoList.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tween.h"
 
@@ -35,7 +36,7 @@ void WriteBool(const std::string& key, bool value) {
     Prefs::SetString(key, value ? "yes" : "no");
 }
 void AddToInt(const std::string& key, int amount) {
-    Prefs::SetInt(key, Prefs::GetInt(key, 0) + amount);
+    Prefs::SetInt(key, platform::Mathf::SaturatingAdd(Prefs::GetInt(key, 0), amount));
 }
 }  // namespace
 
@@ -290,7 +291,7 @@ void RubblexApp::UpdateStatsPlayedTime() {
 }
 
 void RubblexApp::StatsUpdateSmallestLevelTime(float lastLevelSeconds) {
-    int ms = static_cast<int>(lastLevelSeconds * 1000.0f);  // truncated toward zero
+    int ms = platform::Mathf::ToIntSaturated(lastLevelSeconds * 1000.0);  // toward zero
     const char* key = "statistics/smallestleveltimems";
     if (!Prefs::HasKey(key) || Prefs::GetInt(key, 0) > ms)
         Prefs::SetInt(key, ms);

@@ -66,10 +66,14 @@ void ResourceProvider::OnDestroy() {
 
 platform::Sprite ResourceProvider::LoadWorldThumbnail(const std::string& worldName,
                                                       const std::string& treasureName) const {
-    auto texture = platform::Resources::LoadTexture(
-        Format(DIR_TEMPLATE_THUMBNAIL_TREASURE_FOR_LOADING, worldName, treasureName));
-    if (!texture)
+    std::string path = Format(DIR_TEMPLATE_THUMBNAIL_TREASURE_FOR_LOADING, worldName, treasureName);
+    auto texture = platform::Resources::LoadTexture(path);
+    if (!texture) {
+        platform::Log::Error("the picture of the treasure '" + treasureName + "' (\"" + path +
+                             "\") is missing from the assets folder '" +
+                             platform::Resources::Root() + "'");
         return {};
+    }
     return framework::MireloTextureTools::TextureToSprite(texture, {0.0f, 0.0f});
 }
 

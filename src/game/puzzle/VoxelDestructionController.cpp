@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/VoxelGridRenderer.h"
@@ -263,6 +264,7 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
             if (CameraShake* shake = cameraShake.Get())
                 shake->Shake(0.01f, 0.4f);
             if (consumeHammer && itemInventory) {
+                platform::PrefsBatch blow;  // the use and its statistics: one action
                 itemInventory->OnHammerUsed();
                 RubblexApp::StatsIncHammerHits();
                 ++hammersUsedInLevel;

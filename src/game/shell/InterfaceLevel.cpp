@@ -9,6 +9,8 @@
 #include "game/shell/UiController.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 
 namespace game {
@@ -53,6 +55,7 @@ void InterfaceLevel::OnSceneBack() {
 }
 
 void InterfaceLevel::OnStageClear() {
+    platform::PrefsBatch reward;  // the time, the key, the clear and its statistics: one action
     RubblexApp::StatsUpdateSmallestLevelTime(
         static_cast<float>(platform::Time::realtimeAsDouble() - startTime));
     RubblexApp* app = RubblexApp::Instance();
@@ -65,7 +68,8 @@ void InterfaceLevel::OnStageClear() {
         if (info)
             info->OnKeyReceived();
         else
-            RubblexApp::SetNumberOfKeys(world, RubblexApp::GetNumberOfKeys(world) + 1);
+            RubblexApp::SetNumberOfKeys(
+                world, platform::Mathf::SaturatingAdd(RubblexApp::GetNumberOfKeys(world), 1));
     }
     if (!RubblexApp::IsLevelClear(world, level) && info)
         info->OnLevelClear();

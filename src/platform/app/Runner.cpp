@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
+#include "platform/app/DataFolderLock.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
@@ -28,6 +28,27 @@ namespace {
 int Fail(const std::string& message, int code = 2) {
     std::fprintf(stderr, "rubblex: %s\n", message.c_str());
     return code;
+}
+
+// Journals are small texts; anything larger is not one (and a device would never end).
+constexpr size_t MAX_JOURNAL_BYTES = 64u << 20;
+
+std::optional<std::string> ReadJournalFile(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return "the input journal '" + path + "' is a folder, not a file";
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return "cannot read the input journal '" + path + "'";
+    char buf[1 << 16];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(in.gcount()));
+        if (text.size() > MAX_JOURNAL_BYTES)
+            return "the input journal '" + path + "' is larger than 64 MB: not a journal";
+    }
+    if (in.bad())
+        return "cannot read the input journal '" + path + "'";
+    return std::nullopt;
 }
 }  // namespace
 
@@ -131,6 +152,7 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     if (options.Has("headless"))
         AudioSystem::UseSilentOutput(true);
 
+    std::error_code ec;
     int64_t frames = -1;
     if (options.Has("frames")) {
         if (auto error = options.GetInt("frames", frames))
@@ -151,25 +173,39 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     std::unique_ptr<JournalParseResult> journal;
     if (options.Has("input")) {
         std::string path = options.Get("input");
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return Fail("cannot read the input journal '" + path + "'");
-        std::stringstream text;
-        text << in.rdbuf();
-        journal = std::make_unique<JournalParseResult>(ParseInputJournal(text.str()));
+        std::string text;
+        if (auto error = ReadJournalFile(path, text))
+            return Fail(*error);
+        journal = std::make_unique<JournalParseResult>(ParseInputJournal(text));
         if (!journal->ok())
             return Fail(path + ": " + journal->error);
     }
+    const std::string assets = FindAssetsDir(options);
+    if (!info.assetsMarker.empty() && !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec))
+        return Fail("the assets folder '" + assets + "' holds no game (there is no '" +
+                        info.assetsMarker + "'); name the game's assets folder with --assets DIR",
+                    1);
 
     std::string dataDir =
         options.Has("data-dir") ? options.Get("data-dir") : DefaultDataDir(info.name);
-    std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir, ec))
         return Fail("cannot create the data folder '" + dataDir + "'", 1);
+    std::unique_ptr<DataFolderLock> lock;
+    std::string lockError;
+    switch (DataFolderLock::Take(dataDir, lock, lockError)) {
+        case DataFolderLock::Result::Busy:
+            return Fail("the game is already running with the data folder '" + dataDir + "'", 1);
+        case DataFolderLock::Result::NoLock:
+            Log::Warning("the data folder cannot be locked (" + lockError +
+                         "); do not start a second game on it");
+            break;
+        case DataFolderLock::Result::Locked:
+            break;
+    }
     if (!Prefs::Open((fs::path(dataDir) / "prefs.db").string()))
         Log::Error("the game goes on without saving: the preference store could not be opened");
-    Resources::SetRoot(FindAssetsDir(options));
+    Resources::SetRoot(assets);
     Log::Info("resources: \"" + Resources::Root() + "\"");
 
     // Headless runs take a fixed frame time, so a journal replays the same session; a window

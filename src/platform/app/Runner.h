@@ -15,6 +15,9 @@ struct GameInfo {
     std::string name = "rubblex";
     std::string version;
     std::string startScene = "Start";  // opened unless --scene names another
+    // A file every game folder holds (relative to the assets folder); a folder without it holds
+    // no game and the program stops. Empty: any folder will do.
+    std::string assetsMarker;
 };
 
 // Content hooks that run once the engine, the store and the resources are ready, before the

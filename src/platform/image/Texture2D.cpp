@@ -70,6 +70,16 @@ std::shared_ptr<Texture2D> FromRows(const unsigned char* data, int w, int h) {
 std::shared_ptr<Texture2D> Texture2D::DecodePng(const std::vector<uint8_t>& bytes,
                                                 std::string* error) {
     int w = 0, h = 0, n = 0;
+    // The header is read first: a picture that claims a huge size is refused before any memory
+    // is taken for it.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) &&
+        (w > MAX_PICTURE_SIDE || h > MAX_PICTURE_SIDE)) {
+        if (error)
+            *error = "the picture is " + std::to_string(w) + " x " + std::to_string(h) +
+                     " pixels; pictures are at most " + std::to_string(MAX_PICTURE_SIDE) +
+                     " on a side";
+        return nullptr;
+    }
     unsigned char* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
     if (!data) {

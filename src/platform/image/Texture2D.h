@@ -17,6 +17,7 @@ enum class WrapMode { Repeat, Clamp };
 
 class Texture2D {
   public:
+    static constexpr int MAX_PICTURE_SIDE = 4096;  // larger PNG files are refused
     Texture2D() = default;
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
 

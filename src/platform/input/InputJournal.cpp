@@ -27,7 +27,9 @@ std::string Number(double v) {
 
 JournalParseResult ParseInputJournal(const std::string& text) {
     JournalParseResult result;
-    std::istringstream in(text);
+    // A byte-order mark that some editors put first is no part of line 1.
+    const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {

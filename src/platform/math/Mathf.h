@@ -1,6 +1,7 @@
 #pragma once
 // Scalar helpers with the engine's float conventions (angles in degrees where the game uses them).
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -53,6 +54,21 @@ struct Mathf {
     static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
     static float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
+    // Sums and products that stop at the ends of int instead of overflowing (stored counts).
+    static int SaturatingAdd(int a, int b) {
+        int r;
+        return __builtin_add_overflow(a, b, &r) ? (b > 0 ? INT_MAX : INT_MIN) : r;
+    }
+    static int SaturatingMul(int a, int b) {
+        int r;
+        return __builtin_mul_overflow(a, b, &r) ? (((a < 0) != (b < 0)) ? INT_MIN : INT_MAX) : r;
+    }
+    // The nearest int toward zero, kept within int (NaN is 0).
+    static int ToIntSaturated(double v) {
+        if (!(v == v))
+            return 0;
+        return v >= 2147483647.0 ? INT_MAX : (v <= -2147483648.0 ? INT_MIN : static_cast<int>(v));
+    }
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     static float InverseLerp(float a, float b, float v) {

@@ -49,4 +49,11 @@ void Prefs::DeleteAll() {
     Store()->DeleteAll();
 }
 
+PrefsBatch::PrefsBatch() {
+    Store()->BeginBatch();
+}
+PrefsBatch::~PrefsBatch() {
+    Store()->EndBatch();
+}
+
 }  // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 // The preference store, the game's only persistent state: strings and ints by key. Every set is
-// written through at once, so a killed process loses nothing it had set.
+// written through at once, so a killed process loses nothing it had set; the sets of one game
+// action go together in a `PrefsBatch`, so a killed process keeps all of them or none.
 //
 //   Prefs::Open(path)      use the SQLite store file at `path` (else an in-memory store)
 //   Prefs::SetString / GetString / SetInt / GetInt / HasKey / DeleteKey / DeleteAll
+//   PrefsBatch batch;      the sets until the outermost batch ends are written as one
 //
-// A key holds one kind of value: GetInt of a key set as a string answers the default.
+// A key holds one kind of value: GetInt of a key set as a string answers the default, and so
+// does a stored number beyond 32 bits (with one log line when the store is opened).
 #include <string>
 
 namespace platform {
@@ -23,6 +26,16 @@ struct Prefs {
     static void SetInt(const std::string& key, int value);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+};
+
+// One game action on the store in use: every change made while the outermost batch lives is
+// written in one transaction when it ends.
+class PrefsBatch {
+  public:
+    PrefsBatch();
+    ~PrefsBatch();
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
 };
 
 }  // namespace platform

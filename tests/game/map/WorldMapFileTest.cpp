@@ -106,6 +106,10 @@ TEST(WorldMapFile, EveryWorldIsComplete) {
             }
         }
     }
+    platform::Resources::SetRoot("/no/game/here");
+    auto missing = game::LoadWorldMap("Medieval");
+    EXPECT_FALSE(missing.map);
+    EXPECT_NE(missing.error.find("'/no/game/here'"), std::string::npos) << missing.error;  // where
     platform::Resources::SetRoot("assets");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/progress/ItemInventory.h"
 #include "game/progress/RubblexApp.h"
 #include "platform/prefs/Prefs.h"
@@ -98,4 +100,28 @@ TEST_F(Inventory, ProgressAndStatisticsKeys) {
     Prefs::DeleteKey("statistics/smallestleveltimems");
     RubblexApp::StatsUpdateSmallestLevelTime(0.0004f);
     EXPECT_EQ(Prefs::GetInt("statistics/smallestleveltimems", -1), 0);
+}
+
+TEST_F(Inventory, StoredCountsNeverOverflow) {
+    Prefs::SetInt("inventory/numhammers", 200000000);  // 20 uses each: beyond int
+    Prefs::SetInt("inventory/numcoins", INT_MAX - 1);
+    Prefs::SetInt("inventory/currenthammerusesleft", INT_MIN);
+    ItemInventory inv;
+    EXPECT_EQ(inv.GetTotalNumberOfHammerUses(), INT_MIN + INT_MAX);  // -1: the sum, kept in int
+    inv.CurrentHammerUsesLeft(5);
+    EXPECT_EQ(inv.GetTotalNumberOfHammerUses(), INT_MAX);
+    inv.AddCoins(5);
+    EXPECT_EQ(inv.NumberOfCoins(), INT_MAX);
+    EXPECT_EQ(Prefs::GetInt("statistics/coinsearned"), 5);
+    inv.IncStockHammers(INT_MAX);
+    EXPECT_EQ(inv.NumberOfStockHammers(), INT_MAX);
+    inv.CurrentHammerUsesLeft(INT_MIN);
+    inv.OnHammerUsed();
+    EXPECT_EQ(inv.CurrentHammerUsesLeft(), INT_MIN);
+
+    Prefs::SetInt("statistics/hammerhits", INT_MAX);
+    RubblexApp::StatsIncHammerHits();
+    EXPECT_EQ(Prefs::GetInt("statistics/hammerhits"), INT_MAX);
+    RubblexApp::StatsUpdateSmallestLevelTime(1e30f);
+    EXPECT_EQ(Prefs::GetInt("statistics/smallestleveltimems"), INT_MAX);
 }

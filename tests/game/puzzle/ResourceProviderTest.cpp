@@ -60,7 +60,10 @@ TEST_F(Provider, LoadsByWorldAndTreasureName) {
     EXPECT_EQ(ResourceProvider::LoadFloorTemplate("Medieval").GetTemplate(), nullptr);
     EXPECT_EQ(ResourceProvider::LoadFloorTemplate("Medieval").GetPath(),
               "Models/Worlds/Medieval/map/Floor");
-    testing::internal::GetCapturedStderr();
+    std::string err = testing::internal::GetCapturedStderr();
+    // A missing picture (a blank answer button) says which one and where it was looked for.
+    EXPECT_NE(err.find("Thumbnails/Sculptor/treasures/heart"), std::string::npos) << err;
+    EXPECT_NE(err.find(dir.path().string()), std::string::npos) << err;
 
     // A second provider removes itself; the first stays in use.
     GameObject::Create("Provider 2")->AddComponent<ResourceProvider>();

@@ -1,6 +1,12 @@
 // The rubblex program from the outside: options, the data folder and input journals.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -79,4 +85,76 @@ TEST(Options, ParsesTheTable) {
     EXPECT_FALSE(platform::Options::Parse({"--play-level", "0", "4"}, p).has_value());
     EXPECT_EQ(p.Args("play-level"), (std::vector<std::string>{"0", "4"}));
     EXPECT_TRUE(platform::Options::Parse({"stray"}, p).has_value());
+}
+
+TEST(Program, BadFoldersAndFilesStopWithAMessage) {
+    testsupport::ScratchDir dir;
+    std::string data = " --headless --frames 5 --data-dir " + dir.File("data");
+    std::filesystem::create_directories(dir.File("empty"));
+    WriteFile(dir.File("empty/readme.txt"), "no game");
+    struct Row {
+        std::string args;
+        int exitCode;
+        const char* says;
+    };
+    for (const Row& row :
+         {Row{"--assets /nonexistent" + data, 1, "'/nonexistent' holds no game"},
+          Row{"--assets " + dir.File("empty") + data, 1, "holds no game"},
+          Row{"--input " + dir.path().string() + data, 2, "is a folder"},
+          Row{"--input /dev/zero" + data, 2, "larger than 64 MB"}}) {
+        auto r = RunRubblex(row.args);
+        EXPECT_EQ(r.exitCode, row.exitCode) << row.args << ": " << r.out;
+        EXPECT_NE(r.out.find(row.says), std::string::npos) << row.args << ": " << r.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("data")));  // nothing was written
+}
+
+TEST(Program, AJournalMayBeginWithAByteOrderMark) {
+    testsupport::ScratchDir dir;
+    WriteFile(dir.File("bom.journal"), "\xEF\xBB\xBF"
+              "0.1 down 100 200\n0.15 up 100 200\n");
+    auto r = RunRubblex("--headless --frames 30 --scene DevTouches --data-dir " + dir.File("d") +
+                        " --input " + dir.File("bom.journal"));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("touch 0 began 100 200"), std::string::npos) << r.out;
+}
+
+TEST(Program, ASecondGameOnOneDataFolderStops) {
+    testsupport::ScratchDir dir;
+    std::string data = dir.File("data");
+    std::filesystem::create_directories(data);
+    // The first game holds the folder while it runs (in the background, by the shell).
+    std::string first = std::string(RUBBLEX_EXE) + " --headless --frames 100000 --data-dir " +
+                        data + " >/dev/null 2>&1 & echo $! > " + dir.File("pid");
+    ASSERT_EQ(std::system(first.c_str()), 0);
+    // Wait until it holds the lock.
+    for (int i = 0; i < 500; ++i) {
+        int fd = open((data + "/rubblex.lock").c_str(), O_RDONLY);
+        bool held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+        if (fd >= 0)
+            close(fd);
+        if (held)
+            break;
+        usleep(10000);
+    }
+    auto second = RunRubblex("--headless --frames 5 --data-dir " + data);
+    std::ifstream pidFile(dir.File("pid"));
+    int pid = 0;
+    pidFile >> pid;
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(second.exitCode, 1) << second.out;
+    EXPECT_NE(second.out.find("already running"), std::string::npos) << second.out;
+    for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i)
+        usleep(20000);
+    auto after = RunRubblex("--headless --frames 5 --data-dir " + data);  // free again
+    EXPECT_EQ(after.exitCode, 0) << after.out;
+}
+
+TEST(Program, ADataFolderThatLooksLikeAUriIsAPlainFolder) {
+    testsupport::ScratchDir dir;
+    std::string data = dir.File("file:store?mode=memory");
+    auto r = RunRubblex("--headless --frames 5 --data-dir '" + data + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_TRUE(std::filesystem::exists(data + "/prefs.db"));
 }

@@ -135,3 +135,41 @@ TEST(Prefs, AKilledWriterKeepsEverythingItCommitted) {
         ASSERT_EQ(store->GetInt("counter/" + std::to_string(i), -1), i) << i;
     EXPECT_GE(std::stoi(store->GetString("last", "-1")), committed);
 }
+
+TEST(Prefs, ABatchIsWrittenWholeOrNotAtAll) {
+    for (bool killedInside : {true, false}) {
+        testsupport::ScratchDir dir;
+        std::string path = dir.File("prefs.db");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Prefs::Open(path);
+            Prefs::SetInt("before", 1);
+            {
+                PrefsBatch action;
+                Prefs::SetInt("inventory/currenthammerusesleft", 20);
+                {
+                    PrefsBatch inner;  // nested: still one write, at the outer end
+                    Prefs::SetInt("inventory/numhammers", 2);
+                }
+                Prefs::SetInt("statistics/hammersspent", 1);
+                Prefs::DeleteKey("before");
+                if (Prefs::GetInt("inventory/numhammers") != 2 || Prefs::HasKey("before"))
+                    _exit(3);  // reads see the batch at once
+                if (killedInside)
+                    raise(SIGKILL);
+            }
+            raise(SIGKILL);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        auto store = OpenSqlitePrefsStore(path);
+        ASSERT_NE(store, nullptr);
+        int expected = killedInside ? -1 : 1;
+        EXPECT_EQ(store->GetInt("inventory/currenthammerusesleft", -1), killedInside ? -1 : 20);
+        EXPECT_EQ(store->GetInt("inventory/numhammers", -1), killedInside ? -1 : 2);
+        EXPECT_EQ(store->GetInt("statistics/hammersspent", -1), expected);
+        EXPECT_EQ(store->HasKey("before"), killedInside);
+    }
+}

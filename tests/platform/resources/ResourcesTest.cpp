@@ -23,6 +23,10 @@ class ResourcesTest : public testsupport::EngineTest {
         tex.SetPixel(3, 0, Color32{200, 100, 50, 255});
         tex.SavePng((dir.path() / "Palettes/palette.png").string());
         Write("broken.png", "not a png");
+        // A PNG header that claims 12000 x 12000 pixels (RGBA), with no pixels behind it.
+        Write("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x2e\xe0\0\0\x2e\xe0"
+                                      "\x08\x06\0\0\0\0\0\0\0",
+                                      33));
         Resources::SetRoot(dir.path().string());
     }
     void TearDown() override {
@@ -55,6 +59,14 @@ TEST_F(ResourcesTest, MissingOrBadResourcesAnswerNothing) {
     EXPECT_EQ(Resources::LoadTemplate("Prefabs/none"), nullptr);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("broken"), std::string::npos);
+}
+
+TEST_F(ResourcesTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeader) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Resources::LoadTexture("huge"), nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("12000 x 12000"), std::string::npos) << err;
+    EXPECT_NE(err.find("at most 4096"), std::string::npos) << err;
 }
 
 TEST_F(ResourcesTest, LoadsFoldersInSortedOrder) {

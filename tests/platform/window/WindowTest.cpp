@@ -59,4 +59,21 @@ TEST_F(WindowTest, OffscreenHasGlUntilItCloses) {
     Frames(1);
 }
 
+TEST_F(WindowTest, OffscreenHandsEveryFrameToTheDriver) {
+    // Without a swap nothing else makes the driver work off its queue, which then grows.
+    struct Counting : NullRenderBackend {
+        int* flushes;
+        explicit Counting(int* f) : flushes(f) {}
+        void Flush() override { ++*flushes; }
+    };
+    std::string error;
+    auto window = Window::Open({64, 64, WindowMode::Offscreen}, &error);
+    if (!window)
+        GTEST_SKIP() << "no offscreen OpenGL (EGL) display could be created: " << error;
+    int flushes = 0;
+    RenderPipeline::Current().backend(std::make_unique<Counting>(&flushes));
+    Frames(5);
+    EXPECT_EQ(flushes, 5);
+}
+
 }  // namespace

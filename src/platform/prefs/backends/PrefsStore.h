@@ -19,12 +19,18 @@ class PrefsStore {
     virtual bool SetInt(const std::string& key, int value) = 0;
     virtual bool DeleteKey(const std::string& key) = 0;
     virtual bool DeleteAll() = 0;
+    // Batches nest; the changes are written when the outermost one ends. Reads see them at once.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
 };
 
 std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();
-// Opens (or creates) the store file. A file that is corrupt or no database is moved aside next
-// to itself with a timestamp, reported in one line on stderr, and a fresh store takes its place.
-// nullptr only when no store can be made at that path at all (unwritable folder).
+// Opens (or creates) the store file; `path` is a plain file name, never a URI. The file is
+// checked whole at open: one that is damaged, no database or a database of something else is
+// moved aside next to itself with a timestamp, every value that still reads back is carried into
+// a fresh store, and one line on stderr says so with the count. Damage found by a later write is
+// handled the same way, carrying over everything the game holds. A read-only file is read and
+// never written (one line says so). nullptr only when no store can be made at that path at all.
 std::unique_ptr<PrefsStore> OpenSqlitePrefsStore(const std::string& path);
 
 }  // namespace platform

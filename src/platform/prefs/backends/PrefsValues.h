@@ -29,6 +29,7 @@ class PrefsValues {
     void Set(const std::string& key, Value value) { values_[key] = std::move(value); }
     void Erase(const std::string& key) { values_.erase(key); }
     void Clear() { values_.clear(); }
+    const std::map<std::string, Value>& All() const { return values_; }
 
   private:
     std::map<std::string, Value> values_;

@@ -200,8 +200,15 @@ void Window::RefreshScreen() {
 }
 
 void Window::Present() {
-    if (!sdl_->window || settings_.mode != WindowMode::Windowed)
+    if (!sdl_->window)
         return;
+    if (settings_.mode == WindowMode::Offscreen) {
+        // Nothing swaps offscreen, and without a swap the driver keeps every frame's work
+        // queued: memory would grow for as long as the run lasts.
+        if (engine_ && Engine::CurrentOrNull() == engine_)
+            engine_->Service<RenderPipeline>().backend().Flush();
+        return;
+    }
     SDL_GL_SwapWindow(sdl_->window);
     uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t now = SDL_GetPerformanceCounter();

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The soak: the game plays LEVELS levels in one headless run from a generated journal (blows on
+# the cube, a pick, "Next"), once without and once with a screenshot (so every frame is drawn
+# offscreen), and reports its memory early in the run and at its end. Aim: growth under 5 %.
+#
+#   scripts/soak.sh [levels] [preset]     # default: 500 levels, release build
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+levels="${1:-500}"
+preset="${2:-release}"
+./scripts/setup.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target rubblex
+exe="build/$preset/src/rubblex"
+work="$(mktemp -d "${TMPDIR:-/tmp}/rubblex-soak.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+period=7  # seconds of play a level: blows, a pick, its outcome, "Next"
+awk -v levels="$levels" -v period="$period" 'BEGIN {
+  for (l = 0; l < levels; ++l) {
+    s = l * period
+    for (i = 0; i < 6; ++i) {
+      t = s + 1.0 + 0.2 * i; x = 200 + 25 * i; y = 420 + 20 * i
+      printf "%.2f down %d %d\n%.2f up %d %d\n", t, x, y, t + 0.04, x, y
+    }
+    x = 105 + 170 * (l % 3)
+    printf "%.2f down %d 115\n%.2f up %d 115\n", s + 2.6, x, s + 2.64, x
+    printf "%.2f down 270 95\n%.2f up 270 95\n", s + 6.0, s + 6.04
+  }
+}' >"$work/soak.journal"
+frames=$((levels * period * 60 + 60))
+
+# Runs the game and samples its resident memory five times a second; prints "start end peak
+# samples" in KB. "start" is taken a tenth into the run, once the first levels have been played.
+soak() {
+  local data="$1"; shift
+  "$exe" --headless --seed 11 --frames "$frames" --input "$work/soak.journal" --data-dir "$data" "$@" \
+    >"$work/out.txt" 2>&1 &
+  local pid=$! samples=()
+  while kill -0 "$pid" 2>/dev/null; do
+    rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)"
+    [[ -n "$rss" ]] && samples+=("$rss")
+    sleep 0.2
+  done
+  wait "$pid" || { cat "$work/out.txt" >&2; echo "soak: the game failed" >&2; exit 1; }
+  local n=${#samples[@]}
+  local first=$((n / 10))
+  local peak=0
+  for s in "${samples[@]}"; do ((s > peak)) && peak=$s; done
+  echo "${samples[$first]} ${samples[$((n - 1))]} $peak $n"
+}
+
+report() {
+  local what="$1" data="$2" first last peak n
+  read -r first last peak n <<<"$3"
+  local played
+  played="$(sqlite3 "$data/prefs.db" "SELECT coalesce(sum(value),0) FROM prefs WHERE key IN
+      ('statistics/levelsclear','statistics/levelsfailed')")"
+  awk -v w="$what" -v f="$first" -v l="$last" -v p="$peak" -v n="$n" -v played="$played" 'BEGIN {
+    printf "soak %s: %d levels played in %.0f s; memory %.1f MB at the start, %.1f MB at the end (%+.1f %%), peak %.1f MB\n",
+      w, played, n / 5, f / 1024, l / 1024, (l - f) * 100 / f, p / 1024 }'
+}
+
+report "without pictures" "$work/plain" "$(soak "$work/plain")"
+report "with a screenshot" "$work/shot" "$(soak "$work/shot" --screenshot "$work/last.png")"

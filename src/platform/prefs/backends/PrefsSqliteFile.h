@@ -1,0 +1,69 @@
+#pragma once
+// The SQLite file under the preference store: opening a plain path, checking the file (is it
+// whole, is it ours), reading its rows with every value checked, salvaging what still reads from
+// a damaged file, and moving a bad file aside. Used by PrefsSqlite.cpp only.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/prefs/backends/PrefsValues.h"
+
+namespace platform::prefsfile {
+
+constexpr int KIND_INT = 0;
+constexpr int KIND_STRING = 1;
+
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return ok_; }
+    sqlite3_stmt* get() { return stmt_; }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+// True for the result codes that mean the file itself is bad.
+inline bool IsDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+// SQLite reads a name that starts with "file:" as a URI; a plain path never goes that way.
+std::string PlainPath(const std::string& path);
+// The file as a read-only URI that needs no journal files (for a store in a read-only folder),
+// every byte of the path but letters, digits and "/-_.~" escaped.
+std::string ImmutableUri(const std::string& path);
+
+// What Check() found about an open file.
+enum class FileState { Good, Empty, Damaged, Foreign, Unreadable };
+// Runs the full integrity check and looks at the schema: Good (our table), Empty (no tables
+// yet), Damaged (fails the check), Foreign (a database of something else), Unreadable (it could
+// not be read for another reason, such as a lock). `why` says what was found.
+FileState Check(sqlite3* db, std::string& why);
+
+// Reads one row's value (columns kind and value of `s`); nullopt with the reason when the value
+// does not fit its kind: not an integer, beyond 32 bits, an unknown kind.
+std::optional<PrefsValues::Value> ReadValue(sqlite3_stmt* s, int kindColumn, int valueColumn,
+                                            std::string& why);
+
+// Every (key, value) that reads back well from the prefs table of a damaged file, found by
+// walking the table and its key index in both directions (each walk stops at the first bad
+// page, so together they reach both sides of it). Where two rows claim one key the newer row
+// (higher rowid) wins.
+std::map<std::string, PrefsValues::Value> Salvage(sqlite3* db);
+
+// Moves the file and its journal files aside as "<path>.corrupt-<timestamp>"; answers the name.
+std::string MoveAside(const std::string& path);
+
+}  // namespace platform::prefsfile
