@@ -127,26 +127,25 @@ TEST(Program, ASecondGameOnOneDataFolderStops) {
     std::string first = std::string(RUBBLEX_EXE) + " --headless --frames 100000 --data-dir " +
                         data + " >/dev/null 2>&1 & echo $! > " + dir.File("pid");
     ASSERT_EQ(std::system(first.c_str()), 0);
-    // Wait until it holds the lock.
-    for (int i = 0; i < 500; ++i) {
+    auto held = [&] {
         int fd = open((data + "/rubblex.lock").c_str(), O_RDONLY);
-        bool held = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+        bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
         if (fd >= 0)
-            close(fd);
-        if (held)
-            break;
+            close(fd);  // lets go of our own lock, if we got it
+        return locked;
+    };
+    for (int i = 0; i < 500 && !held(); ++i)  // until the first game holds the folder
         usleep(10000);
-    }
     auto second = RunRubblex("--headless --frames 5 --data-dir " + data);
     std::ifstream pidFile(dir.File("pid"));
     int pid = 0;
     pidFile >> pid;
     ASSERT_GT(pid, 0);
-    kill(pid, SIGTERM);
+    kill(pid, SIGKILL);  // headless, SDL turns SIGTERM into a quit event nobody reads
     EXPECT_EQ(second.exitCode, 1) << second.out;
     EXPECT_NE(second.out.find("already running"), std::string::npos) << second.out;
-    for (int i = 0; i < 100 && kill(pid, 0) == 0; ++i)
-        usleep(20000);
+    for (int i = 0; i < 500 && held(); ++i)
+        usleep(10000);
     auto after = RunRubblex("--headless --frames 5 --data-dir " + data);  // free again
     EXPECT_EQ(after.exitCode, 0) << after.out;
 }
