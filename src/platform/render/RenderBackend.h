@@ -62,8 +62,6 @@ class RenderBackend {
     virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
     // Waits until the drawing handed over so far is done (benchmarks, captures).
     virtual void Finish() {}
-    // Hands the drawing so far to the driver without waiting for it (a swap does so for a window).
-    virtual void Flush() {}
 };
 
 }  // namespace platform

@@ -62,18 +62,18 @@ TEST_F(WindowTest, OffscreenHasGlUntilItCloses) {
 TEST_F(WindowTest, OffscreenHandsEveryFrameToTheDriver) {
     // Without a swap nothing else makes the driver work off its queue, which then grows.
     struct Counting : NullRenderBackend {
-        int* flushes;
-        explicit Counting(int* f) : flushes(f) {}
-        void Flush() override { ++*flushes; }
+        int* finishes;
+        explicit Counting(int* f) : finishes(f) {}
+        void Finish() override { ++*finishes; }
     };
     std::string error;
     auto window = Window::Open({64, 64, WindowMode::Offscreen}, &error);
     if (!window)
         GTEST_SKIP() << "no offscreen OpenGL (EGL) display could be created: " << error;
-    int flushes = 0;
-    RenderPipeline::Current().backend(std::make_unique<Counting>(&flushes));
+    int finishes = 0;
+    RenderPipeline::Current().backend(std::make_unique<Counting>(&finishes));
     Frames(5);
-    EXPECT_EQ(flushes, 5);
+    EXPECT_EQ(finishes, 5);
 }
 
 }  // namespace

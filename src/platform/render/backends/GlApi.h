@@ -27,7 +27,6 @@ namespace platform {
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
     X(PFNGLREADPIXELSPROC, ReadPixels)                           \
     X(PFNGLFINISHPROC, Finish)                                   \
-    X(PFNGLFLUSHPROC, Flush)                                     \
     X(PFNGLGENTEXTURESPROC, GenTextures)                         \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                   \
     X(PFNGLBINDTEXTUREPROC, BindTexture)                         \

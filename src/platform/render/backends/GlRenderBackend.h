@@ -25,7 +25,6 @@ class GlRenderBackend : public RenderBackend {
     void Draw(const RenderFrame& frame) override;
     std::shared_ptr<Texture2D> ReadPixels() override;
     void Finish() override { gl_.Finish(); }
-    void Flush() override { gl_.Flush(); }
 
     // Whether Draw copies the frame to the default framebuffer (off for pure offscreen use).
     void presentToDefaultFramebuffer(bool value) { present_ = value; }

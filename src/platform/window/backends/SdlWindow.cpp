@@ -203,10 +203,11 @@ void Window::Present() {
     if (!sdl_->window)
         return;
     if (settings_.mode == WindowMode::Offscreen) {
-        // Nothing swaps offscreen, and without a swap the driver keeps every frame's work
-        // queued: memory would grow for as long as the run lasts.
+        // Nothing swaps offscreen, and without a swap the driver keeps frames' work queued:
+        // memory grows with the run (a flush alone still holds more than a window does). Each
+        // frame waits for its own drawing, as a window's swap does.
         if (engine_ && Engine::CurrentOrNull() == engine_)
-            engine_->Service<RenderPipeline>().backend().Flush();
+            engine_->Service<RenderPipeline>().backend().Finish();
         return;
     }
     SDL_GL_SwapWindow(sdl_->window);
