@@ -114,9 +114,12 @@ class Crash : public ::testing::Test {
                 "--input",    journal_, "--data-dir", data};
     }
     std::map<std::string, std::string> Shim(long killAt) const {
-        std::map<std::string, std::string> env{{"LD_PRELOAD", RUBBLEX_KILL_SHIM},
-                                               {"RUBBLEX_WRITE_COUNT_FILE", dir_.File("count")},
-                                               {"ASAN_OPTIONS", "detect_leaks=0"}};
+        // In a sanitizer build the shim loads before the sanitizer's runtime, which is fine.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::map<std::string, std::string> env{
+            {"LD_PRELOAD", RUBBLEX_KILL_SHIM},
+            {"RUBBLEX_WRITE_COUNT_FILE", dir_.File("count")},
+            {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"}};
         if (killAt > 0)
             env["RUBBLEX_KILL_AT_WRITE"] = std::to_string(killAt);
         return env;
