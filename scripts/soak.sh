@@ -15,17 +15,21 @@ exe="build/$preset/src/rubblex"
 work="$(mktemp -d "${TMPDIR:-/tmp}/rubblex-soak.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-period=7  # seconds of play a level: blows, a pick, its outcome, "Next"
+period=6  # seconds of play a level: blows, a pick, its outcome, "Next"
+# Taps at the tutorials' "Got it!" (the first level shows two; elsewhere the taps are blows),
+# six blows on the cube, a pick that goes round the three pictures, then "Next".
 awk -v levels="$levels" -v period="$period" 'BEGIN {
   for (l = 0; l < levels; ++l) {
     s = l * period
+    printf "%.2f down 270 353\n%.2f up 270 353\n", s + 0.5, s + 0.54
     for (i = 0; i < 6; ++i) {
-      t = s + 1.0 + 0.2 * i; x = 200 + 25 * i; y = 420 + 20 * i
+      t = s + 0.7 + 0.1 * i; x = 200 + 25 * i; y = 420 + 20 * i
       printf "%.2f down %d %d\n%.2f up %d %d\n", t, x, y, t + 0.04, x, y
     }
+    printf "%.2f down 270 353\n%.2f up 270 353\n", s + 2.4, s + 2.44
     x = 105 + 170 * (l % 3)
-    printf "%.2f down %d 115\n%.2f up %d 115\n", s + 2.6, x, s + 2.64, x
-    printf "%.2f down 270 95\n%.2f up 270 95\n", s + 6.0, s + 6.04
+    printf "%.2f down %d 115\n%.2f up %d 115\n", s + 2.8, x, s + 2.84, x
+    printf "%.2f down 270 85\n%.2f up 270 85\n", s + 5.6, s + 5.64
   }
 }' >"$work/soak.journal"
 frames=$((levels * period * 60 + 60))
@@ -35,14 +39,14 @@ frames=$((levels * period * 60 + 60))
 soak() {
   local data="$1"; shift
   "$exe" --headless --seed 11 --frames "$frames" --input "$work/soak.journal" --data-dir "$data" "$@" \
-    >"$work/out.txt" 2>&1 &
+    >"$data.out" 2>&1 &
   local pid=$! samples=()
   while kill -0 "$pid" 2>/dev/null; do
     rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)"
     [[ -n "$rss" ]] && samples+=("$rss")
     sleep 0.2
   done
-  wait "$pid" || { cat "$work/out.txt" >&2; echo "soak: the game failed" >&2; exit 1; }
+  wait "$pid" || { cat "$data.out" >&2; echo "soak: the game failed" >&2; exit 1; }
   local n=${#samples[@]}
   local first=$((n / 10))
   local peak=0
@@ -61,5 +65,12 @@ report() {
       w, played, n / 5, f / 1024, l / 1024, (l - f) * 100 / f, p / 1024 }'
 }
 
-report "without pictures" "$work/plain" "$(soak "$work/plain")"
-report "with a screenshot" "$work/shot" "$(soak "$work/shot" --screenshot "$work/last.png")"
+# Both runs at once, each sampled on its own.
+soak "$work/plain" >"$work/plain.mem" &
+plain=$!
+soak "$work/shot" --screenshot "$work/last.png" >"$work/shot.mem" &
+shot=$!
+wait "$plain"
+wait "$shot"
+report "without pictures" "$work/plain" "$(cat "$work/plain.mem")"
+report "with a screenshot" "$work/shot" "$(cat "$work/shot.mem")"
