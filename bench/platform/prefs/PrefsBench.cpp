@@ -48,9 +48,9 @@ void BM_StoreOpen(benchmark::State& state) {
         auto store = OpenSqlitePrefsStore(dir.Store());
         store->BeginBatch();
         for (int i = 0; i < state.range(0); ++i)
-            store->SetString("worlds/" + std::to_string(i / 30) + "/levels/" +
-                                 std::to_string(i % 30) + "/clear",
-                             "yes");
+            store->SetString(
+                "worlds/" + std::to_string(i / 30) + "/levels/" + std::to_string(i % 30) + "/clear",
+                "yes");
         store->EndBatch();
     }
     for (auto _ : state)

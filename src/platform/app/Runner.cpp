@@ -181,7 +181,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
             return Fail(path + ": " + journal->error);
     }
     const std::string assets = FindAssetsDir(options);
-    if (!info.assetsMarker.empty() && !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec))
+    if (!info.assetsMarker.empty() &&
+        !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec))
         return Fail("the assets folder '" + assets + "' holds no game (there is no '" +
                         info.assetsMarker + "'); name the game's assets folder with --assets DIR",
                     1);

@@ -46,7 +46,7 @@ struct GameRun {
 };
 
 GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-            const std::string& outFile) {
+                const std::string& outFile) {
     pid_t child = fork();
     if (child == 0) {
         for (const auto& [k, v] : env)
@@ -110,7 +110,7 @@ Books ReadBooks(const std::string& dataDir) {
 class Crash : public ::testing::Test {
   protected:
     std::vector<std::string> Session(const std::string& data) const {
-        return {"--headless", "--seed", "7",  "--frames", std::to_string(SESSION_FRAMES),
+        return {"--headless", "--seed", "7",          "--frames", std::to_string(SESSION_FRAMES),
                 "--input",    journal_, "--data-dir", data};
     }
     std::map<std::string, std::string> Shim(long killAt) const {
@@ -167,13 +167,12 @@ TEST_F(Crash, AKillBeforeAnyWriteLosesNoActionAndKeepsTheBooks) {
     for (long k = 1; k <= totalWrites_; k += stride) {
         std::string data = dir_.File("kill" + std::to_string(k));
         GameRun killed = RunGame(Session(data), Shim(k), dir_.File("out"));
-        ASSERT_TRUE(killed.killed) << "write " << k << " of " << totalWrites_ << ": "
-                                   << killed.out;
+        ASSERT_TRUE(killed.killed) << "write " << k << " of " << totalWrites_ << ": " << killed.out;
         ++kills;
         Books atKill = ReadBooks(data);
         // The game starts again on what the kill left, and plays on.
-        GameRun restart = RunGame({"--headless", "--frames", "30", "--data-dir", data}, {},
-                              dir_.File("out"));
+        GameRun restart =
+            RunGame({"--headless", "--frames", "30", "--data-dir", data}, {}, dir_.File("out"));
         Books after = ReadBooks(data);
         bool whole = atKill.opened.empty() && after.opened.empty() && restart.exitCode == 0 &&
                      restart.out.find("damaged") == std::string::npos;

@@ -97,11 +97,10 @@ TEST(Program, BadFoldersAndFilesStopWithAMessage) {
         int exitCode;
         const char* says;
     };
-    for (const Row& row :
-         {Row{"--assets /nonexistent" + data, 1, "'/nonexistent' holds no game"},
-          Row{"--assets " + dir.File("empty") + data, 1, "holds no game"},
-          Row{"--input " + dir.path().string() + data, 2, "is a folder"},
-          Row{"--input /dev/zero" + data, 2, "larger than 64 MB"}}) {
+    for (const Row& row : {Row{"--assets /nonexistent" + data, 1, "'/nonexistent' holds no game"},
+                           Row{"--assets " + dir.File("empty") + data, 1, "holds no game"},
+                           Row{"--input " + dir.path().string() + data, 2, "is a folder"},
+                           Row{"--input /dev/zero" + data, 2, "larger than 64 MB"}}) {
         auto r = RunRubblex(row.args);
         EXPECT_EQ(r.exitCode, row.exitCode) << row.args << ": " << r.out;
         EXPECT_NE(r.out.find(row.says), std::string::npos) << row.args << ": " << r.out;
@@ -111,7 +110,8 @@ TEST(Program, BadFoldersAndFilesStopWithAMessage) {
 
 TEST(Program, AJournalMayBeginWithAByteOrderMark) {
     testsupport::ScratchDir dir;
-    WriteFile(dir.File("bom.journal"), "\xEF\xBB\xBF"
+    WriteFile(dir.File("bom.journal"),
+              "\xEF\xBB\xBF"
               "0.1 down 100 200\n0.15 up 100 200\n");
     auto r = RunRubblex("--headless --frames 30 --scene DevTouches --data-dir " + dir.File("d") +
                         " --input " + dir.File("bom.journal"));

@@ -30,9 +30,9 @@ void MakePlayedStore(const std::string& path) {
     for (int w = 0; w < 4; ++w) {
         store->SetInt("worlds/" + std::to_string(w) + "/numberofkeys", w);
         for (int l = 0; l < 30; ++l)
-            store->SetString("worlds/" + std::to_string(w) + "/levels/" + std::to_string(l) +
-                                 "/clear",
-                             l % 3 ? "yes" : "no");
+            store->SetString(
+                "worlds/" + std::to_string(w) + "/levels/" + std::to_string(l) + "/clear",
+                l % 3 ? "yes" : "no");
     }
     store->SetString("tutorials/Break", "yes");
     store->SetString("orderlists/sculptor", "3,1,4,1,5,9,2,6,5,3,5,8,9,7,9,3,2,3,8,4,6,2,6,4");
@@ -63,8 +63,8 @@ int AsideCount(const fs::path& dir) {
     int n = 0;
     for (auto& e : fs::directory_iterator(dir)) {
         std::string name = e.path().filename().string();
-        n += name.find(".corrupt-") != std::string::npos && name.find("-wal") == std::string::npos &&
-             name.find("-shm") == std::string::npos;
+        n += name.find(".corrupt-") != std::string::npos &&
+             name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos;
     }
     return n;
 }
@@ -97,7 +97,8 @@ TEST(PrefsCorruption, EveryDamagedStoreIsFoundAtOpenSalvagedAndReplaced) {
         ASSERT_NE(store, nullptr) << "trial " << trial << ": " << said;
         if (bad) {
             ++damaged;
-            EXPECT_NE(said.find("moved to"), std::string::npos) << "trial " << trial << ": " << said;
+            EXPECT_NE(said.find("moved to"), std::string::npos)
+                << "trial " << trial << ": " << said;
             EXPECT_EQ(AsideCount(folder), 1) << "trial " << trial;
             salvagedSome += store->HasKey("inventory/numcoins") || store->HasKey("tutorials/Break");
         } else {

@@ -159,13 +159,13 @@ TEST(PrefsFile, StoredValuesTheGameCannotTakeReadAsTheDefault) {
     std::string path = dir.File("prefs.db");
     MakeStore(path, 0);
     Sql(path,
-        "INSERT INTO prefs VALUES('big', 0, 4294967301);"       // 2^32 + 5
-        "INSERT INTO prefs VALUES('huge', 0, 1e300);"           // a real
-        "INSERT INTO prefs VALUES('low', 0, -2147483649);"      // below INT_MIN
-        "INSERT INTO prefs VALUES('word', 0, 'twelve');"        // text as a number
-        "INSERT INTO prefs VALUES('blob', 1, x'00ff');"         // bytes as text
-        "INSERT INTO prefs VALUES('odd', 7, 1);"                // no such kind
-        "INSERT INTO prefs VALUES('max', 0, 2147483647);"       // still fits
+        "INSERT INTO prefs VALUES('big', 0, 4294967301);"   // 2^32 + 5
+        "INSERT INTO prefs VALUES('huge', 0, 1e300);"       // a real
+        "INSERT INTO prefs VALUES('low', 0, -2147483649);"  // below INT_MIN
+        "INSERT INTO prefs VALUES('word', 0, 'twelve');"    // text as a number
+        "INSERT INTO prefs VALUES('blob', 1, x'00ff');"     // bytes as text
+        "INSERT INTO prefs VALUES('odd', 7, 1);"            // no such kind
+        "INSERT INTO prefs VALUES('max', 0, 2147483647);"   // still fits
         "INSERT INTO prefs VALUES('min', 0, -2147483648);");
     std::vector<std::string> lines;
     int sink = Log::AddSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
@@ -213,7 +213,8 @@ TEST(PrefsFile, AReadOnlyStoreShowsTheSavedProgress) {
         testsupport::ScratchDir dir;
         std::string path = dir.File("prefs.db");
         MakeStore(path, 3);
-        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(path,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         fs::permissions(dir.path(), folderToo ? fs::perms(0555) : fs::perms(0777));
         auto run = InChild([&] {
             if (geteuid() == 0 && setuid(65534) != 0)  // root writes anything; "nobody" does not

@@ -38,7 +38,7 @@ static void BeforeWrite(int fd) {
 ssize_t write(int fd, const void* buf, size_t n) {
     static ssize_t (*real)(int, const void*, size_t);
     if (!real)
-        real = (ssize_t (*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+        real = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
     BeforeWrite(fd);
     return real(fd, buf, n);
 }
@@ -46,7 +46,7 @@ ssize_t write(int fd, const void* buf, size_t n) {
 ssize_t pwrite(int fd, const void* buf, size_t n, off_t offset) {
     static ssize_t (*real)(int, const void*, size_t, off_t);
     if (!real)
-        real = (ssize_t (*)(int, const void*, size_t, off_t))dlsym(RTLD_NEXT, "pwrite");
+        real = (ssize_t(*)(int, const void*, size_t, off_t))dlsym(RTLD_NEXT, "pwrite");
     BeforeWrite(fd);
     return real(fd, buf, n, offset);
 }
@@ -54,7 +54,7 @@ ssize_t pwrite(int fd, const void* buf, size_t n, off_t offset) {
 ssize_t pwrite64(int fd, const void* buf, size_t n, off64_t offset) {
     static ssize_t (*real)(int, const void*, size_t, off64_t);
     if (!real)
-        real = (ssize_t (*)(int, const void*, size_t, off64_t))dlsym(RTLD_NEXT, "pwrite64");
+        real = (ssize_t(*)(int, const void*, size_t, off64_t))dlsym(RTLD_NEXT, "pwrite64");
     BeforeWrite(fd);
     return real(fd, buf, n, offset);
 }
@@ -62,7 +62,7 @@ ssize_t pwrite64(int fd, const void* buf, size_t n, off64_t offset) {
 ssize_t writev(int fd, const struct iovec* iov, int count) {
     static ssize_t (*real)(int, const struct iovec*, int);
     if (!real)
-        real = (ssize_t (*)(int, const struct iovec*, int))dlsym(RTLD_NEXT, "writev");
+        real = (ssize_t(*)(int, const struct iovec*, int))dlsym(RTLD_NEXT, "writev");
     BeforeWrite(fd);
     return real(fd, iov, count);
 }

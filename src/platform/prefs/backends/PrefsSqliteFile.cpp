@@ -1,7 +1,7 @@
 #include "platform/prefs/backends/PrefsSqliteFile.h"
 
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <ctime>
 #include <filesystem>
@@ -71,7 +71,8 @@ FileState Check(sqlite3* db, std::string& why) {
             keyIsPrimary = true;
     }
     if (names != std::vector<std::string>{"key", "kind", "value"} || !keyIsPrimary) {
-        why = names.empty() ? "it holds no preference table" : "its preference table has other columns";
+        why = names.empty() ? "it holds no preference table"
+                            : "its preference table has other columns";
         return FileState::Foreign;
     }
     return FileState::Good;
