@@ -74,3 +74,9 @@ wait "$plain"
 wait "$shot"
 report "without pictures" "$work/plain" "$(cat "$work/plain.mem")"
 report "with a screenshot" "$work/shot" "$(cat "$work/shot.mem")"
+for run in plain shot; do
+  if [[ -s "$work/$run.out" ]]; then
+    echo "soak: what the $run run said:"
+    tail -5 "$work/$run.out"
+  fi
+done
