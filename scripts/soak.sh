@@ -34,8 +34,9 @@ awk -v levels="$levels" -v period="$period" 'BEGIN {
 }' >"$work/soak.journal"
 frames=$((levels * period * 60 + 60))
 
-# Runs the game and samples its resident memory five times a second; prints "start end peak
-# samples" in KB. "start" is taken a tenth into the run, once the first levels have been played.
+# Runs the game and samples its resident memory five times a second; prints "start middle end
+# peak samples" in KB: "start" a tenth into the run (the first levels played; caches of the
+# world's pictures and matrices still fill up to about the first sixty levels), "middle" halfway.
 soak() {
   local data="$1"; shift
   "$exe" --headless --seed 11 --frames "$frames" --input "$work/soak.journal" --data-dir "$data" "$@" \
@@ -51,18 +52,18 @@ soak() {
   local first=$((n / 10))
   local peak=0
   for s in "${samples[@]}"; do ((s > peak)) && peak=$s; done
-  echo "${samples[$first]} ${samples[$((n - 1))]} $peak $n"
+  echo "${samples[$first]} ${samples[$((n / 2))]} ${samples[$((n - 1))]} $peak $n"
 }
 
 report() {
-  local what="$1" data="$2" first last peak n
-  read -r first last peak n <<<"$3"
+  local what="$1" data="$2" first middle last peak n
+  read -r first middle last peak n <<<"$3"
   local played
   played="$(sqlite3 "$data/prefs.db" "SELECT coalesce(sum(value),0) FROM prefs WHERE key IN
       ('statistics/levelsclear','statistics/levelsfailed')")"
-  awk -v w="$what" -v f="$first" -v l="$last" -v p="$peak" -v n="$n" -v played="$played" 'BEGIN {
-    printf "soak %s: %d levels played in %.0f s; memory %.1f MB at the start, %.1f MB at the end (%+.1f %%), peak %.1f MB\n",
-      w, played, n / 5, f / 1024, l / 1024, (l - f) * 100 / f, p / 1024 }'
+  awk -v w="$what" -v f="$first" -v m="$middle" -v l="$last" -v p="$peak" -v n="$n" -v played="$played" 'BEGIN {
+    printf "soak %s: %d levels played in %.0f s; memory %.1f MB at the start, %.1f MB halfway, %.1f MB at the end (%+.1f %% from the start, %+.1f %% from halfway), peak %.1f MB\n",
+      w, played, n / 5, f / 1024, m / 1024, l / 1024, (l - f) * 100 / f, (l - m) * 100 / m, p / 1024 }'
 }
 
 # Both runs at once, each sampled on its own.
