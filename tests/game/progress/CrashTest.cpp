@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int TAPS = 80;  // more than two hammers' worth: two swaps at least
 
-// Taps on the cube (spread over its faces), then a pick among the three pictures.
+// Taps on the cube (spread over its faces), then a pick among the three pictures; the level is
+// opened directly (--play-level), as the world map hands it over.
 std::string SessionJournal(int pick) {
     std::ostringstream j;
     j << "# blows on the cube, then pick " << pick << "\n";
@@ -110,8 +111,17 @@ Books ReadBooks(const std::string& dataDir) {
 class Crash : public ::testing::Test {
   protected:
     std::vector<std::string> Session(const std::string& data) const {
-        return {"--headless", "--seed", "7",          "--frames", std::to_string(SESSION_FRAMES),
-                "--input",    journal_, "--data-dir", data};
+        return {"--headless",   "--seed", "7", "--frames", std::to_string(SESSION_FRAMES),
+                "--play-level", "0",      "0", "--input",  journal_,
+                "--data-dir",   data};
+    }
+    // A fresh store, but for the tutorials, which are made (they would hold up the blows).
+    static void FreshStore(const std::string& data) {
+        fs::create_directories(data);
+        platform::Prefs::Open(data + "/prefs.db");
+        platform::Prefs::SetString("tutorials/Break", "yes");
+        platform::Prefs::SetString("tutorials/SelectSolution", "yes");
+        platform::Prefs::Close();
     }
     std::map<std::string, std::string> Shim(long killAt) const {
         // In a sanitizer build the shim loads before the sanitizer's runtime, which is fine.
@@ -131,6 +141,7 @@ class Crash : public ::testing::Test {
             journal_ = dir_.File("session.journal");
             std::ofstream(journal_) << SessionJournal(pick);
             std::string data = dir_.File("try" + std::to_string(pick));
+            FreshStore(data);
             GameRun r = RunGame(Session(data), Shim(0), dir_.File("out"));
             if (r.exitCode != 0)
                 return false;
@@ -166,6 +177,7 @@ TEST_F(Crash, AKillBeforeAnyWriteLosesNoActionAndKeepsTheBooks) {
     Books previous{20, 3, 0, 0, 10, 0, 0, ""};
     for (long k = 1; k <= totalWrites_; k += stride) {
         std::string data = dir_.File("kill" + std::to_string(k));
+        FreshStore(data);
         GameRun killed = RunGame(Session(data), Shim(k), dir_.File("out"));
         ASSERT_TRUE(killed.killed) << "write " << k << " of " << totalWrites_ << ": " << killed.out;
         ++kills;
