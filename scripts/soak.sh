@@ -4,6 +4,10 @@
 # offscreen), and reports its memory early in the run and at its end. Aim: growth under 5 %.
 #
 #   scripts/soak.sh [levels] [preset]     # default: 500 levels, release build
+#
+# The journal goes from level to level through "Next" as the level hand-over did before the
+# world map scene; with the map between levels it plays one level, and the script says so and
+# fails (the journal still has to learn to walk the map).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 levels="${1:-500}"
@@ -64,8 +68,13 @@ report() {
   awk -v w="$what" -v f="$first" -v m="$middle" -v l="$last" -v p="$peak" -v n="$n" -v played="$played" 'BEGIN {
     printf "soak %s: %d levels played in %.0f s; memory %.1f MB at the start, %.1f MB halfway, %.1f MB at the end (%+.1f %% from the start, %+.1f %% from halfway), peak %.1f MB\n",
       w, played, n / 5, f / 1024, m / 1024, l / 1024, (l - f) * 100 / f, (l - m) * 100 / m, p / 1024 }'
+  if ((played < levels)); then
+    echo "soak: only $played of $levels levels were played: the journal is out of step with the game" >&2
+    status=1
+  fi
 }
 
+status=0
 # Both runs at once, each sampled on its own.
 soak "$work/plain" >"$work/plain.mem" &
 plain=$!
@@ -81,3 +90,4 @@ for run in plain shot; do
     tail -5 "$work/$run.out"
   fi
 done
+exit "$status"
