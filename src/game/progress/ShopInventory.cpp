@@ -2,6 +2,7 @@
 
 #include "game/progress/ItemInventory.h"
 #include "game/progress/RubblexApp.h"
+#include "platform/prefs/Prefs.h"
 
 namespace game {
 
@@ -27,6 +28,9 @@ void ShopInventory::BuyItem(const ShopItem& item) {
 bool ShopInventory::BuyItem(const ShopItem& item, ItemInventory& inventory) {
     if (item.Price() < 0 || inventory.NumberOfCoins() < item.Price())
         return false;
+    // One purchase, one transaction: a kill leaves the coins and the hammers both as they were
+    // or both bought.
+    platform::PrefsBatch batch;
     inventory.NumberOfCoins(inventory.NumberOfCoins() - item.Price());
     inventory.NumberOfStockHammers(inventory.NumberOfStockHammers() + item.Amount());
     inventory.CheckHammers();
