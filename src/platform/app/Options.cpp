@@ -21,6 +21,7 @@ std::vector<OptionInfo>& Options::Table() {
         {"scene", {"NAME"}, "open the scene NAME instead of the start scene (developer option)"},
         {"window", {"WxH"}, "size of the window, or of the headless screen (default 540x960)"},
         {"screenshot", {"FILE"}, "after the run's frames, save the screen as a PNG picture"},
+        {"offscreen", {}, "headless: draw every frame offscreen (for runs that take pictures)"},
         {"verbose", {}, "print informational log lines on stderr"},
     };
     return specs;

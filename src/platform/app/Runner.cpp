@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "platform/app/DataFolderLock.h"
@@ -63,6 +64,17 @@ GameInfo& RunningGameInfo() {
 }
 }  // namespace
 
+namespace {
+std::map<std::string, Command>& Commands() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+}  // namespace
+
+void AddCommand(const std::string& name, Command command) {
+    Commands()[name] = std::move(command);
+}
+
 void AddStartHook(StartHook hook) {
     Hooks().push_back(std::move(hook));
 }
@@ -117,6 +129,11 @@ std::optional<Vector2> TapPoint(const std::string& path) {
 }
 
 int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
+    if (!args.empty()) {
+        auto command = Commands().find(args.front());
+        if (command != Commands().end())
+            return command->second(std::vector<std::string>(args.begin() + 1, args.end()), info);
+    }
     RunningGameInfo() = info;
     Options options;
     if (auto error = Options::Parse(args, options))
@@ -145,7 +162,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         return Fail("option '--screenshot' needs a file name");
     // Headless runs draw (offscreen) only when a picture is asked for.
     windowSettings.mode = !headless                   ? WindowMode::Windowed
-                          : options.Has("screenshot") ? WindowMode::Offscreen
+                          : options.Has("screenshot") || options.Has("offscreen")
+                              ? WindowMode::Offscreen
                                                       : WindowMode::NoPictures;
     Log::SetVerbose(options.Has("verbose"));
     // Headless runs make no sound: voices still advance with the frame loop.

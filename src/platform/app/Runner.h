@@ -30,6 +30,16 @@ struct StartHookRegistration {
     explicit StartHookRegistration(StartHook hook) { AddStartHook(std::move(hook)); }
 };
 
+// A command word before the options ("rubblex simulate ..."): content registers the command, which
+// gets the words after its name and answers the exit code. It may call RunProgram itself.
+using Command = std::function<int(const std::vector<std::string>& args, const GameInfo& info)>;
+void AddCommand(const std::string& name, Command command);
+struct CommandRegistration {
+    CommandRegistration(const std::string& name, Command command) {
+        AddCommand(name, std::move(command));
+    }
+};
+
 // Returns the process exit code.
 int RunProgram(const std::vector<std::string>& args, const GameInfo& info);
 // The game RunProgram runs (its name and version); a default GameInfo outside it.

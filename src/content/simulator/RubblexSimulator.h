@@ -1,0 +1,67 @@
+#pragma once
+// The game's simulator: the game's reset before every simulation, the building blocks with which
+// scripts drive the game like a player, and the store script that takes one screenshot per
+// caption band.
+#include <string>
+
+#include "framework/simulator/MireloSimulator.h"
+#include "platform/math/Vector3.h"
+#include "platform/time/Routine.h"
+
+namespace framework {
+class UiSimulatorScreenshotsController;
+}
+namespace game {
+class InterfaceLevel;
+class InterfaceWorld;
+}  // namespace game
+
+namespace content {
+
+class RubblexSimulator : public framework::MireloSimulator {
+  public:
+    static constexpr float TIMESCALE_SCREENSHOTS = 10.0f;
+    static constexpr float TIMESCALE_TESTS = 5.0f;
+    static constexpr float DOLLY_PRECISION = 0.01f;
+    static constexpr float DOLLY_STEP = 0.0025f;
+    // a wait for a panel or a scene gives up after this long (real time)
+    static constexpr float GIVE_UP_SECONDS = 20.0f;
+
+    // the caption overlay, set with the object
+    platform::Ref<framework::UiSimulatorScreenshotsController> captions;
+
+    void ResetSimulator() override;
+    platform::Routine DoScreenshotsSimulation() override;
+
+    // building blocks
+    platform::Routine PrepareWorld(int worldIndex, int levelIndex);
+    platform::Routine PlayLevel(int levelIndex);
+    platform::Routine UseHammer(game::InterfaceLevel* interfaceLevel, int numTimes);
+    platform::Routine BuyHammer();
+    platform::Routine MoveDolly(game::InterfaceWorld* interfaceWorld, float dollyDest);
+    void MoveToPosition(platform::Vector3 positionFrom, platform::Vector3 positionTo, float angle);
+    static platform::Vector3 GetWorldPosition(int worldIndex);
+    platform::Routine WaitSeconds(float seconds);
+    platform::Routine WaitForUiInfoPanel();
+    static bool IsObjectActive(const std::string& name);
+    template <typename T>
+    static T* FindFirstObjectOfType();
+
+    // The screen at rest: a scene whose name starts with `prefix` has started, no fade is on,
+    // then a second passes (or the give-up time is over).
+    platform::Routine WaitForScene(std::string prefix);
+    // Loads a scene of the game and waits for it.
+    platform::Routine OpenScene(std::string sceneName);
+    // Shows caption band `band` (0 … 7) over the screen, takes the next screenshot, hides it.
+    platform::Routine CaptionedScreenshot(int band);
+
+    // The hammer taps of UseHammer: (500 + a, 800 + b), a and b in [-50, 50).
+    static platform::Vector3 HammerTapPoint();
+};
+
+template <typename T>
+T* RubblexSimulator::FindFirstObjectOfType() {
+    return platform::GameObject::FindObjectOfType<T>();
+}
+
+}  // namespace content

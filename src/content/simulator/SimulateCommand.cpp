@@ -1,0 +1,274 @@
+#include "content/simulator/SimulateCommand.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "content/simulator/CaptionOverlay.h"
+#include "content/simulator/ContactSheet.h"
+#include "content/simulator/RubblexSimulator.h"
+#include "framework/ads/Gdpr.h"
+#include "framework/simulator/UiSimulatorScreenshotsController.h"
+#include "framework/text/MireloLanguageTools.h"
+#include "platform/app/Runner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* GAME_LANGUAGES[] = {"en", "es", "pl", "ca", "ru"};
+constexpr const char* DEFAULT_RESOLUTIONS[] = {"1080:1920", "1242:2688", "2048:2732"};
+constexpr int64_t FRAMES_PER_SIMULATION = 60 * 60 * 4;  // four minutes of the fixed step
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        if (!part.empty())
+            parts.push_back(part);
+    return parts;
+}
+
+std::optional<framework::MireloLanguage> GameLanguage(const std::string& code) {
+    for (const char* known : GAME_LANGUAGES)
+        if (code == known)
+            return framework::MireloLanguageTools::StringToLanguage(
+                code, framework::MireloLanguage::English);
+    return std::nullopt;
+}
+
+// One run of the program: what the start hook sets up, what the observers collect.
+struct RunState {
+    bool active = false;
+    bool video = false;
+    std::string resolution;
+    std::vector<framework::MireloLanguage> languages;
+    int indexBase = 0;
+    int total = 0;
+    int started = 0;
+    bool done = false;
+    std::map<std::string, std::vector<std::string>> shotsByFolder;  // in order of writing
+    std::vector<std::string> folderOrder;
+};
+RunState run;
+
+platform::StartHookRegistration simulatorHook([](const platform::Options& options,
+                                                 std::string& scene) -> std::optional<std::string> {
+    if (!run.active)
+        return std::nullopt;
+    (void)options;
+    (void)scene;
+    framework::Gdpr::SaveGdprStatus(framework::Gdpr::GdprStatus::Nonpersonalized);
+    platform::GameObject* object = platform::GameObject::Create("Simulator");
+    auto* simulator = object->AddComponent<RubblexSimulator>();
+    platform::GameObject* captions = platform::Instantiate(SimulatorCaptionsTemplate());
+    platform::DontDestroyOnLoad(captions);
+    simulator->captions = captions->GetComponent<framework::UiSimulatorScreenshotsController>();
+    std::vector<framework::SimulationInfo> simulations;
+    for (framework::MireloLanguage language : run.languages)
+        simulations.emplace_back(run.video ? framework::SimulationInfo::_Type::Videos
+                                           : framework::SimulationInfo::_Type::Screenshots,
+                                 run.resolution, language);
+    simulator->SetSimulations(std::move(simulations));
+    simulator->onSimulationStarted = [](const framework::SimulationInfo& info) {
+        ++run.started;
+        std::printf("simulation %d of %d: %s %s, %s\n", run.indexBase + run.started, run.total,
+                    info.IsTypeVideos() ? "video" : "screenshots",
+                    framework::MireloLanguageTools::LanguageToString(info.Language, "en").c_str(),
+                    info.ResolutionName.empty() ? "video size" : info.ResolutionName.c_str());
+        std::fflush(stdout);
+    };
+    simulator->onScreenshot = [](const std::string& path) {
+        if (run.video)
+            return;
+        std::string folder = fs::path(path).parent_path().string();
+        if (!run.shotsByFolder.count(folder))
+            run.folderOrder.push_back(folder);
+        run.shotsByFolder[folder].push_back(path);
+        std::printf("  screenshot %s\n", path.c_str());
+        std::fflush(stdout);
+    };
+    simulator->onAllSimulationsDone = [] {
+        run.done = true;
+        platform::Engine::Current().Quit();
+    };
+    return std::nullopt;
+});
+
+}  // namespace
+
+std::optional<std::pair<int, int>> ParseResolution(const std::string& name) {
+    size_t colon = name.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    auto number = [](const std::string& text) -> std::optional<int> {
+        if (text.empty() || text.size() > 5 ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        int value = std::stoi(text);
+        if (value < 16 || value > 8192)
+            return std::nullopt;
+        return value;
+    };
+    auto w = number(name.substr(0, colon));
+    auto h = number(name.substr(colon + 1));
+    if (!w || !h)
+        return std::nullopt;
+    return std::make_pair(*w, *h);
+}
+
+std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& args,
+                                                SimulateRequest& request) {
+    const std::string usage =
+        "usage: rubblex simulate screenshots|video [--languages en,es,pl,ca,ru] "
+        "[--resolutions 1080:1920,...] --out DIR [--assets DIR] [--verbose]";
+    if (args.empty())
+        return usage;
+    if (args[0] == "screenshots")
+        request.video = false;
+    else if (args[0] == "video")
+        request.video = true;
+    else
+        return "unknown simulation '" + args[0] + "'\n" + usage;
+    for (const char* code : GAME_LANGUAGES)
+        request.languages.push_back(code);
+    if (!request.video)
+        for (const char* r : DEFAULT_RESOLUTIONS)
+            request.resolutions.push_back(r);
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--verbose") {
+            request.verbose = true;
+            continue;
+        }
+        if (arg != "--languages" && arg != "--resolutions" && arg != "--out" && arg != "--assets")
+            return "unknown option '" + arg + "'\n" + usage;
+        if (i + 1 >= args.size())
+            return "option '" + arg + "' needs a value";
+        const std::string& value = args[++i];
+        if (arg == "--languages") {
+            request.languages = SplitCommas(value);
+            for (const std::string& code : request.languages)
+                if (!GameLanguage(code))
+                    return "'" + code + "' is not a language of the game (en, es, pl, ca, ru)";
+        } else if (arg == "--resolutions") {
+            request.resolutions = SplitCommas(value);
+            for (const std::string& r : request.resolutions)
+                if (!ParseResolution(r))
+                    return "'" + r + "' is no resolution like 1080:1920 (16 to 8192 pixels)";
+        } else if (arg == "--out") {
+            request.out = value;
+        } else {
+            request.assets = value;
+        }
+    }
+    if (request.out.empty())
+        return "option '--out' is needed\n" + usage;
+    if (request.languages.empty())
+        return "no language to simulate";
+    return std::nullopt;
+}
+
+int RunSimulateCommand(const std::vector<std::string>& args, const std::string& version) {
+    SimulateRequest request;
+    if (auto error = ParseSimulateRequest(args, request)) {
+        std::fprintf(stderr, "rubblex: %s\n", error->c_str());
+        return 2;
+    }
+    if (!framework::MireloSimulator::IsAvailable()) {
+        std::fprintf(stderr,
+                     "rubblex: this build has no simulator (configure with "
+                     "-DRUBBLEX_SIMULATOR=ON, as the debug preset does)\n");
+        return 2;
+    }
+    std::error_code ec;
+    fs::create_directories(request.out, ec);
+    if (!fs::is_directory(request.out, ec)) {
+        std::fprintf(stderr, "rubblex: cannot create the folder '%s'\n", request.out.c_str());
+        return 1;
+    }
+    std::vector<std::string> resolutions = request.resolutions;
+    if (request.video)
+        resolutions = {""};  // the simulator sets the video's size itself
+    auto started = std::chrono::steady_clock::now();
+    framework::MireloSimulator::OutputRoot(request.out);
+    int total = static_cast<int>(resolutions.size() * request.languages.size());
+    int failures = 0;
+    for (size_t r = 0; r < resolutions.size(); ++r) {
+        run = RunState();
+        run.active = true;
+        run.video = request.video;
+        run.resolution = resolutions[r];
+        for (const std::string& code : request.languages)
+            run.languages.push_back(*GameLanguage(code));
+        run.indexBase = static_cast<int>(r * request.languages.size());
+        run.total = total;
+        auto size = request.video ? std::make_pair(framework::MireloSimulator::RESOLUTION_VIDEO_WIDTH,
+                                                   framework::MireloSimulator::RESOLUTION_VIDEO_HEIGHT)
+                                  : *ParseResolution(resolutions[r]);
+        std::string folder = request.video ? "video" : resolutions[r];
+        for (char& c : folder)
+            if (c == ':')
+                c = '~';
+        std::vector<std::string> programArgs = {
+            "--headless", "--offscreen", "--seed", "17",
+            "--window", std::to_string(size.first) + "x" + std::to_string(size.second),
+            "--data-dir", (fs::path(request.out) / ".data" / folder).string(),
+            "--frames", std::to_string(FRAMES_PER_SIMULATION * run.languages.size())};
+        if (!request.assets.empty()) {
+            programArgs.push_back("--assets");
+            programArgs.push_back(request.assets);
+        }
+        if (request.verbose)
+            programArgs.push_back("--verbose");
+        platform::GameInfo info;
+        info.version = version;
+        int code = platform::RunProgram(programArgs, info);
+        run.active = false;
+        if (code != 0 || !run.done) {
+            std::fprintf(stderr, "rubblex: the simulations at %s did not finish (exit code %d)\n",
+                         folder.c_str(), code);
+            ++failures;
+        }
+        if (!request.video) {
+            fs::path sheets = fs::path(request.out) / "contact-sheets";
+            fs::create_directories(sheets, ec);
+            for (const std::string& shotFolder : run.folderOrder) {
+                fs::path p(shotFolder);
+                std::string name = p.parent_path().filename().string() + "_" +
+                                   p.filename().string() + ".png";
+                std::string error;
+                std::string sheet = (sheets / name).string();
+                if (WriteContactSheet(run.shotsByFolder[shotFolder], sheet, &error))
+                    std::printf("contact sheet %s\n", sheet.c_str());
+                else
+                    std::fprintf(stderr, "rubblex: no contact sheet %s: %s\n", sheet.c_str(),
+                                 error.c_str());
+                if (!error.empty())
+                    std::fprintf(stderr, "rubblex: %s\n", error.c_str());
+            }
+        }
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%d simulation%s in %.1f s%s\n", total, total == 1 ? "" : "s", seconds,
+                failures ? ", some did not finish" : "");
+    return failures ? 1 : 0;
+}
+
+namespace {
+platform::CommandRegistration simulateCommand(
+    "simulate", [](const std::vector<std::string>& args, const platform::GameInfo& info) {
+        return RunSimulateCommand(args, info.version);
+    });
+}  // namespace
+
+}  // namespace content

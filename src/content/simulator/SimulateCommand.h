@@ -1,0 +1,35 @@
+#pragma once
+// The program's command "simulate":
+//   rubblex simulate screenshots --languages en,es,pl,ca,ru
+//                                --resolutions 1080:1920,1242:2688,2048:2732 --out DIR
+//   rubblex simulate video --languages en --out DIR
+// runs the game headless under the simulator, once per resolution (every language in one run),
+// prints its progress and writes the screenshot tree under DIR, a contact sheet per language and
+// resolution under DIR/contact-sheets, and for videos the frames (and an MP4 when ffmpeg is
+// installed) under DIR/videos.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/text/MireloLanguage.h"
+
+namespace content {
+
+struct SimulateRequest {
+    bool video = false;
+    std::vector<std::string> languages;    // codes, as given
+    std::vector<std::string> resolutions;  // "W:H"
+    std::string out;
+    std::string assets;  // "" = the program's default
+    bool verbose = false;
+};
+
+// The request of the command's words, or the error message.
+std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& args,
+                                                SimulateRequest& request);
+// "1242:2688" → 1242, 2688; none unless both are whole numbers from 16 to 8192.
+std::optional<std::pair<int, int>> ParseResolution(const std::string& name);
+// The exit code.
+int RunSimulateCommand(const std::vector<std::string>& args, const std::string& version);
+
+}  // namespace content
