@@ -20,7 +20,8 @@ using platform::GameObject;
 namespace {
 
 constexpr float BAND_HEIGHT = 420.0f;
-constexpr float PICTURE_SIZE = 300.0f;
+constexpr float PICTURE_SIZE = 260.0f;
+constexpr float MARGIN = 40.0f;
 constexpr int CANVAS_ORDER = 1000;  // over every scene's UI
 
 struct BandLook {
@@ -38,6 +39,16 @@ const BandLook BANDS[framework::UiSimulatorScreenshotsController::NUM_PANELS] = 
     {Color(0.12f, 0.40f, 0.60f), "Thumbnails/Medieval/treasures/apple"},
     {Color(0.35f, 0.35f, 0.40f), "Thumbnails/Medieval/treasures/banner"},
 };
+
+// a square at the band's left edge
+Anchors PictureAnchors() {
+    Anchors a;
+    a.min = a.max = {0, 0.5f};
+    a.pivot = {0, 0.5f};
+    a.position = {MARGIN, 0};
+    a.size = {PICTURE_SIZE, PICTURE_SIZE};
+    return a;
+}
 
 }  // namespace
 
@@ -58,21 +69,19 @@ platform::Template SimulatorCaptionsTemplate() {
                     platform::Image* image =
                         UiImage("Band", panel->transform(), band, BANDS[i].color);
                     bool withPicture = *BANDS[i].picture != '\0';
-                    float textLeft = withPicture ? PICTURE_SIZE + 70.0f : 50.0f;
-                    platform::Text* text =
-                        UiLocalText("Caption", image->transform(), Fill(textLeft, 50, 50, 60),
-                                    "ScreenshotBand" + std::to_string(i + 1), 84, look::CREAM);
+                    float textLeft = withPicture ? PICTURE_SIZE + 2 * MARGIN : MARGIN;
+                    platform::Text* text = UiLocalText(
+                        "Caption", image->transform(), Fill(textLeft, MARGIN, MARGIN, MARGIN),
+                        "ScreenshotBand" + std::to_string(i + 1), 72, look::CREAM);
                     text->resizeTextForBestFit = true;
-                    text->resizeTextMinSize = 30;
-                    text->resizeTextMaxSize = 84;
+                    text->resizeTextMinSize = 28;
+                    text->resizeTextMaxSize = 72;
                     captions->panels[i] = panel;
                     captions->imageBands[i] = image;
                     if (withPicture)
                         captions->pictures[i] =
-                            ui::Icon("Picture", image->transform(),
-                                 At(0, 0.5f, {40 + PICTURE_SIZE / 2, 0},
-                                    {PICTURE_SIZE, PICTURE_SIZE}),
-                                 BANDS[i].picture, look::GOLD);
+                            ui::Icon("Picture", image->transform(), PictureAnchors(),
+                                     BANDS[i].picture, look::GOLD);
                     panel->SetActive(false);
                 }
             }};

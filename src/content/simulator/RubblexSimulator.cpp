@@ -118,6 +118,7 @@ Routine RubblexSimulator::PrepareWorld(int worldIndex, int levelIndex) {
     if (!app)
         co_return;
     app->CurrentWorldIndex(worldIndex);
+    app->ShowMenuInWorld(false);
     app->NextWorldInitialPosition(game::WorldInitialPosition::StartGate);
     game::RubblexApp::LoadWorldScene();
     co_await WaitForScene(framework::Scenes::GetWorldSceneName(worldIndex));
@@ -137,7 +138,10 @@ Routine RubblexSimulator::PrepareWorld(int worldIndex, int levelIndex) {
                              platform::Quaternion::identity());
         app->LastLevelPlacement(placement);
     }
+    // the clears reach the catalogue; the reload brings back the start panel, which stays off
     app->ReloadAllFromStore();
+    app->ShowMenuInWorld(false);
+    app->CurrentWorldIndex(worldIndex);
     game::RubblexApp::LoadWorldScene();
     co_await WaitForScene(framework::Scenes::GetWorldSceneName(worldIndex));
 }
@@ -256,7 +260,7 @@ Routine RubblexSimulator::CaptionedScreenshot(int band) {
 // The store script: one screen per caption band.
 Routine RubblexSimulator::DoScreenshotsSimulation() {
     co_await platform::NextFrame();
-    co_await WaitForScene("World_");
+    co_await WaitForScene("");  // the start scene's own redirect
     // 1: the stone world of the first map
     co_await PrepareWorld(0, 0);
     co_await CaptionedScreenshot(0);

@@ -11,6 +11,7 @@
 #include "content/simulator/ContactSheet.h"
 #include "content/simulator/RubblexSimulator.h"
 #include "framework/ads/Gdpr.h"
+#include "framework/app/MireloApp.h"
 #include "framework/simulator/UiSimulatorScreenshotsController.h"
 #include "framework/text/MireloLanguageTools.h"
 #include "platform/app/Runner.h"
@@ -61,6 +62,22 @@ struct RunState {
 };
 RunState run;
 
+// The store of a fresh data folder has no consent, and the consent's privacy version needs the
+// application object, which the start scene makes: once it is there, the consent is stored and
+// the start scene opened again, which hands itself to the simulator.
+class SimulatorStarter : public platform::Component {
+  protected:
+    void Update() override {
+        framework::MireloApp* app = framework::MireloApp::Instance();
+        if (!app || !app->IsInitialized())
+            return;
+        framework::Gdpr::SaveGdprStatus(framework::Gdpr::GdprStatus::Nonpersonalized);
+        if (platform::SceneManager::GetActiveScene().name() == framework::MireloApp::GDPR_SCENE_NAME)
+            framework::MireloApp::LoadAppScene(framework::MireloApp::START_SCENE_NAME);
+        enabled(false);
+    }
+};
+
 platform::StartHookRegistration simulatorHook([](const platform::Options& options,
                                                  std::string& scene) -> std::optional<std::string> {
     if (!run.active)
@@ -70,6 +87,7 @@ platform::StartHookRegistration simulatorHook([](const platform::Options& option
     framework::Gdpr::SaveGdprStatus(framework::Gdpr::GdprStatus::Nonpersonalized);
     platform::GameObject* object = platform::GameObject::Create("Simulator");
     auto* simulator = object->AddComponent<RubblexSimulator>();
+    object->AddComponent<SimulatorStarter>();
     platform::GameObject* captions = platform::Instantiate(SimulatorCaptionsTemplate());
     platform::DontDestroyOnLoad(captions);
     simulator->captions = captions->GetComponent<framework::UiSimulatorScreenshotsController>();
