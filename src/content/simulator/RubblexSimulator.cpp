@@ -1,11 +1,14 @@
 #include "content/simulator/RubblexSimulator.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 #include "content/scenes/level/LevelHandOver.h"
 #include "framework/app/MireloApp.h"
 #include "framework/app/Scenes.h"
 #include "framework/simulator/UiSimulatorScreenshotsController.h"
+#include "framework/text/MireloLanguageTools.h"
 #include "game/map/InterfaceWorld.h"
 #include "game/map/MapGraph.h"
 #include "game/progress/RubblexApp.h"
@@ -25,6 +28,7 @@
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/render/ScreenCapture.h"
 #include "platform/time/Time.h"
 
 namespace content {
@@ -298,6 +302,50 @@ Routine RubblexSimulator::DoScreenshotsSimulation() {
     // 8: another world's map
     co_await PrepareWorld(4, 5);
     co_await CaptionedScreenshot(7);
+}
+
+std::string RubblexSimulator::GetVideoFolder() const {
+    std::string language = framework::MireloLanguageTools::LanguageToString(
+        CurrentSimulation() ? CurrentSimulation()->Language : framework::MireloLanguage::English,
+        "en");
+    std::filesystem::path folder = std::filesystem::path(OutputRoot()) / "videos" / language;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder.string();
+}
+
+Routine RubblexSimulator::RecordFrames() {
+    std::string folder = GetVideoFolder();
+    videoFrames = 0;
+    float next = platform::Time::unscaledTime();
+    while (recording) {
+        if (platform::Time::unscaledTime() + 1e-4f >= next) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%05d.png", videoFrames++);
+            platform::ScreenCapture::CaptureScreenshot(folder + "/" + name);
+            next += 1.0f / VIDEO_FRAMES_PER_SECOND;
+        }
+        co_await platform::NextFrame();
+    }
+}
+
+// The video script: the map's camera along the track, a walk to a level, hammer blows.
+Routine RubblexSimulator::DoVideoSimulation() {
+    co_await platform::NextFrame();
+    co_await WaitForScene("");
+    co_await PrepareWorld(0, 3);
+    recording = true;
+    StartRoutine(RecordFrames());
+    if (game::InterfaceWorld* world = FindFirstObjectOfType<game::InterfaceWorld>()) {
+        float start = world->GetDollyPathPosition();
+        co_await MoveDolly(world, start + 0.08f);
+        co_await MoveDolly(world, start);
+    }
+    co_await PlayLevel(3);
+    co_await UseHammer(FindFirstObjectOfType<game::InterfaceLevel>(), 8);
+    co_await WaitSeconds(1.0f);
+    recording = false;
+    co_await platform::NextFrame();
 }
 
 }  // namespace content

@@ -30,8 +30,16 @@ class RubblexSimulator : public framework::MireloSimulator {
     // the caption overlay, set with the object
     platform::Ref<framework::UiSimulatorScreenshotsController> captions;
 
+    static constexpr int VIDEO_FRAMES_PER_SECOND = 30;
+
     void ResetSimulator() override;
     platform::Routine DoScreenshotsSimulation() override;
+    platform::Routine DoVideoSimulation() override;
+
+    // The folder of this video simulation's frames (<output root>/videos/<language>), made when
+    // missing.
+    std::string GetVideoFolder() const;
+    int VideoFrames() const { return videoFrames; }
 
     // building blocks
     platform::Routine PrepareWorld(int worldIndex, int levelIndex);
@@ -57,6 +65,12 @@ class RubblexSimulator : public framework::MireloSimulator {
 
     // The hammer taps of UseHammer: (500 + a, 800 + b), a and b in [-50, 50).
     static platform::Vector3 HammerTapPoint();
+
+  private:
+    // Saves a frame every 1/30 s of real time until `recording` is cleared.
+    platform::Routine RecordFrames();
+    bool recording = false;
+    int videoFrames = 0;
 };
 
 template <typename T>

@@ -7,6 +7,12 @@
 #include <map>
 #include <sstream>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
 #include "content/simulator/CaptionOverlay.h"
 #include "content/simulator/ContactSheet.h"
 #include "content/simulator/RubblexSimulator.h"
@@ -121,6 +127,74 @@ platform::StartHookRegistration simulatorHook([](const platform::Options& option
     };
     return std::nullopt;
 });
+
+// The ffmpeg program on PATH, or "".
+std::string FindFfmpeg() {
+    const char* path = std::getenv("PATH");
+    std::stringstream in(path ? path : "");
+    std::string dir;
+    while (std::getline(in, dir, ':')) {
+        if (dir.empty())
+            continue;
+        fs::path candidate = fs::path(dir) / "ffmpeg";
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return "";
+}
+
+// Runs a program with its arguments as they are (no shell); the exit code, -1 when it did not
+// run or exit normally.
+int RunTool(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Encodes each language's frames to an MP4 beside them when ffmpeg is there; says so either way.
+int EncodeVideos(const std::string& out, const std::vector<std::string>& languages) {
+    std::string ffmpeg = FindFfmpeg();
+    int failures = 0;
+    for (const std::string& language : languages) {
+        fs::path frames = fs::path(out) / "videos" / language;
+        size_t count = 0;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(frames, ec))
+            if (entry.path().extension() == ".png")
+                ++count;
+        if (count == 0) {
+            std::fprintf(stderr, "rubblex: no video frames for %s\n", language.c_str());
+            ++failures;
+            continue;
+        }
+        if (ffmpeg.empty()) {
+            std::printf("video %s: ffmpeg is not installed, so no video was encoded: the %zu "
+                        "frames alone are in %s (30 per second)\n",
+                        language.c_str(), count, frames.c_str());
+            continue;
+        }
+        std::string video = (fs::path(out) / "videos" / (language + ".mp4")).string();
+        int code = RunTool({ffmpeg, "-loglevel", "error", "-y", "-framerate", "30", "-i",
+                            (frames / "frame_%05d.png").string(), "-c:v", "libx264", "-pix_fmt",
+                            "yuv420p", video});
+        if (code == 0) {
+            std::printf("video %s: %s (%zu frames)\n", language.c_str(), video.c_str(), count);
+        } else {
+            std::fprintf(stderr, "rubblex: ffmpeg could not encode %s (exit code %d); the frames "
+                                 "are in %s\n", video.c_str(), code, frames.c_str());
+            ++failures;
+        }
+    }
+    return failures;
+}
 
 }  // namespace
 
@@ -276,6 +350,8 @@ int RunSimulateCommand(const std::vector<std::string>& args, const std::string& 
             }
         }
     }
+    if (request.video)
+        failures += EncodeVideos(request.out, request.languages);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%d simulation%s in %.1f s%s\n", total, total == 1 ? "" : "s", seconds,
                 failures ? ", some did not finish" : "");

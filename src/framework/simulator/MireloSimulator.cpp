@@ -118,9 +118,17 @@ void MireloSimulator::OnSceneLoaded(InterfaceScene* scene) {
 void MireloSimulator::ResetSimulator() {
     screenshotCounter = 0;
     Gdpr::SaveGdprStatus(Gdpr::GdprStatus::Nonpersonalized);
-    if (!IsVideoMode())
-        if (MireloAudioManager* audio = MireloAudioManager::Instance())
+    if (MireloAudioManager* audio = MireloAudioManager::Instance()) {
+        // the sound service asks whether screenshots are being taken (it stays silent then)
+        MireloAudioAppLink link;
+        link.screenshotSimulationRunning = [] {
+            MireloSimulator* simulator = Instance();
+            return simulator && simulator->IsScreenshotMode();
+        };
+        audio->SetAppLink(std::move(link));
+        if (!IsVideoMode())
             audio->StopBackgroundMusic();
+    }
 }
 
 platform::Routine MireloSimulator::DoScreenshotsSimulation() {
