@@ -333,6 +333,9 @@ Routine RubblexSimulator::RecordFrames() {
 Routine RubblexSimulator::DoVideoSimulation() {
     co_await platform::NextFrame();
     co_await WaitForScene("");
+    // no tutorial dims the film
+    if (game::TutorialManager* tutorials = game::TutorialManager::Instance())
+        tutorials->MarkAllAsMade();
     co_await PrepareWorld(0, 3);
     recording = true;
     StartRoutine(RecordFrames());
