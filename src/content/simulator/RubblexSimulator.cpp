@@ -14,7 +14,7 @@
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
-#include "game/puzzle/InterfaceLevel.h"
+#include "game/shell/InterfaceLevel.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/InterfaceShop.h"
 #include "game/shell/TutorialManager.h"
