@@ -9,6 +9,7 @@
 #include "framework/app/Scenes.h"
 #include "framework/simulator/UiSimulatorScreenshotsController.h"
 #include "framework/text/MireloLanguageTools.h"
+#include "framework/text/TextProvider.h"
 #include "game/map/InterfaceWorld.h"
 #include "game/map/MapGraph.h"
 #include "game/progress/RubblexApp.h"
@@ -249,6 +250,11 @@ Vector3 RubblexSimulator::GetWorldPosition(int worldIndex) {
 
 Routine RubblexSimulator::CaptionedScreenshot(int band) {
     framework::UiSimulatorScreenshotsController* overlay = captions.Get();
+    // the overlay outlives the scenes, so its captions follow the simulation's language here
+    if (overlay)
+        for (framework::TextProvider* text :
+             overlay->gameObject()->GetComponentsInChildren<framework::TextProvider>(true))
+            text->UpdateText();
     if (overlay)
         for (int i = 0; i < framework::UiSimulatorScreenshotsController::NUM_PANELS; ++i)
             if (overlay->panels[i])
