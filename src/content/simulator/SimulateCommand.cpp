@@ -270,7 +270,7 @@ std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& 
     return std::nullopt;
 }
 
-int RunSimulateCommand(const std::vector<std::string>& args, const std::string& version) {
+int RunSimulateCommand(const std::vector<std::string>& args, const platform::GameInfo& game) {
     SimulateRequest request;
     if (auto error = ParseSimulateRequest(args, request)) {
         std::fprintf(stderr, "rubblex: %s\n", error->c_str());
@@ -322,9 +322,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const std::string& 
         }
         if (request.verbose)
             programArgs.push_back("--verbose");
-        platform::GameInfo info;
-        info.version = version;
-        int code = platform::RunProgram(programArgs, info);
+        int code = platform::RunProgram(programArgs, game);
         run.active = false;
         if (code != 0 || !run.done) {
             std::fprintf(stderr, "rubblex: the simulations at %s did not finish (exit code %d)\n",
@@ -361,7 +359,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const std::string& 
 namespace {
 platform::CommandRegistration simulateCommand(
     "simulate", [](const std::vector<std::string>& args, const platform::GameInfo& info) {
-        return RunSimulateCommand(args, info.version);
+        return RunSimulateCommand(args, info);
     });
 }  // namespace
 

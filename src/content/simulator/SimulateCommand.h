@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/text/MireloLanguage.h"
+#include "platform/app/Runner.h"
 
 namespace content {
 
@@ -30,6 +31,7 @@ std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& 
 // "1242:2688" → 1242, 2688; none unless both are whole numbers from 16 to 8192.
 std::optional<std::pair<int, int>> ParseResolution(const std::string& name);
 // The exit code.
-int RunSimulateCommand(const std::vector<std::string>& args, const std::string& version);
+// `game` is the program's own (name, version, start scene, assets marker).
+int RunSimulateCommand(const std::vector<std::string>& args, const platform::GameInfo& game);
 
 }  // namespace content
