@@ -29,6 +29,7 @@
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
+#include "platform/screen/Screen.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/time/Time.h"
 
@@ -180,9 +181,13 @@ Routine RubblexSimulator::PlayLevel(int levelIndex) {
 }
 
 Vector3 RubblexSimulator::HammerTapPoint() {
+    // The square around (500, 800) of a 1080 x 1920 screen, where the cube stands, taken to the
+    // screen in use, so taller and wider screens strike the cube too.
     int a = platform::Random::Range(-50, 50);
     int b = platform::Random::Range(-50, 50);
-    return Vector3(static_cast<float>(500 + a), static_cast<float>(800 + b), 0.0f);
+    float sx = static_cast<float>(platform::Screen::width()) / 1080.0f;
+    float sy = static_cast<float>(platform::Screen::height()) / 1920.0f;
+    return Vector3(static_cast<float>(500 + a) * sx, static_cast<float>(800 + b) * sy, 0.0f);
 }
 
 Routine RubblexSimulator::UseHammer(game::InterfaceLevel* interfaceLevel, int numTimes) {

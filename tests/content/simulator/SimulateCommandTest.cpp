@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/screen/Screen.h"
+
 #include <filesystem>
 
 #include "content/simulator/ContactSheet.h"
@@ -61,14 +63,22 @@ TEST(SimulateCommand, ReadsResolutions) {
         EXPECT_FALSE(ParseResolution(bad)) << bad;
 }
 
-TEST(RubblexSimulator, HammerTapsStayInTheirSquare) {
-    for (int i = 0; i < 2000; ++i) {
-        platform::Vector3 p = content::RubblexSimulator::HammerTapPoint();
-        ASSERT_GE(p.x, 450);
-        ASSERT_LE(p.x, 549);
-        ASSERT_GE(p.y, 750);
-        ASSERT_LE(p.y, 849);
+TEST(RubblexSimulator, HammerTapsStayInTheirSquareOnEveryScreen) {
+    struct Row {
+        int width, height;
+    };
+    for (Row row : {Row{1080, 1920}, Row{2048, 2732}, Row{540, 960}}) {
+        platform::Screen::SetSize(row.width, row.height);
+        float sx = row.width / 1080.0f, sy = row.height / 1920.0f;
+        for (int i = 0; i < 2000; ++i) {
+            platform::Vector3 p = content::RubblexSimulator::HammerTapPoint();
+            ASSERT_GE(p.x, 450 * sx) << row.width;
+            ASSERT_LE(p.x, 549 * sx) << row.width;
+            ASSERT_GE(p.y, 750 * sy) << row.height;
+            ASSERT_LE(p.y, 849 * sy) << row.height;
+        }
     }
+    platform::Screen::SetSize(540, 960);
 }
 
 TEST(ContactSheet, PutsThePicturesSideBySide) {
