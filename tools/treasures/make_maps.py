@@ -66,18 +66,18 @@ def decoys(treasures, index, rng, used):
     return picks
 
 
-def write(world, spec, folder, medieval_lines):
-    treasures = spec["treasures"].split()
+def write(world, plan, folder, medieval_lines):
+    treasures = plan["treasures"].split()
     assert len(treasures) == LEVELS and len(set(treasures)) == LEVELS, world
-    keys = key_levels(world, spec["keys"])
-    assert len(keys) == spec["keys"] >= spec["required"], world
+    keys = key_levels(world, plan["keys"])
+    assert len(keys) == plan["keys"] >= plan["required"], world
     rng = random.Random(world)
     used = {t: 0 for t in treasures}
     lines = [
         "# The %s world's map: gates, levels and steps; the path runs along x from the start gate"
         % world,
         "# to the final gate. %d keys open the final gate; %d levels hand one out."
-        % (spec["required"], spec["keys"]),
+        % (plan["required"], plan["keys"]),
         "# kind | name | x y z | treasure | decoys | key | orientation",
         "world | %s" % world,
         # The start gate stands off the origin: a placement at the zero position reads as none.
@@ -85,13 +85,13 @@ def write(world, spec, folder, medieval_lines):
     ]
     x = 35
     edges = ["Start"]
-    a, b = spec["spacing"]
+    a, b = plan["spacing"]
     for i in range(LEVELS):
         name = "Level %d" % i
         if world == "Medieval" and i in medieval_lines:
             lines.append(medieval_lines[i])
         else:
-            z = spec["side"] if i % 2 == 0 else -spec["side"]
+            z = plan["side"] if i % 2 == 0 else -plan["side"]
             d = decoys(treasures, i, rng, used)
             lines.append("level | %s | %d 0 %d | %s | %s | %s | %d" % (
                 name, x, z, treasures[i], " ".join(d), "yes" if i in keys else "no",
@@ -136,8 +136,8 @@ def check_catalogue(path):
         fields = [f.strip() for f in line.split("#")[0].split("|")]
         if len(fields) != 6 or fields[0] not in WORLDS:
             continue
-        spec = WORLDS[fields[0]]
-        wanted = (spec["required"], LEVELS, LEVELS - 1)
+        plan = WORLDS[fields[0]]
+        wanted = (plan["required"], LEVELS, LEVELS - 1)
         found = tuple(int(f) for f in fields[1:4])
         assert found == wanted, "%s: the catalogue says keys, levels, steps %s, the maps %s" % (
             fields[0], found, wanted)
@@ -152,11 +152,11 @@ def main():
     os.makedirs(folder, exist_ok=True)
     check_catalogue(os.path.join(args.assets, "Worlds", "Catalogue.txt"))
     medieval = read_medieval(os.path.join(folder, "Medieval.map"))
-    for world, spec in WORLDS.items():
-        for t in spec["treasures"].split():
+    for world, plan in WORLDS.items():
+        for t in plan["treasures"].split():
             model = os.path.join(args.assets, "Models", "Worlds", world, "treasures", t + ".rvox")
             assert os.path.exists(model), model
-        write(world, spec, folder, medieval)
+        write(world, plan, folder, medieval)
         print("%s: %d levels" % (world, LEVELS))
 
 

@@ -4,6 +4,8 @@
 // level's UI.
 #include <benchmark/benchmark.h>
 
+#include "OpenLevel.h"
+
 #include "content/app/ApplicationObject.h"
 #include "content/scenes/level/LevelScene.h"
 #include "game/map/WorldMapFile.h"
@@ -19,32 +21,6 @@
 
 namespace {
 using namespace platform;
-
-// Opens the first world's first level in the running engine; false (and the benchmark skipped)
-// when its files are missing.
-bool OpenFirstLevel(benchmark::State& state) {
-    content::CreateApplicationObject();
-    auto map = game::LoadWorldMap("Medieval");
-    const game::WorldMapNode* level = map.map ? map.map->Level(0) : nullptr;
-    if (!level) {
-        state.SkipWithError("the first world's map is missing");
-        return false;
-    }
-    std::vector<game::Solution> solutions;
-    for (const std::string& name : {level->treasure, level->decoys[0], level->decoys[1]}) {
-        const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
-        if (!t) {
-            state.SkipWithError("a treasure model is missing");
-            return false;
-        }
-        solutions.emplace_back(
-            *t, game::ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
-    }
-    game::RubblexApp::Instance()->CurrentLevelSolutions(solutions);
-    SceneManager::RegisterScene("BenchLevel", [] { content::BuildLevelScene(0); });
-    SceneManager::LoadScene("BenchLevel");
-    return true;
-}
 
 void Counters(benchmark::State& state) {
     const RenderFrame& frame = RenderPipeline::Current().lastFrame();

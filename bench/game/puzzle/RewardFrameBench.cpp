@@ -4,6 +4,8 @@
 // with LP_NUM_THREADS=2). Beside it, the headless frame of the fresh cube it compares with.
 #include <benchmark/benchmark.h>
 
+#include "OpenLevel.h"
+
 #include <memory>
 
 #include "content/app/ApplicationObject.h"
@@ -27,31 +29,6 @@
 namespace {
 using namespace platform;
 
-// The first world's first level, loaded; false (and the state skipped) when it cannot be.
-bool OpenLevel(benchmark::State& state) {
-    content::CreateApplicationObject();
-    auto map = game::LoadWorldMap("Medieval");
-    const game::WorldMapNode* level = map.map ? map.map->Level(0) : nullptr;
-    if (!level) {
-        state.SkipWithError("the first world's map is missing");
-        return false;
-    }
-    std::vector<game::Solution> solutions;
-    for (const std::string& name : {level->treasure, level->decoys[0], level->decoys[1]}) {
-        const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
-        if (!t) {
-            state.SkipWithError("a treasure model is missing");
-            return false;
-        }
-        solutions.emplace_back(
-            *t, game::ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
-    }
-    game::RubblexApp::Instance()->CurrentLevelSolutions(solutions);
-    SceneManager::RegisterScene("BenchRewards", [] { content::BuildLevelScene(0); });
-    SceneManager::LoadScene("BenchRewards");
-    return true;
-}
-
 void Prepare() {
     Prefs::UseMemoryStore();
     AudioSystem::UseSilentOutput(true);
@@ -61,7 +38,7 @@ void Prepare() {
 void BM_HeadlessLevelFrame(benchmark::State& state) {
     Prepare();
     Engine engine;
-    if (!OpenLevel(state))
+    if (!OpenFirstLevel(state))
         return;
     engine.RunFrames(5);
     for (auto _ : state)
@@ -82,7 +59,7 @@ void BM_LevelFrameWithCoinsInFlight(benchmark::State& state) {
             return;
         }
     }
-    if (!OpenLevel(state))
+    if (!OpenFirstLevel(state))
         return;
     engine.RunFrames(5);
 

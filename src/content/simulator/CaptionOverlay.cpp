@@ -53,38 +53,37 @@ Anchors PictureAnchors() {
 }  // namespace
 
 platform::Template SimulatorCaptionsTemplate() {
-    return {"SimulatorCaptions", [](GameObject& root) {
-                root.AddComponent<platform::RectTransform>();
-                auto* canvas = root.AddComponent<platform::Canvas>();
-                canvas->sortOrder = CANVAS_ORDER;
-                auto* captions = root.AddComponent<framework::UiSimulatorScreenshotsController>();
-                for (int i = 0; i < framework::UiSimulatorScreenshotsController::NUM_PANELS; ++i) {
-                    GameObject* panel = UiObject("Panel" + std::to_string(i), root.transform(),
-                                                 Fill());
-                    Anchors band;
-                    band.min = {0, 1};
-                    band.max = {1, 1};
-                    band.pivot = {0.5f, 1};
-                    band.size = {0, BAND_HEIGHT};
-                    platform::Image* image =
-                        UiImage("Band", panel->transform(), band, BANDS[i].color);
-                    bool withPicture = *BANDS[i].picture != '\0';
-                    float textLeft = withPicture ? PICTURE_SIZE + 2 * MARGIN : MARGIN;
-                    platform::Text* text = UiLocalText(
-                        "Caption", image->transform(), Fill(textLeft, MARGIN, MARGIN, MARGIN),
-                        "ScreenshotBand" + std::to_string(i + 1), 72, look::CREAM);
-                    text->resizeTextForBestFit = true;
-                    text->resizeTextMinSize = 28;
-                    text->resizeTextMaxSize = 72;
-                    captions->panels[i] = panel;
-                    captions->imageBands[i] = image;
-                    if (withPicture)
-                        captions->pictures[i] =
-                            ui::Icon("Picture", image->transform(), PictureAnchors(),
-                                     BANDS[i].picture, look::GOLD);
-                    panel->SetActive(false);
-                }
-            }};
+    return {
+        "SimulatorCaptions", [](GameObject& root) {
+            root.AddComponent<platform::RectTransform>();
+            auto* canvas = root.AddComponent<platform::Canvas>();
+            canvas->sortOrder = CANVAS_ORDER;
+            auto* captions = root.AddComponent<framework::UiSimulatorScreenshotsController>();
+            for (int i = 0; i < framework::UiSimulatorScreenshotsController::NUM_PANELS; ++i) {
+                GameObject* panel = UiObject("Panel" + std::to_string(i), root.transform(), Fill());
+                Anchors band;
+                band.min = {0, 1};
+                band.max = {1, 1};
+                band.pivot = {0.5f, 1};
+                band.size = {0, BAND_HEIGHT};
+                platform::Image* image = UiImage("Band", panel->transform(), band, BANDS[i].color);
+                bool withPicture = *BANDS[i].picture != '\0';
+                float textLeft = withPicture ? PICTURE_SIZE + 2 * MARGIN : MARGIN;
+                platform::Text* text = UiLocalText(
+                    "Caption", image->transform(), Fill(textLeft, MARGIN, MARGIN, MARGIN),
+                    "ScreenshotBand" + std::to_string(i + 1), 72, look::CREAM);
+                text->resizeTextForBestFit = true;
+                text->resizeTextMinSize = 28;
+                text->resizeTextMaxSize = 72;
+                captions->panels[i] = panel;
+                captions->imageBands[i] = image;
+                if (withPicture)
+                    captions->pictures[i] =
+                        ui::Icon("Picture", image->transform(), PictureAnchors(), BANDS[i].picture,
+                                 look::GOLD);
+                panel->SetActive(false);
+            }
+        }};
 }
 
 }  // namespace content

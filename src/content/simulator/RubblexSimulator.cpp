@@ -15,8 +15,8 @@
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
-#include "game/shell/InterfaceLevel.h"
 #include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/InterfaceLevel.h"
 #include "game/shell/InterfaceShop.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"
@@ -29,8 +29,8 @@
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
-#include "platform/screen/Screen.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/screen/Screen.h"
 #include "platform/time/Time.h"
 
 namespace content {
@@ -139,7 +139,8 @@ Routine RubblexSimulator::PrepareWorld(int worldIndex, int levelIndex) {
     } else {
         app->NextWorldInitialPosition(game::WorldInitialPosition::LastLevel);
         game::PlayerPlacement placement = game::PlayerPlacement::CreateNew(worldIndex, levelIndex);
-        if (platform::GameObject* node = platform::GameObject::Find(LevelObjectName(levelIndex - 1)))
+        if (platform::GameObject* node =
+                platform::GameObject::Find(LevelObjectName(levelIndex - 1)))
             placement.Update(worldIndex, levelIndex, node->transform()->position(),
                              platform::Quaternion::identity());
         app->LastLevelPlacement(placement);
@@ -157,8 +158,8 @@ Routine RubblexSimulator::PlayLevel(int levelIndex) {
     int worldIndex = app ? app->CurrentWorldIndex() : 0;
     platform::GameObject* node = platform::GameObject::Find(LevelObjectName(levelIndex));
     platform::GameObject* cameraObject = platform::GameObject::FindWithTag("MainCamera");
-    platform::Camera* camera = cameraObject ? cameraObject->GetComponent<platform::Camera>()
-                                            : platform::Camera::main();
+    platform::Camera* camera =
+        cameraObject ? cameraObject->GetComponent<platform::Camera>() : platform::Camera::main();
     game::MapGraph* graph = FindFirstObjectOfType<game::MapGraph>();
     if (node && camera && graph) {
         Vector3 point = camera->WorldToScreenPoint(node->transform()->position());

@@ -32,8 +32,11 @@ struct Machine {
         int n = 0;
         Transform* balls = controller->BallsContainer->transform();
         for (int i = 0; i < balls->childCount(); ++i)
-            if (balls->GetChild(i)->gameObject()->GetComponent<Rigidbody>()->velocity().magnitude() >
-                0.05f)
+            if (balls->GetChild(i)
+                    ->gameObject()
+                    ->GetComponent<Rigidbody>()
+                    ->velocity()
+                    .magnitude() > 0.05f)
                 ++n;
         return n;
     }

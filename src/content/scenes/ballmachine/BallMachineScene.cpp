@@ -4,8 +4,8 @@
 // chute towards the player and opens it on the coins.
 #include <cmath>
 
-#include "content/scenes/ballmachine/BallMachineScene.h"
 #include "content/app/ApplicationObject.h"
+#include "content/scenes/ballmachine/BallMachineScene.h"
 #include "content/ui/CommonUi.h"
 #include "game/shell/InterfaceBallMachine.h"
 #include "game/shell/UiController.h"
@@ -53,13 +53,13 @@ void BuildWalls(Transform* parent, Vector3 center) {
                 if (x == 0 && y == 0 && z == 0)
                     continue;
                 Vector3 normal = Vector3(float(x), float(y), float(z)).normalized();
-                GameObject* wall = GameObject::Create("Wall" + std::to_string(n++),
-                                                      walls->transform());
+                GameObject* wall =
+                    GameObject::Create("Wall" + std::to_string(n++), walls->transform());
                 const float thickness = 1.0f;
                 wall->transform()->position(center + normal * (INNER_RADIUS + thickness * 0.5f));
                 wall->transform()->rotation(Quaternion::FromToRotation(Vector3::up(), normal));
-                // Just wide enough to cover its face of the 26-sided cell (a face reaches about 0.52 R
-                // from where it touches the sphere): small boxes meet few balls.
+                // Just wide enough to cover its face of the 26-sided cell (a face reaches about
+                // 0.52 R from where it touches the sphere): small boxes meet few balls.
                 wall->AddComponent<BoxCollider>()->size({2.4f, thickness, 2.4f});
                 auto* body = wall->AddComponent<Rigidbody>();
                 body->isKinematic = true;
@@ -74,11 +74,11 @@ void BuildBalls(Transform* container, Vector3 center) {
     for (int layer = 0; n < NUMBER_OF_BALLS; ++layer) {
         for (int i = -1; i <= 1 && n < NUMBER_OF_BALLS; ++i)
             for (int j = -1; j <= 1 && n < NUMBER_OF_BALLS; ++j) {
-                Vector3 p = center + Vector3(i * 0.7f + (layer % 2) * 0.1f, -0.9f + layer * 0.62f,
-                                             j * 0.7f);
-                GameObject* ball = Block("Ball", container, p - center,
-                                         Vector3::one() * (2 * BALL_RADIUS), sphere,
-                                         Lit(BALL_COLORS[n % 6]));
+                Vector3 p = center +
+                            Vector3(i * 0.7f + (layer % 2) * 0.1f, -0.9f + layer * 0.62f, j * 0.7f);
+                GameObject* ball =
+                    Block("Ball", container, p - center, Vector3::one() * (2 * BALL_RADIUS), sphere,
+                          Lit(BALL_COLORS[n % 6]));
                 ball->name("Ball" + std::to_string(n));
                 ball->AddComponent<SphereCollider>();
                 auto* body = ball->AddComponent<Rigidbody>();
@@ -117,12 +117,15 @@ std::shared_ptr<AnimatorController> ExtractAnimation() {
                                  {1.2f, Vector3::one() * 0.6f},
                                  {1.7f, Vector3::one() * 0.6f},
                                  {2.4f, Vector3::one() * 0.9f}});
-    clip->LocalEulerAngles("Capsule", {{1.2f, Vector3(0, 0, 0)}, {1.7f, Vector3(0, 0, -180)},
-                                       {2.4f, Vector3(0, 0, -360)}});
+    clip->LocalEulerAngles(
+        "Capsule",
+        {{1.2f, Vector3(0, 0, 0)}, {1.7f, Vector3(0, 0, -180)}, {2.4f, Vector3(0, 0, -360)}});
     clip->Event(1.75f, "OnPlayWhooshSound", "Capsule");
     // it opens
-    clip->LocalPosition("Capsule/Left", {{2.5f, Vector3(-0.25f, 0, 0)}, {2.9f, Vector3(-0.6f, 0, 0)}});
-    clip->LocalPosition("Capsule/Right", {{2.5f, Vector3(0.25f, 0, 0)}, {2.9f, Vector3(0.6f, 0, 0)}});
+    clip->LocalPosition("Capsule/Left",
+                        {{2.5f, Vector3(-0.25f, 0, 0)}, {2.9f, Vector3(-0.6f, 0, 0)}});
+    clip->LocalPosition("Capsule/Right",
+                        {{2.5f, Vector3(0.25f, 0, 0)}, {2.9f, Vector3(0.6f, 0, 0)}});
     clip->LocalEulerAngles("Capsule/Left", {{2.5f, Vector3(0, 0, 0)}, {2.9f, Vector3(0, 0, 35)}});
     clip->LocalEulerAngles("Capsule/Right", {{2.5f, Vector3(0, 0, 0)}, {2.9f, Vector3(0, 0, -35)}});
     clip->Event(3.0f, "OnShowAnimationReward", "Capsule");

@@ -71,15 +71,15 @@ std::shared_ptr<Mesh> StandingCube() {
     return mesh;
 }
 
-Template StoneBurstTemplate() {
+Template ChipBurstTemplate(const std::string& name, float speed, float gravity, Color color) {
     return Template{
-        "StoneBurst", [](GameObject& go) {
+        name, [speed, gravity, color](GameObject& go) {
             auto* ps = go.AddComponent<ParticleSystem>();
             ps->main.startLifetime = 0.6f;
-            ps->main.startSpeed = 4.0f;
+            ps->main.startSpeed = speed;
             ps->main.startSize = 0.22f;
-            ps->main.gravityModifier = 0.8f;
-            ps->main.startColor = Color(0.62f, 0.57f, 0.51f);
+            ps->main.gravityModifier = gravity;
+            ps->main.startColor = color;
             ps->emission.burstCount = 10;
             ps->shape.shapeType = ParticleShapeType::Cone;
             ps->shape.angle = 50.0f;
@@ -87,6 +87,10 @@ Template StoneBurstTemplate() {
             ps->colorOverLifetime = Gradient({{0.0f, Color::white()}, {1.0f, Color(1, 1, 1, 0)}});
             go.AddComponent<ParticleSystemRenderer>();
         }};
+}
+
+Template StoneBurstTemplate() {
+    return ChipBurstTemplate("StoneBurst", 4.0f, 0.8f, Color(0.62f, 0.57f, 0.51f));
 }
 
 Template StoneVoxelTemplate() {

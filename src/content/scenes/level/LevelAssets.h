@@ -2,8 +2,10 @@
 // The voxel scenes' own assets, built in code: the stone and plaster voxels, their bursts, the
 // puzzle's end explosion, the solution button and the reward coin's thrower.
 #include <memory>
+#include <string>
 
 #include "platform/core/Template.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 class Material;
@@ -19,6 +21,10 @@ std::shared_ptr<platform::Mesh> StandingCube();
 platform::Template StoneVoxelTemplate();
 // Stone chips flying off a broken voxel.
 platform::Template StoneBurstTemplate();
+// Chips of one colour flying off a broken voxel in a cone, falling at `gravity` (stone's and
+// plaster's bursts).
+platform::Template ChipBurstTemplate(const std::string& name, float speed, float gravity,
+                                     platform::Color color);
 // The burst of colour when a puzzle ends (an object that is switched on).
 platform::Template SolutionExplosionTemplate();
 // One solution picture on a white plate, pressed to pick it.

@@ -6,8 +6,6 @@
 #include "game/puzzle/Tags.h"
 #include "game/puzzle/Voxel.h"
 #include "platform/core/GameObject.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/particles/ParticleSystemRenderer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -51,21 +49,7 @@ std::shared_ptr<Texture2D> PlasterTexture() {
 }
 
 Template PlasterDustTemplate() {
-    return Template{
-        "PlasterDust", [](GameObject& go) {
-            auto* ps = go.AddComponent<ParticleSystem>();
-            ps->main.startLifetime = 0.6f;
-            ps->main.startSpeed = 3.5f;
-            ps->main.startSize = 0.22f;
-            ps->main.gravityModifier = 0.6f;
-            ps->main.startColor = Color(0.96f, 0.95f, 0.92f);
-            ps->emission.burstCount = 10;
-            ps->shape.shapeType = ParticleShapeType::Cone;
-            ps->shape.angle = 50.0f;
-            ps->shape.radius = 0.3f;
-            ps->colorOverLifetime = Gradient({{0.0f, Color::white()}, {1.0f, Color(1, 1, 1, 0)}});
-            go.AddComponent<ParticleSystemRenderer>();
-        }};
+    return ChipBurstTemplate("PlasterDust", 3.5f, 0.6f, Color(0.96f, 0.95f, 0.92f));
 }
 }  // namespace
 

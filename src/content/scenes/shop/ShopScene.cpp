@@ -30,26 +30,26 @@ const Color WALL{0.36f, 0.22f, 0.16f};
 
 // One slot: the pack's picture, "xN" over its corner, and the price on a coin plate.
 Template ShopItemTemplate() {
-    return {"ShopItem", [](GameObject& go) {
-                go.AddComponent<RectTransform>();
-                Image* plate = go.AddComponent<Image>();
-                plate->color = PANEL_SOLID;
-                auto* slot = go.AddComponent<game::ShopItemController>();
-                Button* button = go.AddComponent<Button>();
-                button->onClick.AddListener(
-                    On(slot, [](game::ShopItemController& s) { s.OnClick(); }));
-                slot->buttonPurchase = button;
-                Transform* t = go.transform();
-                slot->imageIcon = Icon("Icon", t, At(0.5f, 1, {0, -40}, {260, 260}), "Ui/hammer", GOLD);
-                slot->textAmount = UiText("Amount", t, At(1, 1, {-20, -20}, {150, 100}), "", 72,
-                                          Color::white());
-                Image* price = UiImage("Price", t, At(0.5f, 0, {0, 30}, {320, 110}),
-                                       Color(0.05f, 0.08f, 0.16f, 0.9f));
-                price->raycastTarget = false;
-                Icon("Coin", price->transform(), At(0, 0.5f, {30, 0}, {80, 80}), "Ui/coin", GOLD);
-                slot->textPrice = UiText("Text", price->transform(), At(1, 0.5f, {-30, 0}, {180, 90}),
-                                         "", 64, GOLD);
-            }};
+    return {
+        "ShopItem", [](GameObject& go) {
+            go.AddComponent<RectTransform>();
+            Image* plate = go.AddComponent<Image>();
+            plate->color = PANEL_SOLID;
+            auto* slot = go.AddComponent<game::ShopItemController>();
+            Button* button = go.AddComponent<Button>();
+            button->onClick.AddListener(On(slot, [](game::ShopItemController& s) { s.OnClick(); }));
+            slot->buttonPurchase = button;
+            Transform* t = go.transform();
+            slot->imageIcon = Icon("Icon", t, At(0.5f, 1, {0, -40}, {260, 260}), "Ui/hammer", GOLD);
+            slot->textAmount =
+                UiText("Amount", t, At(1, 1, {-20, -20}, {150, 100}), "", 72, Color::white());
+            Image* price = UiImage("Price", t, At(0.5f, 0, {0, 30}, {320, 110}),
+                                   Color(0.05f, 0.08f, 0.16f, 0.9f));
+            price->raycastTarget = false;
+            Icon("Coin", price->transform(), At(0, 0.5f, {30, 0}, {80, 80}), "Ui/coin", GOLD);
+            slot->textPrice =
+                UiText("Text", price->transform(), At(1, 0.5f, {-30, 0}, {180, 90}), "", 64, GOLD);
+        }};
 }
 
 void BuildShop() {
@@ -83,7 +83,8 @@ void BuildShop() {
     Transform* c = canvasObject->transform();
     UiLocalText("Title", c, At(0.5f, 1, {0, -240}, {900, 130}), "ShopMenuTitle", 110, GOLD);
     Image* itemsPanel = Panel("ItemsPanel", c, At(0.5f, 0.5f, {0, 60}, {960, 1020}));
-    GameObject* viewport = UiObject("Viewport", itemsPanel->transform(), At(0.5f, 0.5f, {0, 0}, {10, 10}));
+    GameObject* viewport =
+        UiObject("Viewport", itemsPanel->transform(), At(0.5f, 0.5f, {0, 0}, {10, 10}));
     GameObject* items = UiObject("Items", viewport->transform(), Fill(30, 30, 30, 30));
     auto* grid = items->AddComponent<GridLayoutGroup>();
     grid->cellSize = {430, 460};

@@ -2,6 +2,8 @@
 
 #include "content/scenes/world/VoxelShapes.h"
 #include "game/map/LevelMarkerController.h"
+#include "game/map/PlayerController.h"
+#include "game/shell/DialogBubble.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/particles/Particles.h"
@@ -251,6 +253,18 @@ Template NewWorldAvailableTemplate() {
             ->localPosition({0, 20, 0});
     };
     return t;
+}
+
+game::PlayerController* CreateMapPlayer() {
+    GameObject* playerObject = GameObject::Create("Player");
+    auto* player = playerObject->AddComponent<game::PlayerController>();
+    player->characterTemplate = CharacterTemplate();
+    player->transformAnimationContainer =
+        GameObject::Create("Animation", playerObject->transform())->transform();
+    GameObject* bubblePoint = GameObject::Create("BubblePoint", playerObject->transform());
+    bubblePoint->transform()->localPosition({0, 15, 0});
+    player->dialogHolder = bubblePoint->AddComponent<game::DialogHolder>();
+    return player;
 }
 
 }  // namespace content

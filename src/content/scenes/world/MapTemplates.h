@@ -5,6 +5,10 @@
 #include "platform/core/Template.h"
 #include "platform/math/Color.h"
 
+namespace game {
+class PlayerController;
+}
+
 namespace content {
 
 platform::Template LevelMarkerTemplate();
@@ -12,6 +16,9 @@ platform::Template LevelMarkerTemplate();
 platform::Template GateTemplate(platform::Color32 stone, platform::Color32 banner);
 // The figure: a little voxel explorer whose animator walks while "walking" is set.
 platform::Template CharacterTemplate();
+// The player of a map scene: the figure's controller with its animation container and the
+// point its speech bubble follows.
+game::PlayerController* CreateMapPlayer();
 platform::Template WorldMarkerTemplate();
 platform::Template NewWorldAvailableTemplate();
 

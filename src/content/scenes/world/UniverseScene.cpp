@@ -205,14 +205,7 @@ void BuildUniverseScene() {
     auto* list = listObject->AddComponent<game::WorldListController>();
     list->mapGraph = map;
 
-    GameObject* playerObject = GameObject::Create("Player");
-    auto* player = playerObject->AddComponent<game::PlayerController>();
-    player->characterTemplate = CharacterTemplate();
-    player->transformAnimationContainer =
-        GameObject::Create("Animation", playerObject->transform())->transform();
-    GameObject* bubblePoint = GameObject::Create("BubblePoint", playerObject->transform());
-    bubblePoint->transform()->localPosition({0, 15, 0});
-    player->dialogHolder = bubblePoint->AddComponent<game::DialogHolder>();
+    game::PlayerController* player = CreateMapPlayer();
 
     GameObject* uiObject = Instantiate(CommonUiTemplate());
     auto* ui = uiObject->GetComponent<game::UiController>();

@@ -148,9 +148,9 @@ TEST_F(Machine, ADueBoxIsConsumedBeforeTheMachineOpens) {
     Tap("CommonUi/GiftBoxStart/Box");  // a second tap during the fade takes nothing more
     Frames(40);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Ballmachine");
-    EXPECT_EQ(ui = GameObject::FindObjectOfType<UiController>(), ui);
-    EXPECT_EQ(GameObject::FindObjectOfType<UiController>()->GetUiState(),
-              UiState::BallMachineDefault);
+    ui = GameObject::FindObjectOfType<UiController>();  // the machine's own UI now
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->GetUiState(), UiState::BallMachineDefault);
 }
 
 TEST_F(Machine, ADrawPaysTenFifteenOrTwentyCoinsOnce) {
