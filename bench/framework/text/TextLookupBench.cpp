@@ -6,6 +6,7 @@
 #include "framework/text/TextHost.h"
 #include "framework/text/TextProvider.h"
 #include "platform/core/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 
 namespace {
@@ -27,8 +28,10 @@ class BenchHost : public framework::TextHost {
     bool AllowChangeConsent() const override { return true; }
 };
 
+// One run for every benchmark of this program: the texts stay loaded between them.
 BenchHost& Host() {
     static BenchHost host;
+    static platform::Engine engine;
     static bool installed = [] {
         platform::Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
         framework::TextProvider::Host(&host);

@@ -16,7 +16,6 @@ namespace {
 using namespace platform;
 
 void BM_BuildGraph60Nodes(benchmark::State& state) {
-    Prefs::UseMemoryStore();
     Engine engine;
     constexpr int LEVELS = 29;
     auto* map = GameObject::Create("Map")->AddComponent<game::MapGraph>();
@@ -44,7 +43,6 @@ void BM_BuildGraph60Nodes(benchmark::State& state) {
         benchmark::DoNotOptimize(map->GetNumberOfMapNodes());
     }
     state.counters["nodes"] = map->GetNumberOfMapNodes();
-    Prefs::Close();
 }
 BENCHMARK(BM_BuildGraph60Nodes)->Unit(benchmark::kMicrosecond);
 

@@ -111,9 +111,8 @@ BENCHMARK(BM_BuildCubeAndFirstTap)->Unit(benchmark::kMicrosecond);
 
 // One blow on the front face of a full cube, as the controller makes it.
 void BM_HammerBlowOnFullCube(benchmark::State& state) {
-    Prefs::UseMemoryStore();
-    AudioSystem::UseSilentOutput(true);
     Engine engine;
+    AudioSystem::UseSilentOutput(true);
     GameObject* cube = BuildCube();
     engine.Step();
     Physics::CheckSphere({-50, 0, 0}, 1.0f);
@@ -193,9 +192,8 @@ BENCHMARK(BM_OneSharedBurst)->Unit(benchmark::kMicrosecond);
 // A blow on a full cube and the frame after it: the updates, the physics, and the grid's mesh of
 // visible faces made again (on the null renderer).
 void BM_BlowAndNextFrame(benchmark::State& state) {
-    Prefs::UseMemoryStore();
-    AudioSystem::UseSilentOutput(true);
     Engine engine;
+    AudioSystem::UseSilentOutput(true);
     GameObject* cube = BuildCube();
     engine.Step();
     for (auto _ : state) {

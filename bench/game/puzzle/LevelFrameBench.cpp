@@ -29,10 +29,9 @@ void Counters(benchmark::State& state) {
 }
 
 void BM_LevelFrame(benchmark::State& state) {
-    Prefs::UseMemoryStore();
+    Engine engine;
     AudioSystem::UseSilentOutput(true);
     Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-    Engine engine;
     std::string error;
     auto window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
     if (!window) {
@@ -55,10 +54,9 @@ BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 // The same level without pictures (the null renderer): what a frame costs the processor before
 // any drawing.
 void BM_LevelFrameHeadless(benchmark::State& state) {
-    Prefs::UseMemoryStore();
+    Engine engine;
     AudioSystem::UseSilentOutput(true);
     Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-    Engine engine;
     if (!OpenFirstLevel(state))
         return;
     engine.RunFrames(5);

@@ -30,14 +30,13 @@ namespace {
 using namespace platform;
 
 void Prepare() {
-    Prefs::UseMemoryStore();
     AudioSystem::UseSilentOutput(true);
     Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
 }
 
 void BM_HeadlessLevelFrame(benchmark::State& state) {
-    Prepare();
     Engine engine;
+    Prepare();
     if (!OpenFirstLevel(state))
         return;
     engine.RunFrames(5);
@@ -48,8 +47,8 @@ BENCHMARK(BM_HeadlessLevelFrame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // Argument 0: headless; 1: drawn.
 void BM_LevelFrameWithCoinsInFlight(benchmark::State& state) {
-    Prepare();
     Engine engine;
+    Prepare();
     std::unique_ptr<Window> window;
     if (state.range(0) == 1) {
         std::string error;

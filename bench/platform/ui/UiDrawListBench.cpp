@@ -18,8 +18,8 @@ struct Screen40 {
     std::vector<Text*> labels;
 
     Screen40() {
-        Screen::SetSize(1080, 1920);
         engine = std::make_unique<Engine>();
+        Screen::SetSize(1080, 1920);
         GameObject* canvasObject = CreateUiObject("Canvas");
         canvasObject->AddComponent<Canvas>();
         GameObject* list = CreateUiObject("List", canvasObject->transform());

@@ -58,6 +58,7 @@ struct RunState {
     bool active = false;
     bool video = false;
     std::string resolution;
+    std::string out;  // the tree's root folder
     std::vector<framework::MireloLanguage> languages;
     int indexBase = 0;
     int total = 0;
@@ -90,6 +91,7 @@ platform::StartHookRegistration simulatorHook([](const platform::Options& option
         return std::nullopt;
     (void)options;
     (void)scene;
+    framework::MireloSimulator::OutputRoot(run.out);
     framework::Gdpr::SaveGdprStatus(framework::Gdpr::GdprStatus::Nonpersonalized);
     platform::GameObject* object = platform::GameObject::Create("Simulator");
     auto* simulator = object->AddComponent<RubblexSimulator>();
@@ -292,7 +294,6 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
     if (request.video)
         resolutions = {""};  // the simulator sets the video's size itself
     auto started = std::chrono::steady_clock::now();
-    framework::MireloSimulator::OutputRoot(request.out);
     int total = static_cast<int>(resolutions.size() * request.languages.size());
     int failures = 0;
     for (size_t r = 0; r < resolutions.size(); ++r) {
@@ -300,6 +301,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
         run.active = true;
         run.video = request.video;
         run.resolution = resolutions[r];
+        run.out = request.out;
         for (const std::string& code : request.languages)
             run.languages.push_back(*GameLanguage(code));
         run.indexBase = static_cast<int>(r * request.languages.size());

@@ -5,11 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/time/Time.h"
 
 namespace framework {
 namespace {
-platform::Ref<AdManager> g_instance;
 
 // Devices that get test ads: the emulator marker, then the maker's test phones.
 const std::vector<std::string>& TestDevices() {
@@ -55,27 +55,25 @@ const char* BannerStateName(AdManager::BannerState state) {
 }
 
 AdManager* AdManager::Instance() {
-    return g_instance.Get();
+    return platform::Single<AdManager>::Get();
 }
 
 void AdManager::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<AdManager>::Claim(this)) {
         platform::Destroy(gameObject());
         return;
     }
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
     service.manager = this;
     AppServices::Install(&service);
 }
 
 void AdManager::OnDestroy() {
-    if (g_instance.Get() != this)
+    if (!platform::Single<AdManager>::Release(this))
         return;
     if (bannerView)
         bannerView->Destroy();
     bannerView.reset();
-    g_instance = nullptr;
     if (AppServices::Ads() == &service)
         AppServices::Install(static_cast<AppAdService*>(nullptr));
 }

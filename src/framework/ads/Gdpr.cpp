@@ -7,6 +7,7 @@
 #include "framework/app/AppServices.h"
 #include "framework/app/MireloApp.h"
 #include "framework/tools/MireloTools.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace framework {
@@ -20,9 +21,21 @@ constexpr uint64_t TICKS_MASK = (1ULL << 62) - 1;
 // 9999-12-31 23:59:59.9999999, the last moment the form can hold
 constexpr int64_t MAX_TICKS = 3155378975999999999LL;
 
+class StoredConsent;
+
+// The run's consent clock (tests set one) and its stored-consent service.
+struct ConsentRun : platform::EngineService {
+    std::function<int64_t()> clock;
+    std::unique_ptr<StoredConsent> service;
+    ~ConsentRun() override;
+};
+
+ConsentRun& Run() {
+    return platform::Engine::Current().Service<ConsentRun>();
+}
+
 std::function<int64_t()>& Clock() {
-    static std::function<int64_t()> clock;
-    return clock;
+    return Run().clock;
 }
 
 int64_t NowMicroseconds() {
@@ -43,6 +56,11 @@ class StoredConsent : public AppConsentService {
     }
     bool AllowChangeConsent() const override { return Gdpr::AllowChangeConsent(); }
 };
+
+ConsentRun::~ConsentRun() {
+    if (service && AppServices::Consent() == service.get())
+        AppServices::Install(static_cast<AppConsentService*>(nullptr));
+}
 }  // namespace
 
 Gdpr::GdprStatus Gdpr::GetGdprStatus() {
@@ -157,8 +175,10 @@ void Gdpr::SetClock(std::function<int64_t()> clock) {
 }
 
 void Gdpr::InstallService() {
-    static StoredConsent service;
-    AppServices::Install(&service);
+    ConsentRun& run = Run();
+    if (!run.service)
+        run.service = std::make_unique<StoredConsent>();
+    AppServices::Install(run.service.get());
 }
 
 }  // namespace framework

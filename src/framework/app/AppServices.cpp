@@ -1,16 +1,17 @@
 #include "framework/app/AppServices.h"
+#include "platform/core/Engine.h"
 
 namespace framework {
 namespace {
-struct Installed {
+// The services installed for this run.
+struct Installed : platform::EngineService {
     AppAudioService* audio = nullptr;
     AppAdService* ads = nullptr;
     AppConsentService* consent = nullptr;
     AppSimulatorService* simulator = nullptr;
 };
 Installed& S() {
-    static Installed installed;
-    return installed;
+    return platform::Engine::Current().Service<Installed>();
 }
 }  // namespace
 

@@ -2,16 +2,16 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/EventSystem.h"
 
 namespace framework {
 namespace {
-platform::Ref<ClickCorrector> g_instance;
 }
 
 ClickCorrector* ClickCorrector::Instance() {
-    return g_instance.Get();
+    return platform::Single<ClickCorrector>::Get();
 }
 
 int ClickCorrector::DragThresholdForDpi(float dpi) {
@@ -19,17 +19,15 @@ int ClickCorrector::DragThresholdForDpi(float dpi) {
 }
 
 void ClickCorrector::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<ClickCorrector>::Claim(this)) {
         platform::Destroy(this);
         return;
     }
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
 }
 
 void ClickCorrector::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    platform::Single<ClickCorrector>::Release(this);
 }
 
 void ClickCorrector::Initialize() {

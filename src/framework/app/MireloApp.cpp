@@ -11,9 +11,11 @@
 #include "framework/text/TextProvider.h"
 #include "framework/tools/MireloTools.h"
 #include "platform/app/Runner.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -22,16 +24,21 @@ namespace framework {
 namespace {
 using platform::Prefs;
 
-platform::Ref<MireloApp> g_instance;
-std::vector<std::pair<std::string, MireloLanguage>> g_availableLanguages;
+// What the application keeps for the run beyond its object.
+struct AppRun : platform::EngineService {
+    std::vector<std::pair<std::string, MireloLanguage>> availableLanguages;
+    std::string runningVersion;
+    std::vector<std::string> log;
+};
 
+AppRun& Run() {
+    return platform::Engine::Current().Service<AppRun>();
+}
 std::string& RunningVersionValue() {
-    static std::string version;
-    return version;
+    return Run().runningVersion;
 }
 std::vector<std::string>& DebugLog() {
-    static std::vector<std::string> log;
-    return log;
+    return Run().log;
 }
 constexpr size_t MAX_LOG_LINES = 500;
 
@@ -41,7 +48,7 @@ bool ReadYes(const char* key, const char* defaultValue) {
 }  // namespace
 
 MireloApp* MireloApp::Instance() {
-    return g_instance.Get();
+    return platform::Single<MireloApp>::Get();
 }
 
 void MireloApp::RunningVersion(const std::string& version) {
@@ -108,11 +115,11 @@ void MireloApp::SoundEnabled(bool value) {
 // languages
 
 const std::vector<std::pair<std::string, MireloLanguage>>& MireloApp::GetAvailableLanguages() {
-    return g_availableLanguages;
+    return Run().availableLanguages;
 }
 
 bool MireloApp::IsLanguageSupported(MireloLanguage value) {
-    for (const auto& pair : g_availableLanguages)
+    for (const auto& pair : Run().availableLanguages)
         if (pair.second == value)
             return true;
     return false;
@@ -120,7 +127,7 @@ bool MireloApp::IsLanguageSupported(MireloLanguage value) {
 
 std::vector<MireloLanguage> MireloApp::GetAvailableLanguageCodes() const {
     std::vector<MireloLanguage> languages;
-    for (const auto& pair : g_availableLanguages)
+    for (const auto& pair : Run().availableLanguages)
         languages.push_back(pair.second);
     return languages;
 }
@@ -151,13 +158,12 @@ MireloLanguage MireloApp::GetCurrentLanguageFromSettings() {
 // life cycle
 
 void MireloApp::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<MireloApp>::Claim(this)) {
         // The start scene was loaded again: this later copy removes itself.
         platform::Destroy(gameObject());
         return;
     }
     AddLineToLog("The application object was created");
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
     TextProvider::Host(this);
     MireloTools::SetAppRateLinkProvider([] {
@@ -173,7 +179,7 @@ void MireloApp::Start() {
 }
 
 void MireloApp::EnsureInitialized() {
-    if (g_instance.Get() != this || initialized)
+    if (platform::Single<MireloApp>::Get() != this || initialized)
         return;
     initialized = true;
     FirstTimeInitialization();
@@ -187,10 +193,10 @@ void MireloApp::FirstTimeInitialization() {
     Version(running);
 
     features = AppFeatures::Create();
-    g_availableLanguages.clear();
+    Run().availableLanguages.clear();
     if (features)
         for (MireloLanguage l : features->GetAvailableLanguages())
-            g_availableLanguages.emplace_back(MireloLanguageTools::LanguageToString(l, "en"), l);
+            Run().availableLanguages.emplace_back(MireloLanguageTools::LanguageToString(l, "en"), l);
     Language(GetCurrentLanguageFromSettings());
 
     soundEnabled = ReadYes(ROUTE_SETTINGS_SOUND, YES);
@@ -228,8 +234,7 @@ void MireloApp::Update() {
 }
 
 void MireloApp::OnDestroy() {
-    if (g_instance.Get() == this) {
-        g_instance = nullptr;
+    if (platform::Single<MireloApp>::Release(this)) {
         TextProvider::Host(nullptr);
     }
 }

@@ -7,23 +7,22 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/time/Time.h"
 
 namespace framework {
 namespace {
-platform::Ref<MireloAudioManager> g_instance;
 }  // namespace
 
 MireloAudioManager* MireloAudioManager::Instance() {
-    return g_instance.Get();
+    return platform::Single<MireloAudioManager>::Get();
 }
 
 void MireloAudioManager::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<MireloAudioManager>::Claim(this)) {
         platform::Destroy(gameObject());
         return;
     }
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
     AppServices::Install(this);
 }
@@ -35,8 +34,7 @@ void MireloAudioManager::Start() {
 }
 
 void MireloAudioManager::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    platform::Single<MireloAudioManager>::Release(this);
     if (AppServices::Audio() == this)
         AppServices::Install(static_cast<AppAudioService*>(nullptr));
 }

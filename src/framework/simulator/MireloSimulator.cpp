@@ -8,7 +8,9 @@
 #include "framework/app/MireloApp.h"
 #include "framework/audio/MireloAudioManager.h"
 #include "framework/text/MireloLanguageTools.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Single.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/screen/Screen.h"
@@ -20,51 +22,64 @@
 namespace framework {
 
 namespace {
-MireloSimulator* instance = nullptr;
-std::optional<bool> availableOverride;
-std::string outputRoot;
+// What a run keeps of the simulator across the app's resets.
+struct SimulatorRun : platform::EngineService {
+    std::optional<bool> availableOverride;
+    std::string outputRoot;
+    bool isFirstVideoSimulation = true;
+};
+
+SimulatorRun& Run() {
+    return platform::Engine::Current().Service<SimulatorRun>();
+}
+
 constexpr float SCENE_CHECK_SECONDS = 0.05f;
 constexpr float SCREENSHOT_WAIT_SECONDS = 0.01f;
 }  // namespace
 
-bool MireloSimulator::isFirstVideoSimulation = true;
-
 MireloSimulator* MireloSimulator::Instance() {
-    return instance;
+    return platform::Single<MireloSimulator>::Get();
+}
+
+bool MireloSimulator::IsFirstVideoSimulation() {
+    return Run().isFirstVideoSimulation;
+}
+void MireloSimulator::IsFirstVideoSimulation(bool first) {
+    Run().isFirstVideoSimulation = first;
 }
 
 bool MireloSimulator::IsAvailable() {
-    if (availableOverride)
-        return *availableOverride;
+    if (platform::Engine* engine = platform::Engine::CurrentOrNull()) {
+        if (SimulatorRun* run = engine->FindService<SimulatorRun>(); run && run->availableOverride)
+            return *run->availableOverride;
+    }
     return RUBBLEX_SIMULATOR_ENABLED != 0;
 }
 
 void MireloSimulator::OverrideAvailableForTesting(std::optional<bool> available) {
-    availableOverride = available;
+    Run().availableOverride = available;
 }
 
 void MireloSimulator::OutputRoot(std::string root) {
-    outputRoot = std::move(root);
+    Run().outputRoot = std::move(root);
 }
 
 const std::string& MireloSimulator::OutputRoot() {
-    return outputRoot;
+    return Run().outputRoot;
 }
 
 void MireloSimulator::Awake() {
-    if (instance && instance != this) {
+    if (!platform::Single<MireloSimulator>::Claim(this)) {
         platform::Destroy(gameObject());
         return;
     }
-    instance = this;
     platform::DontDestroyOnLoad(gameObject());
     AppServices::Install(this);
 }
 
 void MireloSimulator::OnDestroy() {
-    if (instance != this)
+    if (!platform::Single<MireloSimulator>::Release(this))
         return;
-    instance = nullptr;
     if (AppServices::Simulator() == this)
         AppServices::Install(static_cast<AppSimulatorService*>(nullptr));
 }
@@ -170,7 +185,7 @@ std::string MireloSimulator::GetScreenshotFolder() const {
         MireloApp::SCREENSHOTS_FOLDER, "v" + MireloApp::RunningVersion(),
         app ? app->GetAndroidPackageName() : std::string(),
         MireloLanguageTools::LanguageToString(language, "en"), GetCurrentResolutionFolder()};
-    std::string path = outputRoot;
+    std::string path = Run().outputRoot;
     std::error_code ec;
     for (const std::string& part : parts) {
         if (part.empty())
@@ -203,8 +218,8 @@ platform::Routine MireloSimulator::RunCurrentSimulation() {
     if (MireloApp* app = MireloApp::Instance())
         app->Language(currentSimulation->Language);
     ResetSimulator();
-    if (currentSimulation->IsTypeVideos() && isFirstVideoSimulation) {
-        isFirstVideoSimulation = false;
+    if (currentSimulation->IsTypeVideos() && IsFirstVideoSimulation()) {
+        IsFirstVideoSimulation(false);
         platform::Screen::SetSize(RESOLUTION_VIDEO_WIDTH, RESOLUTION_VIDEO_HEIGHT);
         platform::Screen::SetFullScreenFlag(true);
         co_await platform::WaitForSecondsRealtime(VIDEO_SCREEN_WAIT_SECONDS);

@@ -27,7 +27,9 @@ class MireloSimulator : public platform::Component, public AppSimulatorService {
 
     static MireloSimulator* Instance();
     // true until the first video simulation of the run has set the screen size
-    static bool isFirstVideoSimulation;
+    // Whether the next video simulation is the run's first (kept across the app's resets).
+    static bool IsFirstVideoSimulation();
+    static void IsFirstVideoSimulation(bool first);
 
     // the build switch
     static bool IsAvailable();

@@ -4,6 +4,7 @@
 #include "framework/text/TextProvider.h"
 #include "framework/text/TextTable.h"
 #include "framework/text/Utf8.h"
+#include "platform/core/Engine.h"
 
 namespace framework {
 namespace {
@@ -12,14 +13,13 @@ constexpr const char* GAME_TEXTS = "Texts/Game";
 // The tweening, virtual-camera and touch-gesture packages are our own, under the MIT licence.
 constexpr const char* PACKAGES_FIRST_YEAR = "2026";
 
-struct AppTextState {
+struct AppTextState : platform::EngineService {
     bool loaded = false;
     TextTable table;
 };
 
 AppTextState& S() {
-    static AppTextState s;
-    return s;
+    return platform::Engine::Current().Service<AppTextState>();
 }
 
 const TextTable& LoadedTable() {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/text/TextFile.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -11,15 +12,14 @@ namespace {
 
 constexpr const char* SETTINGS_PATH = "Settings/Framework";
 
-struct SettingsState {
+struct SettingsState : platform::EngineService {
     bool loaded = false;
     std::map<std::string, std::string> values;
     std::set<std::string> reportedMissing;
 };
 
 SettingsState& S() {
-    static SettingsState s;
-    return s;
+    return platform::Engine::Current().Service<SettingsState>();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextTable.h"
 #include "framework/tools/MireloTools.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
@@ -18,7 +19,8 @@ constexpr const char* FRAMEWORK_TEXTS = "Texts/Framework";
 constexpr const char* LICENSES = "Texts/Licenses";
 constexpr int JAPANESE_CHARS_PER_LINE = 15;
 
-struct TextState {
+// The run's texts and the host that answers the app's questions.
+struct TextState : platform::EngineService {
     TextHost defaultHost;
     TextHost* host = nullptr;
     bool loaded = false;
@@ -28,8 +30,7 @@ struct TextState {
 };
 
 TextState& S() {
-    static TextState s;
-    return s;
+    return platform::Engine::Current().Service<TextState>();
 }
 
 void EnsureLoaded() {

@@ -3,28 +3,26 @@
 #include "framework/app/MireloApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 
 namespace game {
 namespace {
-platform::Ref<RewardManager> g_instance;
 }
 
 RewardManager* RewardManager::Instance() {
-    return g_instance.Get();
+    return platform::Single<RewardManager>::Get();
 }
 
 void RewardManager::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<RewardManager>::Claim(this)) {
         platform::Destroy(this);
         return;
     }
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
 }
 
 void RewardManager::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    platform::Single<RewardManager>::Release(this);
 }
 
 void RewardManager::Initialize() {

@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tween.h"
 
@@ -23,7 +24,14 @@ using platform::Prefs;
 
 framework::AppFeaturesRegistration features([] { return std::make_unique<RubblexAppFeatures>(); });
 
-platform::Ref<platform::Component> g_sceneUi;
+// The UI of the scene on screen, which the banner rule asks.
+struct SceneUiPlace : platform::EngineService {
+    platform::Ref<platform::Component> ui;
+};
+
+platform::Ref<platform::Component>& SceneUi() {
+    return platform::Engine::Current().Service<SceneUiPlace>().ui;
+}
 
 // Build settings of the store pages.
 constexpr const char* IOS_APP_ID = "6446611001";
@@ -207,13 +215,13 @@ void RubblexApp::ReducedMotion(bool value) {
 }
 
 void RubblexApp::SetSceneUi(platform::Component* sceneUi) {
-    g_sceneUi = sceneUi;
+    SceneUi() = sceneUi;
 }
 
 bool RubblexApp::ShouldShowBannerNow() const {
     if (IsFading())
         return false;
-    if (auto* ui = dynamic_cast<const SceneUiState*>(g_sceneUi.Get()))
+    if (auto* ui = dynamic_cast<const SceneUiState*>(SceneUi().Get()))
         if (ui->IsShowingPopUp() || ui->IsStartVisible() || ui->IsShowingTutorial())
             return false;
     framework::InterfaceScene* scene = CurrentInterfaceScene();

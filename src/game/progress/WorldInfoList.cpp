@@ -8,11 +8,11 @@
 #include "game/progress/WorldInfo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace game {
 namespace {
-platform::Ref<WorldInfoList> g_instance;
 
 void Plaster(platform::Transform* model, const std::shared_ptr<platform::Material>& plaster) {
     if (!model)
@@ -67,7 +67,7 @@ WorldCatalogueParse ParseWorldCatalogue(const std::string& text) {
 }
 
 WorldInfoList* WorldInfoList::Instance() {
-    return g_instance.Get();
+    return platform::Single<WorldInfoList>::Get();
 }
 
 WorldInfoList* WorldInfoList::Create(const std::vector<WorldCatalogueEntry>& worlds) {
@@ -88,17 +88,15 @@ WorldInfoList* WorldInfoList::Create(const std::vector<WorldCatalogueEntry>& wor
 }
 
 void WorldInfoList::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<WorldInfoList>::Claim(this)) {
         platform::Destroy(gameObject());
         return;
     }
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
 }
 
 void WorldInfoList::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    platform::Single<WorldInfoList>::Release(this);
 }
 
 int WorldInfoList::GetNumberOfWorlds() const {

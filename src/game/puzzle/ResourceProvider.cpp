@@ -5,19 +5,16 @@
 #include "framework/tools/MireloTextureTools.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 
 namespace game {
 namespace {
-platform::Ref<ResourceProvider> g_instance;
 }
 
 ResourceProvider* ResourceProvider::Instance() {
-    return g_instance.Get();
-}
-void ResourceProvider::Instance(ResourceProvider* provider) {
-    g_instance = provider;
+    return platform::Single<ResourceProvider>::Get();
 }
 
 std::string ResourceProvider::Format(const std::string& pattern, const std::string& a,
@@ -40,11 +37,10 @@ std::string ResourceProvider::Format(const std::string& pattern, const std::stri
 }
 
 void ResourceProvider::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<ResourceProvider>::Claim(this)) {
         platform::Destroy(gameObject());
         return;
     }
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
     auto texture = platform::Resources::LoadTexture(PALETTE_PATH);
     paletteMaterial = std::make_shared<platform::Material>();
@@ -60,8 +56,7 @@ void ResourceProvider::Awake() {
 }
 
 void ResourceProvider::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    platform::Single<ResourceProvider>::Release(this);
 }
 
 platform::Sprite ResourceProvider::LoadWorldThumbnail(const std::string& worldName,

@@ -32,7 +32,6 @@ class ResourceProvider : public platform::Component {
     static constexpr const char* SCULPTOR_TREASURES_FOLDER = "Models/Worlds/Sculptor/treasures";
 
     static ResourceProvider* Instance();
-    static void Instance(ResourceProvider* provider);
 
     // Fills "{0}" and "{1}" of a path template.
     static std::string Format(const std::string& pattern, const std::string& a,

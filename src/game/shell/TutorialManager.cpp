@@ -4,28 +4,26 @@
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 
 namespace game {
 namespace {
-platform::Ref<TutorialManager> g_instance;
 }
 
 TutorialManager* TutorialManager::Instance() {
-    return g_instance.Get();
+    return platform::Single<TutorialManager>::Get();
 }
 
 void TutorialManager::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<TutorialManager>::Claim(this)) {
         platform::Destroy(this);
         return;
     }
-    g_instance = this;
     platform::DontDestroyOnLoad(gameObject());
 }
 
 void TutorialManager::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    platform::Single<TutorialManager>::Release(this);
 }
 
 void TutorialManager::InitializeForScene(UiController* controller) {

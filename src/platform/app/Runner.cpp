@@ -166,6 +166,12 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
                               ? WindowMode::Offscreen
                                                       : WindowMode::NoPictures;
     Log::SetVerbose(options.Has("verbose"));
+    // The engine owns everything this run keeps (store, screen, resources, random, audio...):
+    // it is made before any of them is touched and takes them all down at the end.
+    // Headless runs take a fixed frame time, so a journal replays the same session; a window
+    // follows the real clock.
+    Engine engine(headless ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>(1.0 / 60.0))
+                           : MakeSteadyClock());
     // Headless runs make no sound: voices still advance with the frame loop.
     if (options.Has("headless"))
         AudioSystem::UseSilentOutput(true);
@@ -227,10 +233,6 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     Resources::SetRoot(assets);
     Log::Info("resources: \"" + Resources::Root() + "\"");
 
-    // Headless runs take a fixed frame time, so a journal replays the same session; a window
-    // follows the real clock.
-    Engine engine(headless ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>(1.0 / 60.0))
-                           : MakeSteadyClock());
     std::string windowError;
     std::unique_ptr<Window> window = Window::Open(windowSettings, &windowError);
     if (!window)

@@ -11,17 +11,26 @@
 
 namespace platform {
 namespace {
-bool silentChosen = false;
-std::unique_ptr<AudioOutput> output;
-bool outputSilentChoice = false;  // the choice `output` was made for
+// The run's output and the choice it is made for; the sound device closes with the run.
+struct OutputService : EngineService {
+    bool silentChosen = false;
+    std::unique_ptr<AudioOutput> output;
+    bool outputSilentChoice = false;  // the choice `output` was made for
+};
 
-// The program's output, opened on first need.
+OutputService& Outputs() {
+    return Engine::Current().Service<OutputService>();
+}
+
+// The run's output, opened on first need.
 AudioOutput& Output() {
-    if (output && outputSilentChoice == silentChosen)
+    OutputService& s = Outputs();
+    std::unique_ptr<AudioOutput>& output = s.output;
+    if (output && s.outputSilentChoice == s.silentChosen)
         return *output;
     output.reset();
-    outputSilentChoice = silentChosen;
-    if (!silentChosen) {
+    s.outputSilentChoice = s.silentChosen;
+    if (!s.silentChosen) {
         std::string error;
         output = MakeDeviceAudioOutput(error);
         if (!output && error.find("dummy") != std::string::npos)
@@ -38,11 +47,11 @@ AudioOutput& Output() {
 }  // namespace
 
 void AudioSystem::UseSilentOutput(bool silent) {
-    silentChosen = silent;
+    Outputs().silentChosen = silent;
 }
 
 void AudioSystem::CloseOutput() {
-    output.reset();
+    Outputs().output.reset();
 }
 
 AudioSystem& AudioSystem::Current() {
@@ -61,7 +70,8 @@ AudioSystem::AudioSystem() : mixer_(AudioOutput::RATE), slots_(AudioMixer::MAX_V
 }
 
 AudioSystem::~AudioSystem() {
-    if (out_ && output.get() == out_)
+    OutputService* outputs = Engine::Current().FindService<OutputService>();
+    if (out_ && outputs && outputs->output.get() == out_)
         out_->Detach(&mixer_);
     if (Engine* engine = Engine::CurrentOrNull())
         engine->RemoveFrameHook(hook_);

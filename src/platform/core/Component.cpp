@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/core/EngineInternal.h"
 
 namespace platform {
 
@@ -37,26 +38,26 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopRoutine(const RoutineHandle& handle) {
     if (handle.state())
-        Engine::Current().StopRoutine(handle.state());
+        EngineInternal::StopRoutine(Engine::Current(), handle.state());
 }
 
 void Component::StopAllRoutines() {
-    Engine::Current().StopRoutinesOf(this);
+    EngineInternal::StopRoutinesOf(Engine::Current(), this);
 }
 
 void Component::Invoke(std::function<void()> action, float delay) {
-    Engine::Current().AddTimer(this, std::move(action), delay, -1.0f);
+    EngineInternal::AddTimer(Engine::Current(), this, std::move(action), delay, -1.0f);
 }
 
 void Component::InvokeRepeating(std::function<void()> action, float delay, float interval) {
-    Engine::Current().AddTimer(this, std::move(action), delay, interval < 0.0f ? 0.0f : interval);
+    EngineInternal::AddTimer(Engine::Current(), this, std::move(action), delay, interval < 0.0f ? 0.0f : interval);
 }
 
 void Component::CancelInvoke() {
-    Engine::Current().CancelTimersOf(this);
+    EngineInternal::CancelTimersOf(Engine::Current(), this);
 }
 bool Component::IsInvoking() const {
-    return Engine::Current().HasTimers(this);
+    return EngineInternal::HasTimers(Engine::Current(), this);
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
+#include "platform/core/EngineInternal.h"
 
 namespace platform {
 
@@ -44,9 +45,20 @@ Engine::~Engine() {
         StopRoutine(st);
     routines_.clear();
     timers_.clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
-        services_.erase(*it);
+    // The last made goes first; a service's teardown may still reach another one (or make one
+    // again, which then goes too).
+    while (!serviceOrder_.empty()) {
+        const size_t slot = serviceOrder_.back();
+        serviceOrder_.pop_back();
+        std::unique_ptr<EngineService> gone = std::move(services_[slot]);
+        gone.reset();
+    }
     current_ = nullptr;
+}
+
+size_t Engine::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -410,12 +422,12 @@ namespace platform {
 
 void Destroy(Object* object, float delay) {
     if (object)
-        Engine::Current().DestroyLater(object, delay);
+        EngineInternal::DestroyLater(Engine::Current(), object, delay);
 }
 
 void DestroyImmediate(Object* object) {
     if (object)
-        Engine::Current().DestroyNow(object);
+        EngineInternal::DestroyNow(Engine::Current(), object);
 }
 
 }  // namespace platform

@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -55,15 +54,28 @@ class Engine {
     int AddFrameHook(FramePhase phase, Hook hook);
     void RemoveFrameHook(int id);
 
-    // A service lives as long as this engine and is created on first use.
+    // A service lives as long as this engine: made on first use, torn down with it (after the
+    // scenes' objects, the last made first). Everything a run keeps beyond its objects (the
+    // preference store, the screen, resources, the random generator, the singletons' places...)
+    // is a service, so a new engine starts a new run.
     template <class T>
     T& Service() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it == services_.end()) {
-            it = services_.emplace(std::type_index(typeid(T)), std::make_unique<T>()).first;
-            serviceOrder_.push_back(it->first);
-        }
-        return static_cast<T&>(*it->second);
+        const size_t slot = ServiceSlot<T>();
+        if (slot < services_.size() && services_[slot])
+            return static_cast<T&>(*services_[slot]);
+        auto made = std::make_unique<T>();
+        T& service = *made;
+        if (slot >= services_.size())
+            services_.resize(slot + 1);
+        services_[slot] = std::move(made);
+        serviceOrder_.push_back(slot);
+        return service;
+    }
+    // The service if it was made, else null.
+    template <class T>
+    T* FindService() {
+        const size_t slot = ServiceSlot<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
     }
 
     // time
@@ -74,30 +86,34 @@ class Engine {
     };
     TimeState& time() { return time_; }
 
-    // objects (used by GameObject, Transform, Component and the scene code)
-    GameObject* CreateObject(const std::string& name, Transform* parent);
-    void RegisterComponent(Component* component);
-    void DestroyLater(Object* object, float delay);
-    void DestroyNow(Object* object);
-    const std::vector<Component*>& LiveComponents();  // creation order, dead ones left out
-
     // Awake and OnEnable of components built inside a construction scope wait until the
     // outermost scope ends, so a builder can wire fields before the hooks read them.
     void BeginConstruction() { ++constructionDepth_; }
     void EndConstruction();
     bool constructing() const { return constructionDepth_ > 0; }
-    void QueueAwake(Component* component);
-    void SendAwakeAndEnable(Component* component);
 
     // scenes
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return persistent_; }
     bool RequestSceneLoad(const std::string& name);
-    void MoveToPersistent(GameObject* root);
     std::vector<Scene*> LoadedScenes();
 
-    // routines and timers
+    // routines
     RoutineHandle StartRoutine(Component* owner, Routine routine);
+
+  private:
+    // The object registry, the awake queue, routine states and timers are reached by the
+    // engine's own objects through EngineInternal.h.
+    friend class EngineInternal;
+
+    GameObject* CreateObject(const std::string& name, Transform* parent);
+    void RegisterComponent(Component* component);
+    void DestroyLater(Object* object, float delay);
+    void DestroyNow(Object* object);
+    const std::vector<Component*>& LiveComponents();  // creation order, dead ones left out
+    void QueueAwake(Component* component);
+    void SendAwakeAndEnable(Component* component);
+    void MoveToPersistent(GameObject* root);
     RoutineHandle StartRoutineState(Component* owner, Routine::Handle handle);
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
     void StopRoutinesOf(const Component* owner);
@@ -106,7 +122,13 @@ class Engine {
     void CancelTimersOf(const Component* owner);
     bool HasTimers(const Component* owner) const;
 
-  private:
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+
     struct Entry {
         Component* component;
         LifeRef life;
@@ -172,8 +194,8 @@ class Engine {
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<Timer> timers_;
 
-    std::map<std::type_index, std::unique_ptr<EngineService>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::unique_ptr<EngineService>> services_;  // by service slot
+    std::vector<size_t> serviceOrder_;                      // slots in the order they were made
 
     static Engine* current_;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/core/EngineInternal.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return Engine::Current().CreateObject(name, parent);
+    return EngineInternal::CreateObject(Engine::Current(), name, parent);
 }
 
 Scene* GameObject::scene() const {
@@ -46,13 +47,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (dynamic_cast<Transform*>(c))
         return;  // transforms have no hooks
     Engine& engine = Engine::Current();
-    engine.RegisterComponent(c);
+    EngineInternal::RegisterComponent(engine, c);
     if (!activeInHierarchy_)
         return;  // wakes when first activated
     if (engine.constructing())
-        engine.QueueAwake(c);
+        EngineInternal::QueueAwake(engine, c);
     else
-        engine.SendAwakeAndEnable(c);
+        EngineInternal::SendAwakeAndEnable(engine, c);
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -72,15 +73,15 @@ void GameObject::RefreshActiveInHierarchy() {
             continue;
         if (now) {
             if (engine.constructing())
-                engine.QueueAwake(c);
+                EngineInternal::QueueAwake(engine, c);
             else
-                engine.SendAwakeAndEnable(c);
+                EngineInternal::SendAwakeAndEnable(engine, c);
         } else {
             if (c->enableSent_) {
                 c->enableSent_ = false;
                 c->OnDisable();
             }
-            engine.StopRoutinesOf(c);
+            EngineInternal::StopRoutinesOf(engine, c);
         }
     }
     transform_->CompactChildren();
@@ -93,7 +94,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 std::vector<Component*> GameObject::AllLiveComponents(bool includeInactive) {
     std::vector<Component*> out;
-    for (Component* c : Engine::Current().LiveComponents()) {
+    for (Component* c : EngineInternal::LiveComponents(Engine::Current())) {
         if (includeInactive || c->gameObject()->activeInHierarchy())
             out.push_back(c);
     }

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/EngineInternal.h"
 
 namespace platform {
 namespace {
@@ -41,7 +42,7 @@ const Scene& SceneManager::GetActiveScene() {
 void DontDestroyOnLoad(GameObject* object) {
     if (!object)
         return;
-    Engine::Current().MoveToPersistent(object->transform()->root()->gameObject());
+    EngineInternal::MoveToPersistent(Engine::Current(), object->transform()->root()->gameObject());
 }
 
 // The engine's side of scene loading lives with the registry it reads.

@@ -5,13 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/backends/DeviceBackend.h"
 
 namespace platform {
 namespace {
 
-struct DeviceState {
+struct DeviceState : EngineService {
     bool launches = false;  // off until the window runner asks: tests and headless runs only log
     std::vector<std::string> opened;
     std::string clipboard;
@@ -19,8 +20,7 @@ struct DeviceState {
 };
 
 DeviceState& State() {
-    static DeviceState state;
-    return state;
+    return Engine::Current().Service<DeviceState>();
 }
 
 // Schemes the game opens: web pages, mail, and the store pages that rating links point to.

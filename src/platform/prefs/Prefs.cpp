@@ -1,12 +1,17 @@
 #include "platform/prefs/Prefs.h"
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/backends/PrefsStore.h"
 
 namespace platform {
 namespace {
+// The run's store: in memory until a file is opened.
+struct PrefsService : EngineService {
+    std::unique_ptr<PrefsStore> store = MakeMemoryPrefsStore();
+};
+
 std::unique_ptr<PrefsStore>& Store() {
-    static std::unique_ptr<PrefsStore> store = MakeMemoryPrefsStore();
-    return store;
+    return Engine::Current().Service<PrefsService>().store;
 }
 }  // namespace
 

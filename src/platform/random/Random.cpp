@@ -3,6 +3,8 @@
 #include <cmath>
 #include <random>
 
+#include "platform/core/Engine.h"
+
 namespace platform {
 namespace {
 // xoshiro128** seeded through splitmix64: small, fast and the same on every machine.
@@ -33,9 +35,13 @@ struct Generator {
     }
 };
 
+// Each run has its own generator, seeded by the system until InitState seeds it.
+struct RandomService : EngineService {
+    Generator generator{Random::FreshSeed()};
+};
+
 Generator& Gen() {
-    static Generator gen(Random::FreshSeed());
-    return gen;
+    return Engine::Current().Service<RandomService>().generator;
 }
 }  // namespace
 

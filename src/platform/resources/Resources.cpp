@@ -6,22 +6,29 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
-struct ResourceState {
+// The run's resource root and its caches.
+struct ResourceState : EngineService {
     std::string root = "assets";
     std::map<std::string, std::shared_ptr<Texture2D>> textures;
     std::map<std::string, Template> templates;
-    std::vector<Resources::Loader> loaders;
 };
 
+// Content code registers its loaders from static objects, before any run: they belong to
+// the program, not to a run.
+std::vector<Resources::Loader>& Loaders() {
+    static std::vector<Resources::Loader> loaders;
+    return loaders;
+}
+
 ResourceState& S() {
-    static ResourceState s;
-    return s;
+    return Engine::Current().Service<ResourceState>();
 }
 
 // Resource paths come from content files too: only plain relative paths inside the root.
@@ -47,13 +54,13 @@ std::string Trimmed(std::string folder) {
 void Resources::SetRoot(const std::string& root) {
     S().root = root;
     ClearCache();
-    auto loaders = S().loaders;  // a loader may add another
+    auto loaders = Loaders();  // a loader may add another
     for (auto& loader : loaders)
         loader();
 }
 
 void Resources::AddLoader(Loader loader) {
-    S().loaders.push_back(std::move(loader));
+    Loaders().push_back(std::move(loader));
 }
 
 const std::string& Resources::Root() {

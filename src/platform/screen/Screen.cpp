@@ -1,9 +1,11 @@
 #include "platform/screen/Screen.h"
 
+#include "platform/core/Engine.h"
+
 namespace platform {
 namespace {
 // Portrait phone proportions unless the window says otherwise.
-struct ScreenState {
+struct ScreenState : EngineService {
     int width = 540;
     int height = 960;
     float dpi = 160.0f;
@@ -11,8 +13,7 @@ struct ScreenState {
     bool fullScreen = false;
 };
 ScreenState& S() {
-    static ScreenState s;
-    return s;
+    return Engine::Current().Service<ScreenState>();
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/EngineInternal.h"
 
 namespace platform {
 namespace {
@@ -51,7 +52,7 @@ Routine::ChildAwaiter Routine::operator co_await() && {
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     RoutineState& ps = StateOf(parent);
-    started = Engine::Current().StartRoutineState(ps.ownerComponent, child.Release());
+    started = EngineInternal::StartRoutineState(Engine::Current(), ps.ownerComponent, child.Release());
     if (!started.IsRunning())
         return false;  // finished at once: carry on
     ps.wait = WaitKind::Child;

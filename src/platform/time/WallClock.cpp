@@ -4,12 +4,18 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/core/Engine.h"
+
 namespace platform {
 namespace {
 
+// A reading the run fixed (tests, scripted runs); none follows the system clock.
+struct FixedWallClock : EngineService {
+    std::optional<LocalDateTime> reading;
+};
+
 std::optional<LocalDateTime>& FixedReading() {
-    static std::optional<LocalDateTime> reading;
-    return reading;
+    return Engine::Current().Service<FixedWallClock>().reading;
 }
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
@@ -60,8 +66,10 @@ bool Digits(const std::string& s, size_t pos, size_t count, int& out) {
 }  // namespace
 
 LocalDateTime WallClock::Now() {
-    if (FixedReading())
-        return *FixedReading();
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        if (FixedWallClock* fixed = engine->FindService<FixedWallClock>(); fixed && fixed->reading)
+            return *fixed->reading;
+    }
     using namespace std::chrono;
     auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     std::time_t now = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);

@@ -8,8 +8,7 @@
 namespace platform {
 
 GlyphAtlas& GlyphAtlas::Shared() {
-    static GlyphAtlas atlas;
-    return atlas;
+    return Engine::Current().Service<GlyphAtlas>();
 }
 
 GlyphAtlas::GlyphAtlas() {

@@ -6,13 +6,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/image/Texture2D.h"
 #include "platform/math/Rect.h"
 #include "platform/ui/FontFace.h"
 
 namespace platform {
 
-class GlyphAtlas {
+class GlyphAtlas : public EngineService {
   public:
     struct Entry {
         int x = 0, y = 0, width = 0, height = 0;  // texels, y up
@@ -20,6 +21,7 @@ class GlyphAtlas {
         float scale = 1.0f;                       // drawn size / rasterised size
     };
 
+    // The current run's atlas.
     static GlyphAtlas& Shared();
     GlyphAtlas();
 

@@ -1,5 +1,6 @@
 #include "platform/vcam/VirtualCamera.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
@@ -8,11 +9,14 @@
 
 namespace platform {
 namespace {
-int nextActivation = 0;
 // The cameras that are on, so brains need not search the scene every frame.
+struct CamerasOn : EngineService {
+    std::vector<Ref<VirtualCamera>> cameras;
+    int nextActivation = 0;
+};
+
 std::vector<Ref<VirtualCamera>>& Active() {
-    static std::vector<Ref<VirtualCamera>> active;
-    return active;
+    return Engine::Current().Service<CamerasOn>().cameras;
 }
 }  // namespace
 
@@ -32,7 +36,7 @@ void VirtualCamera::OnDisable() {
 
 void VirtualCamera::OnEnable() {
     Active().emplace_back(this);
-    activationOrder_ = ++nextActivation;
+    activationOrder_ = ++Engine::Current().Service<CamerasOn>().nextActivation;
     statePosition_ = transform()->position();
     stateRotation_ = transform()->rotation();
 }

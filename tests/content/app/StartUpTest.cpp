@@ -8,6 +8,7 @@
 #include "content/app/ApplicationObject.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -33,6 +34,7 @@ struct Game {
     // Reads the store the runs left (and closes it again).
     template <class F>
     void Store(F read) {
+        platform::Engine engine;  // a run of its own that reads the store the program left
         ASSERT_TRUE(Prefs::Open(dir.File("data/prefs.db")));
         read();
         Prefs::Close();
@@ -126,14 +128,8 @@ class InProgram : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
 };
 

@@ -24,19 +24,12 @@ class GameReset : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         platform::AudioSystem::UseSilentOutput(true);
-        platform::Prefs::UseMemoryStore();
         platform::Screen::SetSize(540, 960);
         platform::Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         framework::MireloSimulator::OverrideAvailableForTesting(true);
         content::CreateApplicationObject();
         Frames(2);
         sim = platform::GameObject::Create("Simulator")->AddComponent<content::RubblexSimulator>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        framework::MireloSimulator::OverrideAvailableForTesting(std::nullopt);
-        platform::Prefs::Close();
-        platform::Resources::SetRoot("assets");
     }
     content::RubblexSimulator* sim = nullptr;
 };
@@ -72,7 +65,7 @@ TEST_F(GameReset, AScreenshotResetLeavesOnlyItsOwnValuesAndTenfoldSpeed) {
 TEST_F(GameReset, AVideoResetKeepsNormalSpeedAndTheTutorials) {
     platform::Prefs::SetString("some/other", "x");
     sim->SetSimulations({SimulationInfo(SimulationInfo::_Type::Videos, "", MireloLanguage::English)});
-    framework::MireloSimulator::isFirstVideoSimulation = false;
+    framework::MireloSimulator::IsFirstVideoSimulation(false);
     sim->RunNextPendingSimulation();
     Frames(2);
     ASSERT_TRUE(sim->IsVideoMode());

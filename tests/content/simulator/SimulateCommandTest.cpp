@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
 #include "platform/screen/Screen.h"
 
 #include <filesystem>
@@ -64,6 +65,7 @@ TEST(SimulateCommand, ReadsResolutions) {
 }
 
 TEST(RubblexSimulator, HammerTapsStayInTheirSquareOnEveryScreen) {
+    platform::Engine engine;  // the screen sizes are this run's
     struct Row {
         int width, height;
     };

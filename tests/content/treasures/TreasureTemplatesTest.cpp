@@ -42,7 +42,6 @@ class TreasureTemplatesTest : public testsupport::EngineTest {
     }
     void TearDown() override {
         Log::RemoveSink(sink);
-        Resources::SetRoot("assets");
         EngineTest::TearDown();
     }
     void Write(const std::string& rel, const std::string& text) {

@@ -60,18 +60,12 @@ class CommonUi : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         content::CreateApplicationObject();
         app = RubblexApp::Instance();
         app->fadeAllTransitions = false;
         Frames(1);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
     void Open(const std::string& scene) {
         SceneManager::LoadScene(scene);

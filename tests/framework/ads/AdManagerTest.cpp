@@ -28,10 +28,6 @@ class Banner : public adstest::AdsTest {
         icon.SavePng(dir.File("icon.png"));
         Gdpr::InstallService();
     }
-    void TearDown() override {
-        AdsTest::TearDown();
-        framework::AppServices::Install(static_cast<framework::AppConsentService*>(nullptr));
-    }
     // The application with the ad manager on its object; one frame starts them.
     void Start(const std::string& iconFile = "") {
         MakeApp();

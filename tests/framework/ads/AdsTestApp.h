@@ -49,16 +49,10 @@ class AdsTest : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        platform::Prefs::UseMemoryStore();
         Loads().clear();
         for (const char* name : {"Start", "Agreement"})
             platform::SceneManager::RegisterScene(name, [name] { Loads().push_back(name); });
         framework::MireloApp::RunningVersion("2.3.4");
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        platform::Prefs::Close();
-        framework::MireloApp::RunningVersion("");
     }
     AdsApp* MakeApp() {
         app = platform::GameObject::Create("App")->AddComponent<AdsApp>();

@@ -10,6 +10,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/screen/Screen.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
 #include "TestApp.h"
 
 using namespace platform;
@@ -23,25 +24,34 @@ class AppCore : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
-        Screen::SetSize(1080, 1920);
         setenv("LC_ALL", "en_GB.UTF-8", 1);
-        MireloApp::RunningVersion("1.1");
+        StartRun();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Prefs::Close();
         unsetenv("LC_ALL");
-        MireloApp::RunningVersion("");
     }
-    // One run of the program: a fresh engine (the store stays), the app's first frame.
+    // What the program sets up for each run: the store file of its data folder, the screen,
+    // its version.
+    void StartRun() {
+        ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
+        Screen::SetSize(1080, 1920);
+        MireloApp::RunningVersion("1.1");
+    }
+    // One run of the program on the same data folder, up to the app's first frame: the first on
+    // the fixture's engine, each later one on a fresh engine (the store file stays).
     testapp::TestApp* Run() {
-        engine.reset();
-        engine = std::make_unique<Engine>();
+        if (runs++ > 0) {
+            engine.reset();
+            engine = std::make_unique<Engine>();
+            StartRun();
+        }
         auto* app = GameObject::Create("App")->AddComponent<testapp::TestApp>();
         Frames(1);
         return app;
     }
+    testsupport::ScratchDir dir;
+    int runs = 0;
 };
 
 TEST_F(AppCore, AFirstRunStoresTheFrameworkValuesAndLaterRunsCountAndSeeUpdates) {

@@ -72,16 +72,11 @@ class SceneFlow : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         GameObject* object = GameObject::Create("App");
         app = object->AddComponent<testapp::TestApp>();
         app->fadeInTemplate = Overlay();
         app->fadeOutTemplate = Overlay();
         Frames(1);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
     }
     testapp::TestApp* app = nullptr;
 };

@@ -28,9 +28,9 @@ using framework::RubblexAudioManager;
 float PlayToDisk(const std::string& rawFile, bool soundEnabled) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", rawFile.c_str(), 1);
-    platform::Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
     {
         platform::Engine engine(platform::MakeSteadyClock());
+        platform::Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         if (platform::AudioSystem::Current().silent())
             return -1.0f;
         auto* manager = platform::GameObject::Create("Audio")->AddComponent<RubblexAudioManager>();
@@ -48,7 +48,6 @@ float PlayToDisk(const std::string& rawFile, bool soundEnabled) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    platform::AudioSystem::CloseOutput();  // flushes the file
     std::ifstream in(rawFile, std::ios::binary);
     float v = 0.0f, peak = 0.0f;
     size_t n = 0;

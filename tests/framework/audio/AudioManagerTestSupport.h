@@ -52,14 +52,6 @@ struct App {
 template <class Manager = framework::MireloAudioManager>
 class ManagerTest : public testsupport::EngineTest {
   protected:
-    void SetUp() override {
-        testsupport::EngineTest::SetUp();
-        platform::Prefs::UseMemoryStore();
-    }
-    void TearDown() override {
-        platform::Prefs::Close();
-        testsupport::EngineTest::TearDown();
-    }
     Manager* MakeManager(int channels = 3) {
         auto* go = platform::GameObject::Create("Audio");
         manager = go->AddComponent<Manager>();

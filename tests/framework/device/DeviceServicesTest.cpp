@@ -75,7 +75,9 @@ TEST(UserFolders, FromTheEnvironmentThenTheUserDirsFileThenHome) {
     setenv("HOME", savedHome.c_str(), 1);
 }
 
-TEST(Clipboard, TheDesktopsWhenInstalledElseInMemory) {
+using Clipboard = testsupport::EngineTest;
+
+TEST_F(Clipboard, TheDesktopsWhenInstalledElseInMemory) {
     platform::Device::SetClipboard({});
     MireloToolsPlugin::CopyToClipboard("log line");
     EXPECT_EQ(platform::Device::ClipboardText(), "log line");

@@ -63,8 +63,6 @@ class Screens : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
-        Device::ClearOpenedURLs();
         Loads().clear();
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         framework::FrameworkSettings::Load();
@@ -73,11 +71,6 @@ class Screens : public testsupport::EngineTest {
         GameObject* services = GameObject::Create("App");
         app = services->AddComponent<ScreensApp>();
         toast = services->AddComponent<framework::MireloToast>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
     static Text* NewText(const std::string& name) {
         return CreateUiObject(name)->AddComponent<Text>();

@@ -54,14 +54,8 @@ class Simulator : public testsupport::EngineTest {
         EngineTest::SetUp();
         MireloSimulator::OverrideAvailableForTesting(true);
         MireloSimulator::OutputRoot(dir.path().string());
-        MireloSimulator::isFirstVideoSimulation = true;
         sim = platform::GameObject::Create("Simulator")->AddComponent<ThreeShots>();
         start = platform::GameObject::Create("Start")->AddComponent<FakeStart>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        MireloSimulator::OverrideAvailableForTesting(std::nullopt);
-        MireloSimulator::OutputRoot("");
     }
     // Hands the start scene over and runs until the simulation has ended.
     void RunOne() {
@@ -141,7 +135,7 @@ TEST_F(Simulator, OnlyTheFirstVideoSimulationSetsTheScreen) {
     EXPECT_EQ(platform::Screen::width(), MireloSimulator::RESOLUTION_VIDEO_WIDTH);
     EXPECT_EQ(platform::Screen::height(), MireloSimulator::RESOLUTION_VIDEO_HEIGHT);
     EXPECT_GE(firstSeconds, MireloSimulator::VIDEO_SCREEN_WAIT_SECONDS);
-    EXPECT_FALSE(MireloSimulator::isFirstVideoSimulation);
+    EXPECT_FALSE(MireloSimulator::IsFirstVideoSimulation());
     platform::Screen::SetSize(540, 960);
     before = platform::Time::unscaledTime();
     RunOne();

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "support/ScratchDir.h"
+#include "support/EngineFixture.h"
 
 using framework::FrameworkSettings;
 
@@ -27,7 +28,7 @@ class LogLines {
     int id_;
 };
 
-class FrameworkSettingsTest : public ::testing::Test {
+class FrameworkSettingsTest : public testsupport::EngineTest {
   protected:
     void TearDown() override {
         platform::Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");

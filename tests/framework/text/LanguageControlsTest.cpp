@@ -24,10 +24,6 @@ class LanguageControls : public uitest::UiTest {
         Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
         TextProvider::Host(&host);
     }
-    void TearDown() override {
-        TextProvider::Host(nullptr);
-        UiTest::TearDown();
-    }
 
     // A label showing a text id, as screens carry them.
     Text* Label(const std::string& idText, Vector2 position) {

@@ -7,6 +7,7 @@
 #include "framework/text/TextTable.h"
 #include "platform/resources/Resources.h"
 #include "support/ScratchDir.h"
+#include "platform/core/Engine.h"
 
 using framework::MireloLanguage;
 using framework::TextFile;
@@ -71,6 +72,7 @@ TEST(TextFile, BadLinesNameFileAndLineAndKeepTheRest) {
 }
 
 TEST(TextTable, FallsBackToEnglishPerId) {
+    platform::Engine engine;  // this test's run
     TextTable table;
     EXPECT_TRUE(table.Add(MireloLanguage::English, "A = \"a\"\nB = \"b\"\n", "en").empty());
     EXPECT_TRUE(
@@ -87,6 +89,7 @@ TEST(TextTable, FallsBackToEnglishPerId) {
 }
 
 TEST(TextTable, LoadFolderReportsMissingEnglishAndBadFiles) {
+    platform::Engine engine;  // this test's run
     testsupport::ScratchDir dir;
     std::filesystem::create_directories(dir.path() / "T");
     std::ofstream(dir.path() / "T" / "de.txt") << "A = \"ä\"\nBroken\n";

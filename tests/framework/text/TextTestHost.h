@@ -10,6 +10,7 @@
 #include "framework/text/TextHost.h"
 #include "framework/text/TextProvider.h"
 #include "platform/resources/Resources.h"
+#include "support/EngineFixture.h"
 
 namespace texttest {
 
@@ -55,13 +56,13 @@ class TestHost : public framework::TextHost {
 };
 
 // The game's real tables under assets/, with a host the test controls.
-class TextTest : public ::testing::Test {
+class TextTest : public testsupport::EngineTest {
   protected:
     void SetUp() override {
+        EngineTest::SetUp();
         platform::Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
         framework::TextProvider::Host(&host);
     }
-    void TearDown() override { framework::TextProvider::Host(nullptr); }
 
     std::string Text(const std::string& id, framework::MireloLanguage language) {
         host.language = language;

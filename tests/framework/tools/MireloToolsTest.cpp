@@ -23,7 +23,9 @@ std::vector<uint8_t> Bytes(const std::string& text) {
 
 // shuffles
 
-TEST(MireloToolsShuffleTest, EveryItemLeavesItsPlace) {
+using MireloToolsShuffleTest = testsupport::EngineTest;
+
+TEST_F(MireloToolsShuffleTest, EveryItemLeavesItsPlace) {
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         platform::Random::InitState(seed);
         std::vector<int> two = {10, 20};
@@ -42,7 +44,7 @@ TEST(MireloToolsShuffleTest, EveryItemLeavesItsPlace) {
     }
 }
 
-TEST(MireloToolsShuffleTest, MaxSizeLimitsTheShuffledPrefix) {
+TEST_F(MireloToolsShuffleTest, MaxSizeLimitsTheShuffledPrefix) {
     platform::Random::InitState(7);
     std::vector<int> list = {0, 1, 2, 3, 4};
     MireloTools::Shuffle(list, 3);
@@ -58,7 +60,7 @@ TEST(MireloToolsShuffleTest, MaxSizeLimitsTheShuffledPrefix) {
     EXPECT_EQ(std::set<int>(list.begin(), list.end()).size(), 5u);
 }
 
-TEST(MireloToolsShuffleTest, IntervalShuffleStaysInsideItsBounds) {
+TEST_F(MireloToolsShuffleTest, IntervalShuffleStaysInsideItsBounds) {
     std::set<std::vector<int>> seen;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         platform::Random::InitState(seed);
@@ -210,7 +212,9 @@ TEST(MireloToolsTextTest, SignedAngleIsNegativeForClockwiseTurns) {
 
 // URLs
 
-TEST(MireloToolsUrlTest, EscapeWritesSpacesAsPercentTwenty) {
+using MireloToolsUrlTest = testsupport::EngineTest;
+
+TEST_F(MireloToolsUrlTest, EscapeWritesSpacesAsPercentTwenty) {
     EXPECT_EQ(MireloTools::EscapeURL("Hello world"), "Hello%20world");
     EXPECT_EQ(MireloTools::EscapeURL("a+b=c&d?"), "a%2Bb%3Dc%26d%3F");
     EXPECT_EQ(MireloTools::EscapeURL("Az09-_.*~/"), "Az09-_.*%7E%2F");
@@ -218,7 +222,7 @@ TEST(MireloToolsUrlTest, EscapeWritesSpacesAsPercentTwenty) {
     EXPECT_EQ(MireloTools::EscapeURL(""), "");
 }
 
-TEST(MireloToolsUrlTest, MailAndRatingGoThroughTheUrlOpener) {
+TEST_F(MireloToolsUrlTest, MailAndRatingGoThroughTheUrlOpener) {
     platform::Device::ClearOpenedURLs();
     MireloTools::RequestSendEmail("help@example.org", "Rubblex feedback", "Line 1\nA&B");
     MireloTools::SetAppRateLinkProvider(nullptr);

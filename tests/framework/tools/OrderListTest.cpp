@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "platform/prefs/Prefs.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using framework::OrderList;
 
-class OrderListTest : public ::testing::Test {
+class OrderListTest : public testsupport::EngineTest {
   protected:
-    void SetUp() override { platform::Prefs::UseMemoryStore(); }
-    void TearDown() override { platform::Prefs::Close(); }
 };
 
 TEST_F(OrderListTest, LoadFromStringAcceptsExactlyOnePositionPerItem) {

@@ -25,14 +25,6 @@ namespace {
 
 class MapGraphTest : public testsupport::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        platform::Prefs::UseMemoryStore();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        platform::Prefs::Close();
-    }
     template <class T>
     T* Node(const std::string& name, Vector3 at) {
         GameObject* go = GameObject::Create(name, map->transform());

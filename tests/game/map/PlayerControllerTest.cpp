@@ -30,7 +30,6 @@ class Walk : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        platform::Prefs::UseMemoryStore();
         map = GameObject::Create("Map")->AddComponent<MapGraph>();
         gate = Add<MapNodeGate>("Start", {0, 0, 0});
         gate->isStart = true;
@@ -43,10 +42,6 @@ class Walk : public testsupport::EngineTest {
         player = GameObject::Create("Player")->AddComponent<PlayerController>();
         player->InitializePlayer(map, gate, std::nullopt);
         Frames(1);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        platform::Prefs::Close();
     }
     template <class T>
     T* Add(const char* name, Vector3 at) {

@@ -7,11 +7,14 @@
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/TreasureMatrix.h"
 #include "platform/resources/Resources.h"
+#include "support/EngineFixture.h"
 
 using game::ParseWorldMap;
 using game::WorldMapNode;
 
-TEST(WorldMapFile, ReadsNodesLevelsAndEdges) {
+using WorldMapFile = testsupport::EngineTest;
+
+TEST_F(WorldMapFile, ReadsNodesLevelsAndEdges) {
     auto r = ParseWorldMap(
         "# a map\nworld | Medieval\ngate | Start | 0 0 0\nlevel | Level 0 | 35 0 10 | sword | axe "
         "shield | yes | 90\n"
@@ -34,7 +37,7 @@ TEST(WorldMapFile, ReadsNodesLevelsAndEdges) {
     EXPECT_EQ(r.map->NumberOfKeys(), 1);
 }
 
-TEST(WorldMapFile, ErrorsNameTheLine) {
+TEST_F(WorldMapFile, ErrorsNameTheLine) {
     struct Row {
         const char* text;
         const char* error;
@@ -61,7 +64,7 @@ TEST(WorldMapFile, ErrorsNameTheLine) {
 // and steps, each level with its own treasure and two decoys of the same world, every one of
 // them a model with a matrix of at least 12 cells and a picture, and enough levels handing out
 // keys to open the final gate.
-TEST(WorldMapFile, EveryWorldIsComplete) {
+TEST_F(WorldMapFile, EveryWorldIsComplete) {
     const std::string assets = std::string(RUBBLEX_SOURCE_DIR) + "/assets";
     platform::Resources::SetRoot(assets);
     auto catalogueText = platform::Resources::LoadText("Worlds/Catalogue");
@@ -110,12 +113,11 @@ TEST(WorldMapFile, EveryWorldIsComplete) {
     auto missing = game::LoadWorldMap("Medieval");
     EXPECT_FALSE(missing.map);
     EXPECT_NE(missing.error.find("'/no/game/here'"), std::string::npos) << missing.error;  // where
-    platform::Resources::SetRoot("assets");
 }
 
 // Numbers read as every stored number does (Conversions::ParseFloat): a leading '+' is a number,
 // an infinite or undefined one never is, since it would put the node nowhere.
-TEST(WorldMapFile, NumbersReadAsStoredNumbers) {
+TEST_F(WorldMapFile, NumbersReadAsStoredNumbers) {
     struct Row {
         const char* position;
         bool reads;
@@ -136,7 +138,7 @@ TEST(WorldMapFile, NumbersReadAsStoredNumbers) {
 }
 
 // Fields and blank lines know the same white space as the voxel models and the data format.
-TEST(WorldMapFile, FormFeedsAndVerticalTabsAreBlanks) {
+TEST_F(WorldMapFile, FormFeedsAndVerticalTabsAreBlanks) {
     auto r = ParseWorldMap("world | W\v\n\f\ngate |\fA\v| 0 0 0\n", "m.map");
     ASSERT_TRUE(r.map) << r.error;
     EXPECT_EQ(r.map->worldName, "W");

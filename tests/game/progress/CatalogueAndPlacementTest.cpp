@@ -20,7 +20,6 @@ class Catalogue : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         auto parse = ParseWorldCatalogue(
             "# worlds\nMedieval | 3 | 29 | 28 | -60 | WorldNameMedieval\n"
             "Western | 4 | 29 | 28 | -60 | WorldNameWestern\nFree | 0 | 2 | 1 | -10 | WorldNameFree\n"
@@ -28,10 +27,6 @@ class Catalogue : public testsupport::EngineTest {
         ASSERT_TRUE(parse.ok()) << parse.error;
         worlds = WorldInfoList::Create(parse.worlds);
         worlds->InitializeWorldList();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
     }
     WorldInfoList* worlds = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/ScratchDir.h"
 
@@ -91,6 +92,7 @@ struct Books {
 
 Books ReadBooks(const std::string& dataDir) {
     using platform::Prefs;
+    platform::Engine engine;  // a run of its own that reads the store the program left
     testing::internal::CaptureStderr();
     bool opened = Prefs::Open(dataDir + "/prefs.db");
     Books b{};
@@ -118,6 +120,7 @@ class Crash : public ::testing::Test {
     // A fresh store, but for the tutorials, which are made (they would hold up the blows).
     static void FreshStore(const std::string& data) {
         fs::create_directories(data);
+        platform::Engine engine;  // a run of its own that writes the store
         platform::Prefs::Open(data + "/prefs.db");
         platform::Prefs::SetString("tutorials/Break", "yes");
         platform::Prefs::SetString("tutorials/SelectSolution", "yes");

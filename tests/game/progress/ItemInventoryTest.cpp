@@ -5,16 +5,15 @@
 #include "game/progress/ItemInventory.h"
 #include "game/progress/RubblexApp.h"
 #include "platform/prefs/Prefs.h"
+#include "support/EngineFixture.h"
 
 using game::ItemInventory;
 using game::RubblexApp;
 using platform::Prefs;
 
 namespace {
-class Inventory : public ::testing::Test {
+class Inventory : public testsupport::EngineTest {
   protected:
-    void SetUp() override { Prefs::UseMemoryStore(); }
-    void TearDown() override { Prefs::Close(); }
 };
 }  // namespace
 

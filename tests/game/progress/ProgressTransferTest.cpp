@@ -24,15 +24,10 @@ class Transfer : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         game::WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"},
                                      {"Western", 4, 29, 28, -60.0f, "WorldNameWestern"}});
         platform::GameObject::Create("App")->AddComponent<game::RubblexApp>();
         Frames(1);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
     }
     // A player well into the game.
     static void Play() {

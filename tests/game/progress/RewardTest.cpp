@@ -18,15 +18,11 @@ namespace {
 constexpr int DAY = 86400;
 const LocalDateTime NOON{1798200000, 3600};  // 2026-12-25T13:00:00+01:00
 
-class Reward : public ::testing::Test {
+class Reward : public testsupport::EngineTest {
   protected:
     void SetUp() override {
-        Prefs::UseMemoryStore();
+        EngineTest::SetUp();
         WallClock::Set(NOON);
-    }
-    void TearDown() override {
-        WallClock::Set(std::nullopt);
-        Prefs::Close();
     }
     void At(int64_t secondsFromNoon) {
         WallClock::Set(LocalDateTime{NOON.unixSeconds + secondsFromNoon, NOON.utcOffsetSeconds});
@@ -126,14 +122,6 @@ TEST_F(Reward, AStoredDateInTheFutureIsReadAsNow) {
 namespace {
 class Manager : public testsupport::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Prefs::UseMemoryStore();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-    }
 };
 }  // namespace
 

@@ -15,14 +15,6 @@ using platform::Prefs;
 namespace {
 class GameApp : public testsupport::EngineTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Prefs::UseMemoryStore();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-    }
     RubblexApp* Start() {
         WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"},
                                {"Western", 4, 29, 28, -60.0f, "WorldNameWestern"}});

@@ -4,6 +4,7 @@
 #include "game/progress/ItemInventory.h"
 #include "game/progress/ShopInventory.h"
 #include "platform/prefs/Prefs.h"
+#include "support/EngineFixture.h"
 
 using game::ItemInventory;
 using game::ShopInventory;
@@ -11,10 +12,8 @@ using game::ShopItem;
 using platform::Prefs;
 
 namespace {
-class Shop : public ::testing::Test {
+class Shop : public testsupport::EngineTest {
   protected:
-    void SetUp() override { Prefs::UseMemoryStore(); }
-    void TearDown() override { Prefs::Close(); }
     ShopInventory shop{platform::Sprite{}};
     const ShopItem& Item(int price) {
         for (const ShopItem& item : shop.Items())

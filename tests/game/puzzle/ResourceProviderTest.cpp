@@ -27,11 +27,6 @@ class Provider : public testsupport::EngineTest {
         Resources::SetRoot(dir.path().string());
         provider = GameObject::Create("Provider")->AddComponent<ResourceProvider>();
     }
-    void TearDown() override {
-        Resources::UnregisterTemplates(ResourceProvider::SCULPTOR_TREASURES_FOLDER);
-        Resources::SetRoot("assets");
-        EngineTest::TearDown();
-    }
     // A sculptor folder of `n` treasures named t00, t01, ... (templates are registered by path).
     void SculptorTreasures(int n, const std::string& prefix) {
         for (int i = 0; i < n; ++i) {

@@ -17,7 +17,6 @@ class LifeBar : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         app = GameObject::Create("App")->AddComponent<RubblexApp>();
         app->EnsureInitialized();
         GameObject* bar = GameObject::Create("Bar");
@@ -30,10 +29,6 @@ class LifeBar : public testsupport::EngineTest {
         count->AddComponent<RectTransform>();
         life->textNumHammers = count->AddComponent<Text>();
         life->plus = GameObject::Create("Plus", bar->transform());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
     }
     RubblexApp* app = nullptr;
     UiLifeController* life = nullptr;

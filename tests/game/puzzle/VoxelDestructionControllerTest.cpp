@@ -37,7 +37,6 @@ class Cube : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         Random::InitState(3);
         Screen::SetSize(540, 960);
         // Resources: a palette and two matrices: "cup" (a 2 x 2 x 2 block at the bottom centre)
@@ -94,11 +93,6 @@ class Cube : public testsupport::EngineTest {
                      }};
         vdc->treasureSolutionTemplate =
             Template{"Solution", [](GameObject& go) { go.AddComponent<TreasureSolutionButton>(); }};
-    }
-    void TearDown() override {
-        Resources::SetRoot("assets");
-        Prefs::Close();
-        EngineTest::TearDown();
     }
 
     Solution Treasure(const std::string& name) {

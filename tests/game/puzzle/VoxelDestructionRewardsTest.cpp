@@ -36,7 +36,6 @@ class Rewards : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         Random::InitState(1);
         Screen::SetSize(540, 960);
         // "cup": a 2 x 2 x 2 block at the bottom centre in four colours; "tall": one cell in
@@ -104,11 +103,6 @@ class Rewards : public testsupport::EngineTest {
                          c->AddComponent<SphereCollider>()->radius(1.0f);
                          go.AddComponent<CoinThrower>()->coin = c->AddComponent<Coin>();
                      }};
-    }
-    void TearDown() override {
-        Resources::SetRoot("assets");
-        Prefs::Close();
-        EngineTest::TearDown();
     }
     bool Build(const std::string& name) {
         auto mesh = Mesh::Cube();

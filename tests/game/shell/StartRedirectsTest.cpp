@@ -35,16 +35,11 @@ class StartRedirects : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         Loads().clear();
         Catalogue();
         platform::SceneManager::RegisterScene("Start", &BuildStart);
         for (const char* name : {"Agreement", "Intro", "World_00", "World_01", "World_02"})
             platform::SceneManager::RegisterScene(name, [name] { Loads().push_back(name); });
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
     }
     static void Catalogue() {
         game::WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"},
@@ -109,11 +104,10 @@ TEST_F(StartRedirects, AsATable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Prefs::UseMemoryStore();
+        engine.reset();  // each case is a run of its own, with a fresh store
+        engine = std::make_unique<platform::Engine>();
         c.store();
         Loads().clear();
-        engine.reset();
-        engine = std::make_unique<platform::Engine>();
         Catalogue();
         EXPECT_EQ(Run(), c.loads);
     }

@@ -45,7 +45,6 @@ int PlayToDisk(const std::string& rawFile) {
             return Fail("the device thread did not move it");
         s->Stop();
     }
-    platform::AudioSystem::CloseOutput();  // flushes the file
 
     std::ifstream in(rawFile, std::ios::binary);
     std::vector<float> stream;

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "support/EngineFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputJournal.h"
 #include "platform/input/InputState.h"
 #include "platform/random/Random.h"
-#include "support/EngineFixture.h"
 
 using namespace platform;
 
 TEST(Random, BoundsAndSeeds) {
+    Engine engine;  // this test's run
     Random::InitState(7);
     std::vector<int> seen(4, 0);
     bool realLow = false, realHigh = false;

@@ -3,16 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "support/EngineFixture.h"
 
 namespace {
 
 using platform::Device;
 
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public testsupport::EngineTest {
   protected:
     void SetUp() override {
+        EngineTest::SetUp();
         Device::SetLaunchesExternalApps(false);
-        Device::ClearOpenedURLs();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/backends/PrefsStore.h"
 #include "support/ScratchDir.h"
@@ -36,6 +37,7 @@ void RoundTrip(PrefsStore& store) {
 }  // namespace
 
 TEST(Prefs, RoundTripsInMemoryAndOnDisk) {
+    Engine engine;  // this test's run
     auto memory = MakeMemoryPrefsStore();
     RoundTrip(*memory);
 
@@ -60,6 +62,7 @@ TEST(Prefs, RoundTripsInMemoryAndOnDisk) {
 }
 
 TEST(Prefs, StaticEntryPointsUseTheOpenStore) {
+    Engine engine;  // this test's run
     testsupport::ScratchDir dir;
     ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
     Prefs::SetInt("statistics/levelsclear", 3);
@@ -75,6 +78,7 @@ TEST(Prefs, StaticEntryPointsUseTheOpenStore) {
 }
 
 TEST(Prefs, ACorruptStoreIsMovedAsideAndReplaced) {
+    Engine engine;  // this test's run
     testsupport::ScratchDir dir;
     std::string path = dir.File("prefs.db");
     {
@@ -102,6 +106,7 @@ TEST(Prefs, ACorruptStoreIsMovedAsideAndReplaced) {
 }
 
 TEST(Prefs, AKilledWriterKeepsEverythingItCommitted) {
+    Engine engine;  // this test's run
     testsupport::ScratchDir dir;
     std::string path = dir.File("prefs.db");
     int pipeFd[2];
@@ -137,6 +142,7 @@ TEST(Prefs, AKilledWriterKeepsEverythingItCommitted) {
 }
 
 TEST(Prefs, ABatchIsWrittenWholeOrNotAtAll) {
+    Engine engine;  // this test's run
     for (bool killedInside : {true, false}) {
         testsupport::ScratchDir dir;
         std::string path = dir.File("prefs.db");

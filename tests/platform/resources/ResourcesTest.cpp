@@ -29,10 +29,6 @@ class ResourcesTest : public testsupport::EngineTest {
                                       33));
         Resources::SetRoot(dir.path().string());
     }
-    void TearDown() override {
-        Resources::SetRoot("assets");
-        EngineTest::TearDown();
-    }
     void Write(const std::string& rel, const std::string& text) {
         std::filesystem::create_directories((dir.path() / rel).parent_path());
         std::ofstream(dir.path() / rel) << text;

@@ -2,12 +2,14 @@
 // every other text refused.
 #include <gtest/gtest.h>
 
+#include "platform/core/Engine.h"
 #include "platform/time/WallClock.h"
 
 using platform::LocalDateTime;
 using platform::WallClock;
 
 TEST(WallClock, FormatsLocalTimeWithItsOffset) {
+    platform::Engine engine;  // this test's run
     struct Case {
         LocalDateTime t;
         const char* text;
@@ -27,6 +29,7 @@ TEST(WallClock, FormatsLocalTimeWithItsOffset) {
 }
 
 TEST(WallClock, ReadsZuluAsUtc) {
+    platform::Engine engine;  // this test's run
     auto t = WallClock::Parse("2026-12-24T23:32:37Z");
     ASSERT_TRUE(t);
     EXPECT_EQ(t->unixSeconds, 1798155157);
@@ -34,6 +37,7 @@ TEST(WallClock, ReadsZuluAsUtc) {
 }
 
 TEST(WallClock, RefusesEveryOtherText) {
+    platform::Engine engine;  // this test's run
     for (const char* text : {
              "",
              "garbage",
@@ -54,6 +58,7 @@ TEST(WallClock, RefusesEveryOtherText) {
 }
 
 TEST(WallClock, AFixedReadingStandsInForTheDevice) {
+    platform::Engine engine;  // this test's run
     WallClock::Set(LocalDateTime{1798155157, 3600});
     EXPECT_EQ(WallClock::Now(), (LocalDateTime{1798155157, 3600}));
     WallClock::Set(std::nullopt);

@@ -26,14 +26,10 @@ using namespace platform;
 class UiTest : public testsupport::EngineTest {
   protected:
     void SetUp() override {
-        Screen::SetSize(1080, 1920);
         EngineTest::SetUp();
+        Screen::SetSize(1080, 1920);
         canvasObject = CreateUiObject("Canvas");
         canvas = canvasObject->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Screen::SetSize(1080, 1920);
     }
 
     // A child element anchored at one point (anchorMin == anchorMax) of its parent.

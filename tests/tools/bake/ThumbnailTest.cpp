@@ -35,10 +35,6 @@ class ThumbnailTest : public testsupport::EngineTest {
         ASSERT_NE(strip, nullptr);
         colors = game::Palette(strip).colors();
     }
-    void TearDown() override {
-        Resources::SetRoot("assets");
-        EngineTest::TearDown();
-    }
     std::vector<platform::Color> colors;
 };
 

@@ -76,10 +76,6 @@ class TreasureBakerTest : public testsupport::EngineTest {
         EngineTest::SetUp();
         Resources::SetRoot(ASSETS);
     }
-    void TearDown() override {
-        Resources::SetRoot("assets");
-        EngineTest::TearDown();
-    }
 };
 
 }  // namespace
@@ -220,7 +216,6 @@ TEST(TreasureBakerRunTest, BakesTheChosenModelIntoTheOutputFolder) {
     EXPECT_EQ(picture->GetPixel32(128, 128).a, 255) << "the key covers the middle";
     // Only the chosen model.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(matrix.parent_path()), {}), 1);
-    Resources::SetRoot("assets");
 }
 
 TEST(TreasureBakerRunTest, RefusesUnknownWorldsModelsAndFolders) {
@@ -243,5 +238,4 @@ TEST(TreasureBakerRunTest, RefusesUnknownWorldsModelsAndFolders) {
         EXPECT_EQ(log.back().rfind("error: ", 0), 0u) << log.back();
         EXPECT_TRUE(std::filesystem::is_empty(out.path()));
     }
-    Resources::SetRoot("assets");
 }

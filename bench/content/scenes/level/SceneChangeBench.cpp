@@ -16,10 +16,9 @@ namespace {
 using namespace platform;
 
 void BM_SceneChangeLevelToLevel(benchmark::State& state) {
-    Prefs::UseMemoryStore();
+    Engine engine;
     AudioSystem::UseSilentOutput(true);
     Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-    Engine engine;
     if (auto error = content::HandOverLevel(0, 0)) {
         state.SkipWithError(error->c_str());
         return;

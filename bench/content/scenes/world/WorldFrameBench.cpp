@@ -22,10 +22,9 @@ namespace {
 using namespace platform;
 
 void BM_WorldFrameWalking(benchmark::State& state) {
-    Prefs::UseMemoryStore();
+    Engine engine;
     AudioSystem::UseSilentOutput(true);
     Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-    Engine engine;
     std::string error;
     auto window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
     if (!window) {

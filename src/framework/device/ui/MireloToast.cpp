@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -15,25 +16,22 @@ namespace framework {
 using namespace platform;
 
 namespace {
-Ref<MireloToast> g_instance;
 }
 
 MireloToast* MireloToast::Instance() {
-    return g_instance.Get();
+    return platform::Single<MireloToast>::Get();
 }
 
 void MireloToast::Awake() {
-    if (g_instance && g_instance.Get() != this) {
+    if (!platform::Single<MireloToast>::Claim(this)) {
         platform::Destroy(this);
         return;
     }
-    g_instance = this;
     Build();
 }
 
 void MireloToast::OnDestroy() {
-    if (g_instance.Get() == this)
-        g_instance = nullptr;
+    platform::Single<MireloToast>::Release(this);
     if (GameObject* go = panel.Get())
         platform::Destroy(go->transform()->parent() ? go->transform()->parent()->gameObject() : go);
 }

@@ -37,18 +37,11 @@ class Machine : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
         Random::InitState(5);
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         WallClock::Set(NOW);
         RubblexApp::SetMadeTutorial("Move", true);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        WallClock::Set(std::nullopt);
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
     // The world's UI (the developer scene that shows it) on the given start of the app.
     void OpenWorldUi(int start) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
@@ -18,6 +19,7 @@ void Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 TEST(RewardJournal, TheThirdStartDrawsOnceADay) {
+    platform::Engine engine;  // a run of its own that reads the store the program left
     testsupport::ScratchDir dir;
     const std::string data = dir.File("data");
     std::filesystem::create_directories(data);

@@ -41,15 +41,9 @@ class LevelScene : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
         Random::InitState(11);
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
     // What the world map hands over before it opens level `level` of the first world.
     void Open(int level) {

@@ -29,7 +29,6 @@ class Sculptor : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
         Random::InitState(5);
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
@@ -42,11 +41,6 @@ class Sculptor : public testsupport::EngineTest {
         ui = GameObject::FindObjectOfType<UiController>();
         panels = GameObject::FindObjectOfType<UiSculptorController>();
         ASSERT_NE(sculptor, nullptr);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
     TreasureSolutionButton* Button(bool correct) {
         for (int i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
@@ -10,6 +11,7 @@
 using platform::Prefs;
 
 TEST(ShopJournal, TwoHammersFor24CoinsNothingFor5) {
+    platform::Engine engine;  // a run of its own that reads the store the program left
     const struct {
         int coins;
         const char* taps;

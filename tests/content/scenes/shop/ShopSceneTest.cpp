@@ -30,15 +30,9 @@ class ShopScene : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
         Random::InitState(3);
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
     void Open(int coins) {
         Prefs::SetInt("inventory/numcoins", coins);

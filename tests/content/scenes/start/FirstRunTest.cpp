@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
@@ -27,6 +28,7 @@ struct Game {
     }
     template <class F>
     void Store(F f) {
+        platform::Engine engine;  // a run of its own that reads the store the program left
         std::filesystem::create_directories(dir.File("data"));
         ASSERT_TRUE(Prefs::Open(dir.File("data/prefs.db")));
         f();

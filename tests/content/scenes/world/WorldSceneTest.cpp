@@ -19,6 +19,7 @@
 #include "game/progress/WorldInfoList.h"
 #include "game/shell/DialogBubble.h"
 #include "game/shell/UiController.h"
+#include "platform/core/Engine.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
@@ -46,7 +47,6 @@ class Maps : public testsupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::UseSilentOutput(true);
-        Prefs::UseMemoryStore();
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         content::CreateApplicationObject();
@@ -55,11 +55,6 @@ class Maps : public testsupport::EngineTest {
         auto map = LoadWorldMap("Medieval");
         ASSERT_TRUE(map.map) << map.error;
         levels = map.map->NumberOfLevels();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        Prefs::Close();
-        Resources::SetRoot("assets");
     }
     // Opens a scene and waits for its fade-in, as a player would.
     void Open(const std::string& scene) {
@@ -292,6 +287,7 @@ TEST_F(Maps, AMalformedMapIsReportedWithItsFileAndLine) {
 // closed, a tap on level 0, play; the placement then stands before level 0, and once the level
 // is clear and the placement on it, a new run puts the figure there again.
 TEST(MapsFromOutside, TheRoadOfOneLevel) {
+    platform::Engine engine;  // a run of its own that reads the store the program left
     testsupport::ScratchDir dir;
     std::filesystem::create_directories(dir.path() / "data");
     ASSERT_TRUE(Prefs::Open(dir.File("data/prefs.db")));
@@ -317,7 +313,6 @@ TEST(MapsFromOutside, TheRoadOfOneLevel) {
     // Nine units before level 0.
     Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
     Vector3 level0 = LoadWorldMap("Medieval").map->Level(0)->position;
-    Resources::SetRoot("assets");
     EXPECT_NEAR(Vector3::Distance(placement->Position(), level0), 9.0f, 0.05f);
     // The level is cleared (as the level scene does) and the placement moved onto it.
     RubblexApp::SetLevelClear(0, 0, true);

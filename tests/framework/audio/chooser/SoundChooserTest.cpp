@@ -80,7 +80,6 @@ class SoundChooser : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Prefs::UseMemoryStore();
         app = GameObject::Create("App")->AddComponent<TestApp>();
         audio = GameObject::Create("Audio")->AddComponent<ChooserAudio>();
         audio->InitializeAudio();
@@ -90,10 +89,6 @@ class SoundChooser : public testsupport::EngineTest {
         audio->stock.push_back(
             audio->RegisterAudioElement(std::make_shared<ChooserAudio::Locked>()));
         Frames(1);  // the app's start-up (it registers the stored gallery, empty here)
-    }
-    void TearDown() override {
-        Prefs::Close();
-        EngineTest::TearDown();
     }
     void Open(Element current) {
         GameObject* go = GameObject::Create("Chooser");
