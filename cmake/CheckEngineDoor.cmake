@@ -11,7 +11,9 @@
 #     headers and the rest of its code stay free of them);
 #   - a file includes the backends/ of a module other than its own (src/platform/<m>/ and the
 #     test, bench and fuzz folders mirroring it are module <m>);
-#   - SDL is included as <SDL2/...>: the one style is <SDL.h>, on SDL's include folder.
+#   - SDL is included as <SDL2/...>: the one style is <SDL.h>, on SDL's include folder;
+#   - a layer includes one above it (see below), or anything but the engine's core and time
+#     includes platform/core/EngineInternal.h.
 cmake_policy(VERSION 3.25)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckEngineDoor.cmake")
@@ -95,6 +97,10 @@ foreach(rel IN LISTS files)
       list(APPEND faults "${rel}: ${shown}: the game does not know its content")
     elseif(rel MATCHES "^src/game/(puzzle|progress)/" AND header MATCHES "^game/shell/")
       list(APPEND faults "${rel}: ${shown}: game/shell sits above the puzzle and progress")
+    endif()
+    # What only the engine's own objects call stays with them.
+    if(header STREQUAL "platform/core/EngineInternal.h" AND NOT rel MATCHES "^src/platform/(core|time)/")
+      list(APPEND faults "${rel}: ${shown}: EngineInternal.h is for platform/core and platform/time only")
     endif()
   endforeach()
 endforeach()

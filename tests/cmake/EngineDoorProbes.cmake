@@ -29,9 +29,12 @@ set(probes
   "src/framework/app/Probe.cpp|#include \"game/progress/RubblexApp.h\"|the framework does not know the game"
   "src/platform/core/Probe.cpp|#include \"framework/app/MireloApp.h\"|the engine does not know the layers above it"
   "src/game/shell/Probe.cpp|#include \"content/ui/CommonUi.h\"|the game does not know its content"
+  "src/platform/ui/Probe.cpp|#include \"platform/core/EngineInternal.h\"|EngineInternal.h is for platform/core and platform/time only"
+  "tests/platform/core/ProbeTest.cpp|#include \"platform/core/EngineInternal.h\"|EngineInternal.h is for platform/core and platform/time only"
   # allowed
   "src/game/shell/Probe.cpp|#include \"game/puzzle/PuzzleUi.h\"|"
   "src/content/ui/Probe.cpp|#include \"game/shell/UiController.h\"|"
+  "src/platform/time/Probe.cpp|#include \"platform/core/EngineInternal.h\"|"
   "src/platform/window/backends/SdlWindow.cpp|#include <SDL.h>|"
   "src/platform/ui/backends/FontFace.cpp|#include FT_FREETYPE_H|"
   "src/platform/physics/backends/BulletDynamics.cpp|#include <btBulletDynamicsCommon.h>|"

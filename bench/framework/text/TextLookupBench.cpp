@@ -5,8 +5,8 @@
 #include "framework/text/AppTextProvider.h"
 #include "framework/text/TextHost.h"
 #include "framework/text/TextProvider.h"
-#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace {

@@ -79,7 +79,8 @@ class SimulatorStarter : public platform::Component {
         if (!app || !app->IsInitialized())
             return;
         framework::Gdpr::SaveGdprStatus(framework::Gdpr::GdprStatus::Nonpersonalized);
-        if (platform::SceneManager::GetActiveScene().name() == framework::MireloApp::GDPR_SCENE_NAME)
+        if (platform::SceneManager::GetActiveScene().name() ==
+            framework::MireloApp::GDPR_SCENE_NAME)
             framework::MireloApp::LoadAppScene(framework::MireloApp::START_SCENE_NAME);
         enabled(false);
     }
@@ -178,9 +179,10 @@ int EncodeVideos(const std::string& out, const std::vector<std::string>& languag
             continue;
         }
         if (ffmpeg.empty()) {
-            std::printf("video %s: ffmpeg is not installed, so no video was encoded: the %zu "
-                        "frames alone are in %s (30 per second)\n",
-                        language.c_str(), count, frames.c_str());
+            std::printf(
+                "video %s: ffmpeg is not installed, so no video was encoded: the %zu "
+                "frames alone are in %s (30 per second)\n",
+                language.c_str(), count, frames.c_str());
             continue;
         }
         std::string video = (fs::path(out) / "videos" / (language + ".mp4")).string();
@@ -190,8 +192,10 @@ int EncodeVideos(const std::string& out, const std::vector<std::string>& languag
         if (code == 0) {
             std::printf("video %s: %s (%zu frames)\n", language.c_str(), video.c_str(), count);
         } else {
-            std::fprintf(stderr, "rubblex: ffmpeg could not encode %s (exit code %d); the frames "
-                                 "are in %s\n", video.c_str(), code, frames.c_str());
+            std::fprintf(stderr,
+                         "rubblex: ffmpeg could not encode %s (exit code %d); the frames "
+                         "are in %s\n",
+                         video.c_str(), code, frames.c_str());
             ++failures;
         }
     }
@@ -306,18 +310,20 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
             run.languages.push_back(*GameLanguage(code));
         run.indexBase = static_cast<int>(r * request.languages.size());
         run.total = total;
-        auto size = request.video ? std::make_pair(framework::MireloSimulator::RESOLUTION_VIDEO_WIDTH,
-                                                   framework::MireloSimulator::RESOLUTION_VIDEO_HEIGHT)
-                                  : *ParseResolution(resolutions[r]);
+        auto size = request.video
+                        ? std::make_pair(framework::MireloSimulator::RESOLUTION_VIDEO_WIDTH,
+                                         framework::MireloSimulator::RESOLUTION_VIDEO_HEIGHT)
+                        : *ParseResolution(resolutions[r]);
         std::string folder = request.video ? "video" : resolutions[r];
         for (char& c : folder)
             if (c == ':')
                 c = '~';
         std::vector<std::string> programArgs = {
-            "--headless", "--offscreen", "--seed", "17",
-            "--window", std::to_string(size.first) + "x" + std::to_string(size.second),
+            "--headless", "--offscreen",
+            "--seed",     "17",
+            "--window",   std::to_string(size.first) + "x" + std::to_string(size.second),
             "--data-dir", (fs::path(request.out) / ".data" / folder).string(),
-            "--frames", std::to_string(FRAMES_PER_SIMULATION * run.languages.size())};
+            "--frames",   std::to_string(FRAMES_PER_SIMULATION * run.languages.size())};
         if (!request.assets.empty()) {
             programArgs.push_back("--assets");
             programArgs.push_back(request.assets);
@@ -336,8 +342,8 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
             fs::create_directories(sheets, ec);
             for (const std::string& shotFolder : run.folderOrder) {
                 fs::path p(shotFolder);
-                std::string name = p.parent_path().filename().string() + "_" +
-                                   p.filename().string() + ".png";
+                std::string name =
+                    p.parent_path().filename().string() + "_" + p.filename().string() + ".png";
                 std::string error;
                 std::string sheet = (sheets / name).string();
                 if (WriteContactSheet(run.shotsByFolder[shotFolder], sheet, &error))
@@ -352,17 +358,18 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
     }
     if (request.video)
         failures += EncodeVideos(request.out, request.languages);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%d simulation%s in %.1f s%s\n", total, total == 1 ? "" : "s", seconds,
                 failures ? ", some did not finish" : "");
     return failures ? 1 : 0;
 }
 
 namespace {
-platform::CommandRegistration simulateCommand(
-    "simulate", [](const std::vector<std::string>& args, const platform::GameInfo& info) {
-        return RunSimulateCommand(args, info);
-    });
+platform::CommandRegistration simulateCommand("simulate", [](const std::vector<std::string>& args,
+                                                             const platform::GameInfo& info) {
+    return RunSimulateCommand(args, info);
+});
 }  // namespace
 
 }  // namespace content

@@ -7,8 +7,7 @@
 #include "platform/ui/EventSystem.h"
 
 namespace framework {
-namespace {
-}
+namespace {}
 
 ClickCorrector* ClickCorrector::Instance() {
     return platform::Single<ClickCorrector>::Get();

@@ -196,7 +196,8 @@ void MireloApp::FirstTimeInitialization() {
     Run().availableLanguages.clear();
     if (features)
         for (MireloLanguage l : features->GetAvailableLanguages())
-            Run().availableLanguages.emplace_back(MireloLanguageTools::LanguageToString(l, "en"), l);
+            Run().availableLanguages.emplace_back(MireloLanguageTools::LanguageToString(l, "en"),
+                                                  l);
     Language(GetCurrentLanguageFromSettings());
 
     soundEnabled = ReadYes(ROUTE_SETTINGS_SOUND, YES);

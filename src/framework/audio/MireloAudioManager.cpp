@@ -11,8 +11,7 @@
 #include "platform/time/Time.h"
 
 namespace framework {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 MireloAudioManager* MireloAudioManager::Instance() {
     return platform::Single<MireloAudioManager>::Get();

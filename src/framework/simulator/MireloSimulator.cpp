@@ -10,8 +10,8 @@
 #include "framework/text/MireloLanguageTools.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Single.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Single.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/screen/Screen.h"
 
@@ -179,12 +179,12 @@ std::string MireloSimulator::GetCurrentResolutionFolder() const {
 std::string MireloSimulator::GetScreenshotFolder() const {
     const MireloApp* app = MireloApp::Instance();
     MireloLanguage language = currentSimulation ? currentSimulation->Language
-                              : app                ? app->Language()
-                                                   : MireloLanguage::English;
-    const std::string parts[] = {
-        MireloApp::SCREENSHOTS_FOLDER, "v" + MireloApp::RunningVersion(),
-        app ? app->GetAndroidPackageName() : std::string(),
-        MireloLanguageTools::LanguageToString(language, "en"), GetCurrentResolutionFolder()};
+                              : app             ? app->Language()
+                                                : MireloLanguage::English;
+    const std::string parts[] = {MireloApp::SCREENSHOTS_FOLDER, "v" + MireloApp::RunningVersion(),
+                                 app ? app->GetAndroidPackageName() : std::string(),
+                                 MireloLanguageTools::LanguageToString(language, "en"),
+                                 GetCurrentResolutionFolder()};
     std::string path = Run().outputRoot;
     std::error_code ec;
     for (const std::string& part : parts) {
@@ -226,11 +226,21 @@ platform::Routine MireloSimulator::RunCurrentSimulation() {
     }
     MireloApp::LoadAppScene(MireloApp::START_SCENE_NAME);
     switch (currentSimulation->Type) {
-        case SimulationInfo::_Type::Screenshots: co_await DoScreenshotsSimulation(); break;
-        case SimulationInfo::_Type::Videos: co_await DoVideoSimulation(); break;
-        case SimulationInfo::_Type::Custom1: co_await DoCustom1Simulation(); break;
-        case SimulationInfo::_Type::Custom2: co_await DoCustom2Simulation(); break;
-        default: platform::Log::Warning("simulator: unknown simulation type"); break;
+        case SimulationInfo::_Type::Screenshots:
+            co_await DoScreenshotsSimulation();
+            break;
+        case SimulationInfo::_Type::Videos:
+            co_await DoVideoSimulation();
+            break;
+        case SimulationInfo::_Type::Custom1:
+            co_await DoCustom1Simulation();
+            break;
+        case SimulationInfo::_Type::Custom2:
+            co_await DoCustom2Simulation();
+            break;
+        default:
+            platform::Log::Warning("simulator: unknown simulation type");
+            break;
     }
     currentSimulation.reset();
     MireloApp::LoadAppScene(MireloApp::START_SCENE_NAME);

@@ -6,8 +6,7 @@
 #include "platform/core/Single.h"
 
 namespace game {
-namespace {
-}
+namespace {}
 
 RewardManager* RewardManager::Instance() {
     return platform::Single<RewardManager>::Get();

@@ -12,9 +12,9 @@
 #include "game/progress/RubblexAppFeatures.h"
 #include "game/progress/WorldInfoList.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
-#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tween.h"
 

@@ -10,8 +10,7 @@
 #include "platform/resources/Resources.h"
 
 namespace game {
-namespace {
-}
+namespace {}
 
 ResourceProvider* ResourceProvider::Instance() {
     return platform::Single<ResourceProvider>::Get();

@@ -7,8 +7,7 @@
 #include "platform/core/Single.h"
 
 namespace game {
-namespace {
-}
+namespace {}
 
 TutorialManager* TutorialManager::Instance() {
     return platform::Single<TutorialManager>::Get();

@@ -161,10 +161,10 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     if (options.Has("screenshot") && screenshot.empty())
         return Fail("option '--screenshot' needs a file name");
     // Headless runs draw (offscreen) only when a picture is asked for.
-    windowSettings.mode = !headless                   ? WindowMode::Windowed
+    windowSettings.mode = !headless ? WindowMode::Windowed
                           : options.Has("screenshot") || options.Has("offscreen")
                               ? WindowMode::Offscreen
-                                                      : WindowMode::NoPictures;
+                              : WindowMode::NoPictures;
     Log::SetVerbose(options.Has("verbose"));
     // The engine owns everything this run keeps (store, screen, resources, random, audio...):
     // it is made before any of them is touched and takes them all down at the end.

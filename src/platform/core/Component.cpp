@@ -1,8 +1,8 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
 #include "platform/core/EngineInternal.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 
@@ -50,7 +50,8 @@ void Component::Invoke(std::function<void()> action, float delay) {
 }
 
 void Component::InvokeRepeating(std::function<void()> action, float delay, float interval) {
-    EngineInternal::AddTimer(Engine::Current(), this, std::move(action), delay, interval < 0.0f ? 0.0f : interval);
+    EngineInternal::AddTimer(Engine::Current(), this, std::move(action), delay,
+                             interval < 0.0f ? 0.0f : interval);
 }
 
 void Component::CancelInvoke() {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "platform/core/Component.h"
+#include "platform/core/EngineInternal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/time/Time.h"
-#include "platform/core/EngineInternal.h"
 
 namespace platform {
 

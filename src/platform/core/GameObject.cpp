@@ -4,8 +4,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
 #include "platform/core/EngineInternal.h"
+#include "platform/core/Transform.h"
 
 namespace platform {
 

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineInternal.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/core/EngineInternal.h"
 
 namespace platform {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/EngineInternal.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
@@ -52,7 +52,8 @@ Routine::ChildAwaiter Routine::operator co_await() && {
 
 bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     RoutineState& ps = StateOf(parent);
-    started = EngineInternal::StartRoutineState(Engine::Current(), ps.ownerComponent, child.Release());
+    started =
+        EngineInternal::StartRoutineState(Engine::Current(), ps.ownerComponent, child.Release());
     if (!started.IsRunning())
         return false;  // finished at once: carry on
     ps.wait = WaitKind::Child;

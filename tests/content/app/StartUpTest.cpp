@@ -8,8 +8,8 @@
 #include "content/app/ApplicationObject.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
-#include "platform/core/Engine.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
@@ -26,10 +26,11 @@ namespace {
 struct Game {
     testsupport::ScratchDir dir;
     // A run of the program in a given locale on this data folder.
-    testsupport::ProgramRun Run(const std::string& args, const std::string& locale = "en_US.UTF-8") {
-        return testsupport::RunProgram("env -u LC_ALL -u LC_MESSAGES LANG=" + locale + " " +
-                                           RUBBLEX_EXE,
-                                       "--headless --data-dir " + dir.File("data") + " " + args);
+    testsupport::ProgramRun Run(const std::string& args,
+                                const std::string& locale = "en_US.UTF-8") {
+        return testsupport::RunProgram(
+            "env -u LC_ALL -u LC_MESSAGES LANG=" + locale + " " + RUBBLEX_EXE,
+            "--headless --data-dir " + dir.File("data") + " " + args);
     }
     // Reads the store the runs left (and closes it again).
     template <class F>
@@ -59,10 +60,10 @@ TEST(StartUp, AFreshFolderHoldsTheStartUpKeysOnly) {
         EXPECT_EQ(Prefs::GetInt("inventory/numcoins", -1), 10);
         EXPECT_EQ(Prefs::GetInt("statistics/playedseconds"), 10);
         // read with their defaults, never written at start-up
-        for (const char* key : {"settings/sound", "misc/showaskfeedback", "misc/numexternaladdedsounds",
-                                "misc/introplayed", "misc/lastvisitedworldindex",
-                                "misc/lastplayerplacement", "tutorials/Break", "worlds/0/clear",
-                                "statistics/hammerhits"})
+        for (const char* key :
+             {"settings/sound", "misc/showaskfeedback", "misc/numexternaladdedsounds",
+              "misc/introplayed", "misc/lastvisitedworldindex", "misc/lastplayerplacement",
+              "tutorials/Break", "worlds/0/clear", "statistics/hammerhits"})
             EXPECT_FALSE(Prefs::HasKey(key)) << key;
     });
     std::string version;
@@ -147,8 +148,8 @@ TEST_F(InProgram, EveryTextOfTheLevelFollowsTheStoredLanguage) {
         std::string shown = text->textComponent ? text->textComponent->text : "";
         EXPECT_FALSE(shown.empty()) << text->idText;
         // Cyrillic letters are two bytes in UTF-8, starting with 0xD0 or 0xD1.
-        bool cyrillic = shown.find('\xD0') != std::string::npos ||
-                        shown.find('\xD1') != std::string::npos;
+        bool cyrillic =
+            shown.find('\xD0') != std::string::npos || shown.find('\xD1') != std::string::npos;
         EXPECT_TRUE(cyrillic) << text->idText << ": " << shown;
         ++texts;
     }

@@ -39,8 +39,8 @@ TEST_F(GameReset, AScreenshotResetLeavesOnlyItsOwnValuesAndTenfoldSpeed) {
     game::RubblexApp::SetLevelClear(1, 4, true);
     platform::Prefs::SetString("misc/lastplayerplacement", "1|3|1,2,3|0,0,0,1");
     platform::Prefs::SetString("some/other", "x");
-    sim->SetSimulations({SimulationInfo(SimulationInfo::_Type::Screenshots, "540:960",
-                                        MireloLanguage::Spanish)});
+    sim->SetSimulations(
+        {SimulationInfo(SimulationInfo::_Type::Screenshots, "540:960", MireloLanguage::Spanish)});
     sim->RunNextPendingSimulation();
     Frames(2);  // one frame's wait, then the language and the reset
     ASSERT_TRUE(sim->IsScreenshotMode());
@@ -64,7 +64,8 @@ TEST_F(GameReset, AScreenshotResetLeavesOnlyItsOwnValuesAndTenfoldSpeed) {
 
 TEST_F(GameReset, AVideoResetKeepsNormalSpeedAndTheTutorials) {
     platform::Prefs::SetString("some/other", "x");
-    sim->SetSimulations({SimulationInfo(SimulationInfo::_Type::Videos, "", MireloLanguage::English)});
+    sim->SetSimulations(
+        {SimulationInfo(SimulationInfo::_Type::Videos, "", MireloLanguage::English)});
     framework::MireloSimulator::IsFirstVideoSimulation(false);
     sim->RunNextPendingSimulation();
     Frames(2);

@@ -44,8 +44,8 @@ TEST(SimulateCommand, RefusesBadRequests) {
     const std::vector<std::vector<std::string>> bad = {
         {},
         {"pictures", "--out", "o"},
-        {"screenshots"},                                       // no --out
-        {"screenshots", "--out"},                              // no value
+        {"screenshots"},                                        // no --out
+        {"screenshots", "--out"},                               // no value
         {"screenshots", "--languages", "en,fr", "--out", "o"},  // not a game language
         {"screenshots", "--resolutions", "1080x1920", "--out", "o"},
         {"screenshots", "--resolutions", "0:1920", "--out", "o"},
@@ -59,8 +59,8 @@ TEST(SimulateCommand, RefusesBadRequests) {
 
 TEST(SimulateCommand, ReadsResolutions) {
     EXPECT_EQ(ParseResolution("1242:2688"), std::make_pair(1242, 2688));
-    for (const char* bad : {"", "1242", "1242:", ":2688", "12:2688", "1242:99999", "-5:10", "a:b",
-                            "1242:2688:1"})
+    for (const char* bad :
+         {"", "1242", "1242:", ":2688", "12:2688", "1242:99999", "-5:10", "a:b", "1242:2688:1"})
         EXPECT_FALSE(ParseResolution(bad)) << bad;
 }
 
@@ -90,9 +90,9 @@ TEST(ContactSheet, PutsThePicturesSideBySide) {
     ASSERT_TRUE(tall.SavePng(dir.File("a.png")));
     ASSERT_TRUE(wide.SavePng(dir.File("b.png")));
     std::string error;
-    ASSERT_TRUE(content::WriteContactSheet(
-        {dir.File("a.png"), dir.File("missing.png"), dir.File("b.png")}, dir.File("sheet.png"),
-        &error));
+    ASSERT_TRUE(
+        content::WriteContactSheet({dir.File("a.png"), dir.File("missing.png"), dir.File("b.png")},
+                                   dir.File("sheet.png"), &error));
     EXPECT_NE(error.find("missing.png"), std::string::npos);
     auto sheet = platform::Texture2D::LoadPng(dir.File("sheet.png"));
     ASSERT_TRUE(sheet);
@@ -109,8 +109,8 @@ TEST(ContactSheet, PutsThePicturesSideBySide) {
 TEST(SimulateProgram, WritesTheScreenshotTree) {
     testsupport::ScratchDir dir;
     testsupport::ProgramRun run = testsupport::RunProgram(
-        RUBBLEX_EXE, "simulate screenshots --languages ca --resolutions 360:640 --out " +
-                         dir.path().string());
+        RUBBLEX_EXE,
+        "simulate screenshots --languages ca --resolutions 360:640 --out " + dir.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_NE(run.out.find("simulation 1 of 1: screenshots ca, 360:640"), std::string::npos)
         << run.out;

@@ -47,13 +47,27 @@ SceneRegistration level("Level_77", &BuildUiScene);
 SceneRegistration world("World_42", &BuildUiScene);
 SceneRegistration other("NotAGameScene", &BuildUiScene);
 
-const std::vector<std::string> PANELS = {
-    "StartPanel",        "ItemsBar",          "MenuButton",        "UniverseMenu",
-    "UniversePlayWorld", "WorldMenu",         "WorldPlayLevel",    "LevelMenu",
-    "SolutionsPanel",    "LevelCompletePanel", "SculptorSolutionsPanel", "SculptorStepComplete",
-    "SculptorProgress",  "SculptorStepComplete/Exit", "SculptorMenu", "ShopMenu",
-    "BallMachineStart",  "BallMachineExit",   "GiftBoxStart/Box",  "GiftBoxWorld/Box",
-    "ShopTip"};
+const std::vector<std::string> PANELS = {"StartPanel",
+                                         "ItemsBar",
+                                         "MenuButton",
+                                         "UniverseMenu",
+                                         "UniversePlayWorld",
+                                         "WorldMenu",
+                                         "WorldPlayLevel",
+                                         "LevelMenu",
+                                         "SolutionsPanel",
+                                         "LevelCompletePanel",
+                                         "SculptorSolutionsPanel",
+                                         "SculptorStepComplete",
+                                         "SculptorProgress",
+                                         "SculptorStepComplete/Exit",
+                                         "SculptorMenu",
+                                         "ShopMenu",
+                                         "BallMachineStart",
+                                         "BallMachineExit",
+                                         "GiftBoxStart/Box",
+                                         "GiftBoxWorld/Box",
+                                         "ShopTip"};
 
 class CommonUi : public testsupport::EngineTest {
   protected:
@@ -110,12 +124,15 @@ TEST_F(CommonUi, EveryStateShowsItsPanelsAndNothingElse) {
              {S::LevelDefault, {"ItemsBar", "MenuButton", "SolutionsPanel"}, false},
              {S::LevelMenu, {"LevelMenu"}, true},
              {S::LevelNext, {"ItemsBar", "LevelCompletePanel"}, false},
-             {S::SculptorDefault, {"MenuButton", "SculptorSolutionsPanel", "SculptorProgress"}, false},
+             {S::SculptorDefault,
+              {"MenuButton", "SculptorSolutionsPanel", "SculptorProgress"},
+              false},
              {S::SculptorMenu, {"SculptorMenu"}, true},
              {S::SculptorInterSteps, {"SculptorProgress"}, false},
              {S::SculptorNext, sculptorSteps, false},
              {S::SculptorNextAndExit,
-              {"SculptorStepComplete", "SculptorProgress", "SculptorStepComplete/Exit"}, false},
+              {"SculptorStepComplete", "SculptorProgress", "SculptorStepComplete/Exit"},
+              false},
              {S::ShopDefault, {"ItemsBar", "MenuButton"}, false},
              {S::ShopMenu, {"ShopMenu"}, true},
              {S::BallMachineDefault, {"BallMachineStart"}, false},
@@ -198,8 +215,9 @@ TEST_F(CommonUi, TheKeysPanelHasASlotPerRequiredKey) {
     ui->FillKeysPanel(keys, medieval);  // filling again replaces the slots
     ASSERT_EQ(keys->childCount(), medieval->requiredKeys);
     for (int i = 0; i < keys->childCount(); ++i)
-        EXPECT_EQ(keys->GetChild(i)->gameObject()->GetComponent<KeyHolderController>()->IsReceived(),
-                  i < 1);
+        EXPECT_EQ(
+            keys->GetChild(i)->gameObject()->GetComponent<KeyHolderController>()->IsReceived(),
+            i < 1);
 }
 
 TEST_F(CommonUi, ATutorialShowsOnceAfterItsWait) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "TestApp.h"
 #include "framework/app/AppServices.h"
 #include "framework/text/TextProvider.h"
 #include "platform/core/GameObject.h"
@@ -11,14 +12,15 @@
 #include "platform/screen/Screen.h"
 #include "support/EngineFixture.h"
 #include "support/ScratchDir.h"
-#include "TestApp.h"
 
 using namespace platform;
 using framework::MireloApp;
 using framework::MireloLanguage;
 
 namespace {
-framework::AppFeaturesRegistration features([] { return std::make_unique<testapp::TestFeatures>(); });
+framework::AppFeaturesRegistration features([] {
+    return std::make_unique<testapp::TestFeatures>();
+});
 
 class AppCore : public testsupport::EngineTest {
   protected:

@@ -115,7 +115,7 @@ TEST_F(SceneFlow, TheFadeRule) {
     Frames(1);
     SceneManager::LoadScene("FlowA");
     Frames(2);
-    EXPECT_FALSE(app->ShouldFade());  // no transition under way
+    EXPECT_FALSE(app->ShouldFade());   // no transition under way
     MireloApp::LoadAppScene("FlowB");  // FlowA -> FlowB matches the entry backwards
     EXPECT_TRUE(app->ShouldFade());
     EXPECT_TRUE(app->IsFading());

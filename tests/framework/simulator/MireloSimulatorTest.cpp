@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "support/ScratchDir.h"
 #include "framework/app/AppServices.h"
 #include "framework/app/InterfaceScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/screen/Screen.h"
 #include "platform/time/Time.h"
+#include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST_F(Simulator, ResolutionFolderReplacesEveryColon) {
     struct Case {
         const char* name;
         const char* folder;
-    } cases[] = {{"1242:2688", "1242~2688"}, {"1080:1920", "1080~1920"}, {"", ""}, {"a:b:c", "a~b~c"}};
+    } cases[] = {
+        {"1242:2688", "1242~2688"}, {"1080:1920", "1080~1920"}, {"", ""}, {"a:b:c", "a~b~c"}};
     for (const Case& c : cases) {
         sim->SetSimulations({SimulationInfo(Type::Screenshots, c.name, MireloLanguage::English)});
         sim->RunNextPendingSimulation();

@@ -7,8 +7,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
-#include "support/ScratchDir.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
 
 using framework::FrameworkSettings;
 

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "framework/text/TextTable.h"
+#include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "support/ScratchDir.h"
-#include "platform/core/Engine.h"
 
 using framework::MireloLanguage;
 using framework::TextFile;

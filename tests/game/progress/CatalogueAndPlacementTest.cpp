@@ -22,8 +22,10 @@ class Catalogue : public testsupport::EngineTest {
         EngineTest::SetUp();
         auto parse = ParseWorldCatalogue(
             "# worlds\nMedieval | 3 | 29 | 28 | -60 | WorldNameMedieval\n"
-            "Western | 4 | 29 | 28 | -60 | WorldNameWestern\nFree | 0 | 2 | 1 | -10 | WorldNameFree\n"
-            "Jungle | 4 | 29 | 28 | -60 | WorldNameJungle\nCity | 5 | 29 | 28 | -60 | WorldNameCity\n");
+            "Western | 4 | 29 | 28 | -60 | WorldNameWestern\nFree | 0 | 2 | 1 | -10 | "
+            "WorldNameFree\n"
+            "Jungle | 4 | 29 | 28 | -60 | WorldNameJungle\nCity | 5 | 29 | 28 | -60 | "
+            "WorldNameCity\n");
         ASSERT_TRUE(parse.ok()) << parse.error;
         worlds = WorldInfoList::Create(parse.worlds);
         worlds->InitializeWorldList();
@@ -39,7 +41,8 @@ TEST(CatalogueFile, BadLinesNameTheLine) {
     for (Row row : {Row{"A | 1 | 2 | 3 | 4\n", "line 1: needs 6 fields"},
                     Row{"\nA | x | 2 | 3 | 4 | T\n", "line 2: expected"},
                     Row{"A | -1 | 2 | 3 | 4 | T\n", "line 1: expected"},
-                    Row{"A | 1 | 2 | 3 | 4 |\n", "line 1: needs 6 fields"}, Row{"# none\n", "the catalogue"}}) {
+                    Row{"A | 1 | 2 | 3 | 4 |\n", "line 1: needs 6 fields"},
+                    Row{"# none\n", "the catalogue"}}) {
         auto parse = ParseWorldCatalogue(row.text);
         EXPECT_FALSE(parse.ok()) << row.text;
         EXPECT_EQ(parse.error.rfind(row.error, 0), 0u) << parse.error;
@@ -117,7 +120,12 @@ TEST(Placement, TextFormsBothWays) {
     };
     const Quaternion id = Quaternion::identity();
     for (Row row : {
-             Row{"3/7/1.5 0 -2/0 0.7071 0 0.7071", true, 3, 7, {1.5f, 0, -2}, {0, 0.7071f, 0, 0.7071f}},
+             Row{"3/7/1.5 0 -2/0 0.7071 0 0.7071",
+                 true,
+                 3,
+                 7,
+                 {1.5f, 0, -2},
+                 {0, 0.7071f, 0, 0.7071f}},
              Row{"x/7/1 2 3/0 0 0 1", true, 0, 7, {1, 2, 3}, id},
              Row{"3/7/1 2 3/bad", true, 3, 7, {1, 2, 3}, id},
              Row{"3/7/1 2 3/0 0 1", true, 3, 7, {1, 2, 3}, id},

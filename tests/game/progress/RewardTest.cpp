@@ -56,8 +56,8 @@ TEST_F(Reward, IsDueAgainAfterExactlyOnePeriod) {
     struct Case {
         int64_t later;
         int left;
-    } cases[] = {{0, DAY},       {1, DAY - 1},  {60, DAY - 60}, {DAY - 90, 90},
-                 {DAY - 1, 1},   {DAY, 0},      {DAY + 1, 0},   {10 * DAY, 0}};
+    } cases[] = {{0, DAY},     {1, DAY - 1}, {60, DAY - 60}, {DAY - 90, 90},
+                 {DAY - 1, 1}, {DAY, 0},     {DAY + 1, 0},   {10 * DAY, 0}};
     for (const Case& c : cases) {
         At(c.later);
         EXPECT_EQ(reward.GetSecondsUntilNext(), c.left) << c.later << " s later";

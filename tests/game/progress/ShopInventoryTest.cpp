@@ -45,9 +45,9 @@ TEST_F(Shop, BuysOnlyWhatTheCoinsCover) {
         bool bought;
         int coinsAfter, stockAfter;
     } cases[] = {
-        {24, 10, true, 14, 4},  {24, 18, true, 6, 5},  {24, 25, false, 24, 3},
-        {24, 32, false, 24, 3}, {10, 10, true, 0, 4},  {9, 10, false, 9, 3},
-        {5, 10, false, 5, 3},   {0, 10, false, 0, 3},  {-7, 10, false, -7, 3},  // a bad store
+        {24, 10, true, 14, 4},  {24, 18, true, 6, 5},   {24, 25, false, 24, 3},
+        {24, 32, false, 24, 3}, {10, 10, true, 0, 4},   {9, 10, false, 9, 3},
+        {5, 10, false, 5, 3},   {0, 10, false, 0, 3},   {-7, 10, false, -7, 3},  // a bad store
         {32, 32, true, 0, 7},   {100, 32, true, 68, 7},
     };
     for (const Case& c : cases) {

@@ -6,15 +6,14 @@
 #include <set>
 
 #include "game/progress/RubblexApp.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/Tags.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/Voxel.h"
 #include "game/puzzle/VoxelDestructionController.h"
-#include "game/progress/WorldInfoList.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/TutorialStepController.h"
-#include "platform/ui/Image.h"
 #include "game/shell/UiController.h"
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
@@ -70,7 +69,8 @@ class Cube : public testsupport::EngineTest {
         GameObject* solutions = GameObject::Create("Solutions", uiObject->transform());
         // the tutorial layer with the solution tutorial's panel
         GameObject* layer = GameObject::Create("Tutorials", uiObject->transform());
-        ui->imageTutorialBackground = GameObject::Create("Dim", layer->transform())->AddComponent<Image>();
+        ui->imageTutorialBackground =
+            GameObject::Create("Dim", layer->transform())->AddComponent<Image>();
         ui->imageTutorialBackground->gameObject()->SetActive(false);
         GameObject* step = GameObject::Create("SelectSolution", layer->transform());
         step->AddComponent<TutorialStepController>()->tutorialId = "SelectSolution";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
-#include "support/EngineFixture.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputJournal.h"
 #include "platform/input/InputState.h"
 #include "platform/random/Random.h"
+#include "support/EngineFixture.h"
 
 using namespace platform;
 

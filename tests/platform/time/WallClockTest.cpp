@@ -41,14 +41,14 @@ TEST(WallClock, RefusesEveryOtherText) {
     for (const char* text : {
              "",
              "garbage",
-             "12/24/2026 11:32:37 PM",      // a culture's general form
-             "24.12.2026 23:32:37",         // another one
-             "2026-12-24 23:32:37+00:00",   // no T
-             "2026-12-24T23:32:37",         // no offset
-             "2026-12-24T23:32+00:00",      // no seconds
-             "2026-13-01T00:00:00+00:00",   // month 13
-             "2026-02-29T00:00:00+00:00",   // not a leap year
-             "2026-12-24T24:00:00+00:00",   // hour 24
+             "12/24/2026 11:32:37 PM",     // a culture's general form
+             "24.12.2026 23:32:37",        // another one
+             "2026-12-24 23:32:37+00:00",  // no T
+             "2026-12-24T23:32:37",        // no offset
+             "2026-12-24T23:32+00:00",     // no seconds
+             "2026-13-01T00:00:00+00:00",  // month 13
+             "2026-02-29T00:00:00+00:00",  // not a leap year
+             "2026-12-24T24:00:00+00:00",  // hour 24
              "2026-12-24T23:60:00+00:00",
              "2026-12-24T23:32:37+19:00",   // offset beyond 18 hours
              "2026-12-24T23:32:37+01:00x",  // trailing text

@@ -15,8 +15,7 @@
 namespace framework {
 using namespace platform;
 
-namespace {
-}
+namespace {}
 
 MireloToast* MireloToast::Instance() {
     return platform::Single<MireloToast>::Get();

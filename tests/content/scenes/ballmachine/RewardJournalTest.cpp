@@ -30,8 +30,10 @@ TEST(RewardJournal, TheThirdStartDrawsOnceADay) {
     Write(journal,
           "0.6 tap CommonUi/GiftBoxStart/Box\n"
           "1.6 tap CommonUi/BallMachineStart/Play\n");
-    const std::string run = "--headless --seed 4 --scene DevRewards --frames 420 --verbose "
-                            "--data-dir " + data + " --input " + journal;
+    const std::string run =
+        "--headless --seed 4 --scene DevRewards --frames 420 --verbose "
+        "--data-dir " +
+        data + " --input " + journal;
     testsupport::ProgramRun first = testsupport::RunProgram(RUBBLEX_EXE, run);
     ASSERT_EQ(first.exitCode, 0) << first.out;
     EXPECT_NE(first.out.find("BallMachineReward -> BallMachineExit"), std::string::npos)

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/RubblexApp.h"
-#include "game/shell/InterfaceSculptor.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/InterfaceSculptor.h"
 #include "game/shell/UiController.h"
 #include "game/shell/UiSculptorController.h"
 #include "platform/audio/AudioSystem.h"

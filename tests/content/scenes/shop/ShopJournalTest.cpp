@@ -34,8 +34,8 @@ TEST(ShopJournal, TwoHammersFor24CoinsNothingFor5) {
         Prefs::Close();
         std::ofstream(dir.File("buy.journal")) << row.taps;
         testsupport::ProgramRun run = testsupport::RunProgram(
-            RUBBLEX_EXE, "--headless --scene Shop --frames 120 --data-dir " + data +
-                             " --input " + dir.File("buy.journal"));
+            RUBBLEX_EXE, "--headless --scene Shop --frames 120 --data-dir " + data + " --input " +
+                             dir.File("buy.journal"));
         ASSERT_EQ(run.exitCode, 0) << run.out;
         ASSERT_TRUE(Prefs::Open(data + "/prefs.db"));
         EXPECT_EQ(Prefs::GetInt("inventory/numcoins", -1), row.coinsAfter) << row.coins;
