@@ -30,10 +30,6 @@ class LogLines {
 
 class FrameworkSettingsTest : public testsupport::EngineTest {
   protected:
-    void TearDown() override {
-        platform::Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-        FrameworkSettings::Load();
-    }
     testsupport::ScratchDir dir;
 };
 
