@@ -7,8 +7,8 @@
 #include "framework/app/MireloApp.h"
 #include "framework/tools/Conversions.h"
 #include "game/map/MapNodeGate.h"
+#include "game/map/MapUi.h"
 #include "game/map/PlayerController.h"
-#include "game/shell/UiController.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -39,7 +39,7 @@ int NameNumber(const std::string& name) {
 }  // namespace
 
 void MapGraph::InitializeMapGraph(platform::Camera* camera, PlayerController* player,
-                                  NodeReached onReached, UiController* ui) {
+                                  NodeReached onReached, platform::Component* ui) {
     cam = camera;
     playerController = player;
     onNodeReached = std::move(onReached);
@@ -162,7 +162,7 @@ int MapGraph::GetNodeStepIndex(const std::string& nodeName) {
 }
 
 bool MapGraph::InputBlocked() const {
-    UiController* ui = uiController.Get();
+    auto* ui = dynamic_cast<MapUi*>(uiController.Get());
     if (ui && (ui->IsShowingPopUp() || ui->IsShowingTutorial()))
         return true;
     framework::MireloApp* app = framework::MireloApp::Instance();

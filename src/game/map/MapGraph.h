@@ -19,7 +19,6 @@ class Camera;
 namespace game {
 
 class PlayerController;
-class UiController;
 
 // A path between two nodes, without direction or weight of its own.
 struct Edge {
@@ -42,10 +41,10 @@ class MapGraph : public platform::Component {
     platform::Ref<platform::Camera> cam;
     platform::Ref<PlayerController> playerController;
     NodeReached onNodeReached;
-    platform::Ref<UiController> uiController;
+    platform::Ref<platform::Component> uiController;  // the scene's UI (a MapUi)
 
     void InitializeMapGraph(platform::Camera* camera, PlayerController* player,
-                            NodeReached onReached, UiController* ui);
+                            NodeReached onReached, platform::Component* ui);
     void BuildGraph();
     void IterateNodes(const std::function<void(MapNode*)>& callback) const;
     std::vector<MapNode*> GetNeighbours(const MapNode* node) const;

@@ -1,10 +1,10 @@
 #include "game/map/PlayerController.h"
 
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/map/DialogBubble.h"
 #include "game/map/MapGraph.h"
 #include "game/map/MapNodeLevel.h"
 #include "game/progress/PlayerPlacement.h"
-#include "game/shell/DialogBubble.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -26,8 +26,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::InitializePlayer(MapGraph* graph, MapNode* node,
-                                        const std::optional<PlayerPlacement>& placement,
-                                        UiController*) {
+                                        const std::optional<PlayerPlacement>& placement) {
     mapGraph = graph;
     currentNode = node;
     if (placement)

@@ -21,7 +21,6 @@ namespace game {
 class DialogHolder;
 class MapGraph;
 class PlayerPlacement;
-class UiController;
 
 class PlayerController : public platform::Component {
   public:
@@ -35,8 +34,7 @@ class PlayerController : public platform::Component {
     int speed = 20;
 
     void InitializePlayer(MapGraph* mapGraph, MapNode* currentNode,
-                          const std::optional<PlayerPlacement>& placement,
-                          UiController* uiController = nullptr);
+                          const std::optional<PlayerPlacement>& placement);
     void StartMovementToNode(MapNode* dest, std::function<void(MapNode*)> onNodeReached);
     void MoveToNextNode();
     platform::Vector3 CalculateDestination(MapNode* destNode) const;

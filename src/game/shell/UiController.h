@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/map/MapUi.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/ShopInventory.h"
 #include "game/puzzle/PuzzleUi.h"
@@ -44,7 +45,8 @@ class WorldInfo;
 class UiController : public platform::Component,
                      public SceneUiState,
                      public ItemsView,
-                     public PuzzleUi {
+                     public PuzzleUi,
+                     public MapUi {
   public:
     static constexpr int MIN_HAMMER_PRICE = ShopInventory::MIN_HAMMER_PRICE;
     static constexpr int FEW_HAMMER_USES = 5;

@@ -2,11 +2,11 @@
 
 #include "framework/app/Scenes.h"
 #include "framework/audio/RubblexAudioManager.h"
-#include "game/map/InterfaceWorld.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/UiLifeController.h"
+#include "game/shell/InterfaceWorld.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"

@@ -1,9 +1,9 @@
 #include "content/scenes/world/MapTemplates.h"
 
 #include "content/scenes/world/VoxelShapes.h"
+#include "game/map/DialogBubble.h"
 #include "game/map/LevelMarkerController.h"
 #include "game/map/PlayerController.h"
-#include "game/shell/DialogBubble.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/particles/Particles.h"

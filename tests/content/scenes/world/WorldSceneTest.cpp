@@ -7,8 +7,7 @@
 #include <fstream>
 
 #include "content/app/ApplicationObject.h"
-#include "game/map/InterfaceUniverse.h"
-#include "game/map/InterfaceWorld.h"
+#include "game/map/DialogBubble.h"
 #include "game/map/MapGraph.h"
 #include "game/map/MapNodeGate.h"
 #include "game/map/MapNodeLevel.h"
@@ -17,7 +16,8 @@
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
-#include "game/shell/DialogBubble.h"
+#include "game/shell/InterfaceUniverse.h"
+#include "game/shell/InterfaceWorld.h"
 #include "game/shell/UiController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"

@@ -1,4 +1,4 @@
-#include "game/shell/DialogBubble.h"
+#include "game/map/DialogBubble.h"
 
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"

@@ -1,9 +1,10 @@
-#include "game/map/InterfaceWorld.h"
+#include "game/shell/InterfaceWorld.h"
 
 #include <algorithm>
 
 #include "framework/app/Scenes.h"
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/map/DialogBubble.h"
 #include "game/map/MapNodeGate.h"
 #include "game/map/MapNodeLevel.h"
 #include "game/map/PlayerController.h"
@@ -11,7 +12,6 @@
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
-#include "game/shell/DialogBubble.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"
 #include "platform/camera/Camera.h"
