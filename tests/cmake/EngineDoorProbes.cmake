@@ -26,6 +26,8 @@ set(probes
   "tests/platform/ui/ProbeTest.cpp|#include \"platform/window/backends/SdlEventTranslator.h\"|backends of platform/window are that module's own"
   "src/game/puzzle/Probe.cpp|#include \"game/shell/UiController.h\"|game/shell sits above the puzzle and progress"
   "src/game/progress/Probe.cpp|#include \"game/shell/TutorialManager.h\"|game/shell sits above the puzzle and progress"
+  "src/game/map/Probe.cpp|#include \"game/shell/UiController.h\"|game/shell sits above the map"
+  "src/game/map/Probe.h|#include \"game/shell/TutorialManager.h\"|game/shell sits above the map"
   "src/framework/app/Probe.cpp|#include \"game/progress/RubblexApp.h\"|the framework does not know the game"
   "src/platform/core/Probe.cpp|#include \"framework/app/MireloApp.h\"|the engine does not know the layers above it"
   "src/game/shell/Probe.cpp|#include \"content/ui/CommonUi.h\"|the game does not know its content"
@@ -33,6 +35,8 @@ set(probes
   "tests/platform/core/ProbeTest.cpp|#include \"platform/core/EngineInternal.h\"|EngineInternal.h is for platform/core and platform/time only"
   # allowed
   "src/game/shell/Probe.cpp|#include \"game/puzzle/PuzzleUi.h\"|"
+  "src/game/shell/Probe.cpp|#include \"game/map/MapUi.h\"|"
+  "tests/game/map/ProbeTest.cpp|#include \"game/shell/UiController.h\"|"
   "src/content/ui/Probe.cpp|#include \"game/shell/UiController.h\"|"
   "src/platform/time/Probe.cpp|#include \"platform/core/EngineInternal.h\"|"
   "src/platform/window/backends/SdlWindow.cpp|#include <SDL.h>|"
