@@ -87,8 +87,9 @@ foreach(rel IN LISTS files)
     endif()
     # The layers read top-down: the engine knows nothing of the framework, the game or the
     # content; the framework nothing of the game or the content; the game nothing of the
-    # content; and the puzzle, the map and progress reach the common UI (game/shell) only
-    # through the interfaces they declare.
+    # content. Inside the game the shell sits above the puzzle, the puzzle above the map and the
+    # map above progress: the puzzle and the map reach the common UI (game/shell) only through
+    # the interfaces they declare.
     if(rel MATCHES "^src/platform/" AND header MATCHES "^(framework|game|content)/")
       list(APPEND faults "${rel}: ${shown}: the engine does not know the layers above it")
     elseif(rel MATCHES "^src/framework/" AND header MATCHES "^(game|content)/")
@@ -97,8 +98,10 @@ foreach(rel IN LISTS files)
       list(APPEND faults "${rel}: ${shown}: the game does not know its content")
     elseif(rel MATCHES "^src/game/(puzzle|progress)/" AND header MATCHES "^game/shell/")
       list(APPEND faults "${rel}: ${shown}: game/shell sits above the puzzle and progress")
-    elseif(rel MATCHES "^src/game/map/" AND header MATCHES "^game/shell/")
-      list(APPEND faults "${rel}: ${shown}: game/shell sits above the map")
+    elseif(rel MATCHES "^src/game/map/" AND header MATCHES "^game/(shell|puzzle)/")
+      list(APPEND faults "${rel}: ${shown}: game/${CMAKE_MATCH_1} sits above the map")
+    elseif(rel MATCHES "^src/game/progress/" AND header MATCHES "^game/(map|puzzle)/")
+      list(APPEND faults "${rel}: ${shown}: game/${CMAKE_MATCH_1} sits above progress")
     endif()
     # What only the engine's own objects call stays with them.
     if(header STREQUAL "platform/core/EngineInternal.h" AND NOT rel MATCHES "^src/platform/(core|time)/")

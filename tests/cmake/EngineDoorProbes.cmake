@@ -28,6 +28,9 @@ set(probes
   "src/game/progress/Probe.cpp|#include \"game/shell/TutorialManager.h\"|game/shell sits above the puzzle and progress"
   "src/game/map/Probe.cpp|#include \"game/shell/UiController.h\"|game/shell sits above the map"
   "src/game/map/Probe.h|#include \"game/shell/TutorialManager.h\"|game/shell sits above the map"
+  "src/game/map/Probe.cpp|#include \"game/puzzle/ResourceProvider.h\"|game/puzzle sits above the map"
+  "src/game/progress/Probe.cpp|#include \"game/map/Pair.h\"|game/map sits above progress"
+  "src/game/progress/Probe.h|#include \"game/puzzle/Voxel.h\"|game/puzzle sits above progress"
   "src/framework/app/Probe.cpp|#include \"game/progress/RubblexApp.h\"|the framework does not know the game"
   "src/platform/core/Probe.cpp|#include \"framework/app/MireloApp.h\"|the engine does not know the layers above it"
   "src/game/shell/Probe.cpp|#include \"content/ui/CommonUi.h\"|the game does not know its content"
@@ -36,6 +39,8 @@ set(probes
   # allowed
   "src/game/shell/Probe.cpp|#include \"game/puzzle/PuzzleUi.h\"|"
   "src/game/shell/Probe.cpp|#include \"game/map/MapUi.h\"|"
+  "src/game/puzzle/Probe.cpp|#include \"game/map/CameraController.h\"|"
+  "src/game/map/Probe.cpp|#include \"game/progress/RubblexApp.h\"|"
   "tests/game/map/ProbeTest.cpp|#include \"game/shell/UiController.h\"|"
   "src/content/ui/Probe.cpp|#include \"game/shell/UiController.h\"|"
   "src/platform/time/Probe.cpp|#include \"platform/core/EngineInternal.h\"|"

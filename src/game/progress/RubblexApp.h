@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "framework/app/MireloApp.h"
-#include "game/map/Pair.h"
 #include "game/progress/ItemInventory.h"
+#include "game/progress/Pair.h"
 #include "game/progress/PlayerPlacement.h"
 #include "game/progress/ShopInventory.h"
 #include "game/progress/TimeManager.h"

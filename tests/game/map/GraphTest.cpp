@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/map/Pair.h"
 #include "game/map/TestGraph.h"
 #include "game/map/Triplet.h"
+#include "game/progress/Pair.h"
 
 namespace {
 
