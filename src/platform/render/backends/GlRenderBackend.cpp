@@ -1,5 +1,6 @@
 #include "platform/render/backends/GlRenderBackend.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -93,6 +94,8 @@ void main() {
 }
 )";
 
+// Like the mesh shader, in two forms: plain-coloured panels and shades (often the size of the
+// screen) fetch nothing.
 const char* UI_FRAGMENT_SHADER = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -100,8 +103,12 @@ uniform sampler2D uTexture;
 uniform int uAlphaTexture;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 t = texture(uTexture, vUv);
     fragColor = uAlphaTexture != 0 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 
@@ -147,8 +154,10 @@ bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
                       error) ||
         !BuildProgram(meshPrograms_[1], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER,
                       "#define TEXTURED\n", meshUniforms, error) ||
-        !BuildProgram(uiProgram_, UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "",
-                      {"uScreen", "uTexture", "uAlphaTexture"}, error))
+        !BuildProgram(uiPrograms_[0], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "",
+                      {"uScreen"}, error) ||
+        !BuildProgram(uiPrograms_[1], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER,
+                      "#define TEXTURED\n", {"uScreen", "uTexture", "uAlphaTexture"}, error))
         return false;
 
     gl_.GenBuffers(1, &instanceBuffer_);
@@ -209,8 +218,10 @@ GlRenderBackend::~GlRenderBackend() {
         if (p.id)
             gl_.DeleteProgram(p.id);
     }
-    if (uiProgram_.id)
-        gl_.DeleteProgram(uiProgram_.id);
+    for (Program& p : uiPrograms_) {
+        if (p.id)
+            gl_.DeleteProgram(p.id);
+    }
 }
 
 std::string GlRenderBackend::rendererName() const {
@@ -370,8 +381,10 @@ GLuint GlRenderBackend::TextureFor(const std::shared_ptr<Texture2D>& texture) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 of a Texture2D is its bottom row, as GL's first row is.
+    const auto& pixels = texture->GetPixels32();
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, texture->GetPixels32().data());
+                   GL_UNSIGNED_BYTE, pixels.data());
+    e.opaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
     e.version = texture->version();
     e.owner = texture;
     return e.id;
@@ -541,12 +554,16 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     }
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
-    gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.UseProgram(uiProgram_.id);
-    gl_.Uniform2f(uiProgram_["uScreen"], static_cast<float>(frame.width),
-                  static_cast<float>(frame.height));
-    gl_.Uniform1i(uiProgram_["uTexture"], 0);
+    for (Program& p : uiPrograms_) {
+        gl_.UseProgram(p.id);
+        gl_.Uniform2f(p["uScreen"], static_cast<float>(frame.width),
+                      static_cast<float>(frame.height));
+    }
+    gl_.Uniform1i(uiPrograms_[1]["uTexture"], 0);
+    const Program* program = &uiPrograms_[1];
+    bool blending = true;
+    gl_.Enable(GL_BLEND);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindVertexArray(uiVao_);
     gl_.BindBuffer(GL_ARRAY_BUFFER, uiVbo_);
@@ -566,8 +583,29 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
         } else {
             gl_.Disable(GL_SCISSOR_TEST);
         }
-        TextureFor(b.texture);
-        gl_.Uniform1i(uiProgram_["uAlphaTexture"], b.alphaTexture && b.texture ? 1 : 0);
+        bool textured = b.texture && b.texture->width() > 0 && b.texture->height() > 0;
+        const Program* wanted = &uiPrograms_[textured ? 1 : 0];
+        if (wanted != program) {
+            program = wanted;
+            gl_.UseProgram(program->id);
+        }
+        bool opaque = true;
+        if (textured) {
+            TextureFor(b.texture);
+            gl_.Uniform1i((*program)["uAlphaTexture"], b.alphaTexture ? 1 : 0);
+            opaque = !b.alphaTexture && textures_[b.texture.get()].opaque;
+        }
+        // Blending an opaque batch gives its own colours: it is drawn without, which the
+        // software rasteriser does at a fraction of the cost.
+        for (size_t v = 0; opaque && v < b.vertices.size(); ++v)
+            opaque = b.vertices[v].color.a == 255;
+        if (opaque == blending) {
+            blending = !opaque;
+            if (blending)
+                gl_.Enable(GL_BLEND);
+            else
+                gl_.Disable(GL_BLEND);
+        }
         gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].second), GL_UNSIGNED_INT,
                          Offset(ranges[i].first * sizeof(uint32_t)));
     }

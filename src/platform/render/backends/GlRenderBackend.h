@@ -41,6 +41,7 @@ class GlRenderBackend : public RenderBackend {
         std::weak_ptr<Texture2D> owner;
         uint64_t version = 0;
         GLuint id = 0;
+        bool opaque = false;  // every pixel's alpha is 255
     };
     struct Program {
         GLuint id = 0;
@@ -63,7 +64,7 @@ class GlRenderBackend : public RenderBackend {
     GlApi gl_;
     bool present_ = true;
     Program meshPrograms_[2];  // plain colour, textured
-    Program uiProgram_;
+    Program uiPrograms_[2];  // plain colour, textured
     GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     GLuint whiteTexture_ = 0;
