@@ -7,6 +7,7 @@
 //   LateUpdate every frame, after every Update
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when it or its object is destroyed
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +75,7 @@ class Component : public Object {
     bool registered_ = false;  // in the engine's list of updated components
     bool noUpdate_ = false;    // Update is the default one (the engine notes it in its list)
     bool noLateUpdate_ = false;
+    uint32_t typeSlot_ = 0;  // its class's slot (GameObject::As); 0 until it is attached
 };
 
 }  // namespace platform
@@ -81,6 +83,10 @@ class Component : public Object {
 #include "platform/core/GameObject.h"
 
 namespace platform {
+
+inline uint32_t GameObject::TypeSlot(const Component* c) {
+    return c->typeSlot_;
+}
 
 template <class T>
 T* Component::GetComponent() const {

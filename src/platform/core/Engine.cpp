@@ -175,6 +175,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     go->name_ = name;
     go->components_.reserve(4);
     auto transform = std::make_unique<Transform>();
+    transform->typeSlot_ = GameObject::TypeSlotOf<Transform>();
     go->transform_ = transform.get();
     transform->gameObject_ = go;
     go->components_.push_back(std::move(transform));
@@ -347,7 +348,7 @@ void Engine::DestroyNow(Object* object) {
     auto* c = dynamic_cast<Component*>(object);
     if (!c)
         return;
-    if (dynamic_cast<Transform*>(c)) {
+    if (GameObject::As<Transform>(c)) {
         Log::Error("Destroy: a transform goes with its object; destroying '" + c->name() + "'");
         DestroyTree(c->gameObject());
         return;

@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include <atomic>
 #include <sstream>
 
 #include "platform/core/Component.h"
@@ -40,11 +41,20 @@ void GameObject::SetActive(bool value) {
     RefreshActiveInHierarchy();
 }
 
+uint32_t GameObject::NewTypeSlot() {
+    static std::atomic<uint32_t> next{1};
+    return next++;
+}
+
+void GameObject::SetTypeSlot(Component* c, uint32_t slot) {
+    c->typeSlot_ = slot;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    if (dynamic_cast<Transform*>(c))
+    if (As<Transform>(c))
         return;  // transforms have no hooks
     Engine& engine = Engine::Current();
     EngineInternal::RegisterComponent(engine, c);
@@ -69,7 +79,7 @@ void GameObject::RefreshActiveInHierarchy() {
     for (auto& c : components_)
         list.push_back(c.get());
     for (Component* c : list) {
-        if (!c->IsAlive() || dynamic_cast<Transform*>(c))
+        if (!c->IsAlive() || As<Transform>(c))
             continue;
         if (now) {
             if (engine.constructing())

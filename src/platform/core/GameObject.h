@@ -1,5 +1,8 @@
 #pragma once
 // A scene object: a name, a tag, a layer, an active flag, a transform and its components.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,13 +42,14 @@ class GameObject : public Object {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        SetTypeSlot(raw, TypeSlotOf<T>());
         Attach(std::move(owned));
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+            if (auto* t = As<T>(c.get()); t && t->IsAlive())
                 return t;
         }
         return nullptr;
@@ -54,11 +58,17 @@ class GameObject : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive())
+            if (auto* t = As<T>(c.get()); t && t->IsAlive())
                 out.push_back(t);
         }
         return out;
     }
+
+    // The component as a T, or null: what dynamic_cast says, without its walk through the
+    // class names on every call. The answer for each component class is worked out once (with
+    // dynamic_cast) and kept by the class's slot.
+    template <class T>
+    static T* As(Component* c);
     // Depth first, this object included.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -85,6 +95,15 @@ class GameObject : public Object {
     ~GameObject() override;
 
     void Attach(std::unique_ptr<Component> component);
+    // Every component class gets a small number, its slot, when it is first made.
+    static uint32_t NewTypeSlot();
+    template <class T>
+    static uint32_t TypeSlotOf() {
+        static const uint32_t slot = NewTypeSlot();
+        return slot;
+    }
+    static void SetTypeSlot(Component* c, uint32_t slot);
+    static uint32_t TypeSlot(const Component* c);
     void RefreshActiveInHierarchy();  // after SetActive or a parent change
     static std::vector<Component*> AllLiveComponents(bool includeInactive);
     int ChildCount() const;
@@ -104,6 +123,28 @@ class GameObject : public Object {
 }  // namespace platform
 
 namespace platform {
+
+template <class T>
+T* GameObject::As(Component* c) {
+    constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min();
+    constexpr std::ptrdiff_t kNotA = std::numeric_limits<std::ptrdiff_t>::max();
+    uint32_t slot = TypeSlot(c);
+    if (slot == 0)
+        return dynamic_cast<T*>(c);
+    // A class's T part sits at the same offset in every object of that class.
+    thread_local std::vector<std::ptrdiff_t> offsets;
+    if (slot >= offsets.size())
+        offsets.resize(slot + 16, kUnknown);
+    std::ptrdiff_t& offset = offsets[slot];
+    if (offset == kUnknown) {
+        T* t = dynamic_cast<T*>(c);
+        offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
+        return t;
+    }
+    if (offset == kNotA)
+        return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
@@ -144,7 +185,7 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (Component* c : AllLiveComponents(includeInactive)) {
-        if (auto* t = dynamic_cast<T*>(c))
+        if (auto* t = As<T>(c))
             return t;
     }
     return nullptr;
@@ -154,7 +195,7 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (Component* c : AllLiveComponents(includeInactive)) {
-        if (auto* t = dynamic_cast<T*>(c))
+        if (auto* t = As<T>(c))
             out.push_back(t);
     }
     return out;
