@@ -139,7 +139,10 @@ void Engine::RemoveFrameHook(int id) {
 }
 
 void Engine::RunHooks(FramePhase phase) {
+    // The list of ids is kept between frames (a hook that runs a frame itself gets a new one).
     std::vector<int> ids;
+    ids.swap(hookIds_);
+    ids.clear();
     for (auto& [id, entry] : hooks_) {
         if (entry.first == phase)
             ids.push_back(id);
@@ -151,6 +154,7 @@ void Engine::RunHooks(FramePhase phase) {
             hook();
         }
     }
+    ids.swap(hookIds_);
 }
 
 void Engine::RunStarts() {

@@ -170,6 +170,7 @@ class Engine {
 
     std::map<int, std::pair<FramePhase, Hook>> hooks_;
     int nextHookId_ = 1;
+    std::vector<int> hookIds_;  // RunHooks' list, kept for its storage
 
     std::vector<Entry> components_;
     size_t deadComponents_ = 0;

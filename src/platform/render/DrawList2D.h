@@ -1,6 +1,7 @@
 #pragma once
 // What the UI hands the renderer each frame: textured, coloured triangles in screen pixels
 // (origin bottom-left), in drawing order, each batch with an optional clip rectangle.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,7 +32,38 @@ struct UiBatch {
 
 struct DrawList2D {
     std::vector<UiBatch> batches;
-    void Clear() { batches.clear(); }
+    // Empties the list; the batches' storage is kept for the next frame's (NewBatch).
+    void Clear() {
+        for (UiBatch& b : batches)
+            Recycle(std::move(b));
+        batches.clear();
+    }
+    // Drops the batches from `count` on, keeping their storage.
+    void Truncate(size_t count) {
+        for (size_t i = count; i < batches.size(); ++i)
+            Recycle(std::move(batches[i]));
+        if (count < batches.size())
+            batches.resize(count);
+    }
+    // Appends an empty batch, reusing the storage of one cleared before.
+    UiBatch& NewBatch() {
+        if (spare_.empty())
+            return batches.emplace_back();
+        batches.push_back(std::move(spare_.back()));
+        spare_.pop_back();
+        return batches.back();
+    }
+
+  private:
+    void Recycle(UiBatch&& b) {
+        b.texture.reset();
+        b.vertices.clear();
+        b.indices.clear();
+        b.clip = {};
+        b.alphaTexture = false;
+        spare_.push_back(std::move(b));
+    }
+    std::vector<UiBatch> spare_;
 };
 
 }  // namespace platform

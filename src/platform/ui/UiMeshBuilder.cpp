@@ -18,7 +18,7 @@ void UiMeshBuilder::Begin(const std::shared_ptr<Texture2D>& texture, bool alphaT
             return;
         }
     }
-    UiBatch& b = list_.batches.emplace_back();
+    UiBatch& b = list_.NewBatch();
     b.texture = texture;
     b.alphaTexture = alphaTexture;
     b.clip = clip;
@@ -39,12 +39,19 @@ void UiMeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
 }
 
 void UiMeshBuilder::AddQuad(const Rect& p, const Rect& uv, Color32 color) {
-    uint32_t i0 = AddVertex({p.xMin(), p.yMin()}, {uv.xMin(), uv.yMin()}, color);
-    uint32_t i1 = AddVertex({p.xMin(), p.yMax()}, {uv.xMin(), uv.yMax()}, color);
-    uint32_t i2 = AddVertex({p.xMax(), p.yMax()}, {uv.xMax(), uv.yMax()}, color);
-    uint32_t i3 = AddVertex({p.xMax(), p.yMin()}, {uv.xMax(), uv.yMin()}, color);
-    AddTriangle(i0, i1, i2);
-    AddTriangle(i2, i3, i0);
+    if (!batch_)
+        Begin(nullptr, false, {});
+    auto& vertices = batch_->vertices;
+    auto& indices = batch_->indices;
+    const auto i0 = static_cast<uint32_t>(vertices.size());
+    const float x0 = p.xMin(), x1 = p.xMax(), y0 = p.yMin(), y1 = p.yMax();
+    const float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
+    vertices.push_back({{x0, y0}, {u0, v0}, color});
+    vertices.push_back({{x0, y1}, {u0, v1}, color});
+    vertices.push_back({{x1, y1}, {u1, v1}, color});
+    vertices.push_back({{x1, y0}, {u1, v0}, color});
+    const uint32_t quad[6] = {i0, i0 + 1, i0 + 2, i0 + 2, i0 + 3, i0};
+    indices.insert(indices.end(), quad, quad + 6);
 }
 
 }  // namespace platform

@@ -125,7 +125,7 @@ void UiSystem::BuildInto(DrawList2D& out) {
     // placed before; build once more (the second pass finds every glyph cached).
     for (int attempt = 0; attempt < 2; ++attempt) {
         int generation = atlas.layoutGeneration();
-        out.batches.resize(first);
+        out.Truncate(first);
         UiMeshBuilder builder(out);
         for (Element& e : elements_) {
             if (!e.visible || !e.alive())
