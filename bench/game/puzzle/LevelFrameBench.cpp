@@ -28,6 +28,7 @@ void Counters(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(frame.batches.size());
 }
 
+// The first visit (the tutorial's shade over the screen) and later ones (argument 1).
 void BM_LevelFrame(benchmark::State& state) {
     Engine engine;
     AudioSystem::UseSilentOutput(true);
@@ -38,7 +39,7 @@ void BM_LevelFrame(benchmark::State& state) {
         state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
         return;
     }
-    if (!OpenFirstLevel(state))
+    if (!OpenFirstLevel(state, state.range(0) == 1))
         return;
     engine.RunFrames(5);  // the scene loads, uploads and shader compiles out of the way
     RenderPipeline& pipeline = RenderPipeline::Current();
@@ -49,7 +50,12 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     Counters(state);
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_LevelFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // The same level without pictures (the null renderer): what a frame costs the processor before
 // any drawing.

@@ -4,12 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include "content/scenes/level/LevelHandOver.h"
+#include "game/progress/RubblexApp.h"
 #include "platform/core/Scene.h"
 
-inline bool OpenFirstLevel(benchmark::State& state) {
+// With `tutorialsSeen` the level opens as every later visit does, without the tutorial's shade
+// over the screen.
+inline bool OpenFirstLevel(benchmark::State& state, bool tutorialsSeen = false) {
     if (auto error = content::HandOverLevel(0, 0)) {
         state.SkipWithError(error->c_str());
         return false;
+    }
+    if (tutorialsSeen) {
+        for (const char* id : {"Break", "SelectSolution"})
+            game::RubblexApp::SetMadeTutorial(id, true);
     }
     platform::SceneManager::LoadScene("Level_00");
     return true;
