@@ -246,6 +246,25 @@ void RenderPipeline::BuildScene() {
         }
         groups_[it->second].push_back(item);
     };
+    // Grids first: a grid is a solid block, and whatever stands behind it then fails the depth
+    // test before it is shaded.
+    for (VoxelGridRenderer* grid : grids_) {
+        if (!(cullingMask & (1 << (grid->gameObject()->layer() & 31))))
+            continue;
+        // The faces are brought up to date in the frame in which members came or went.
+        const auto& parts = grid->parts();
+        const Matrix4x4& m = grid->transform()->localToWorldMatrix();
+        const Bounds& local = grid->localBounds();
+        float scale = std::max({m.GetColumn3(0).magnitude(), m.GetColumn3(1).magnitude(),
+                                m.GetColumn3(2).magnitude()});
+        if (!frustum.Sees(m.MultiplyPoint3x4(local.center), local.extents.magnitude() * scale))
+            continue;
+        float d = (grid->transform()->position() - eye).sqrMagnitude();
+        for (const VoxelGridRenderer::Part& part : parts) {
+            if (!part.mesh->triangles.empty())
+                addOpaque({&part.mesh, part.material.get(), grid->transform(), d});
+        }
+    }
     transparent_.clear();
     for (const MeshRenderer* r : renderers_) {
         if (!r->mesh() || r->mesh()->triangles.empty() || !r->isVisible())
@@ -263,23 +282,6 @@ void RenderPipeline::BuildScene() {
             continue;
         }
         addOpaque({&r->mesh(), r->sharedMaterial().get(), r->transform(), d});
-    }
-    for (VoxelGridRenderer* grid : grids_) {
-        if (!(cullingMask & (1 << (grid->gameObject()->layer() & 31))))
-            continue;
-        // The faces are brought up to date in the frame in which members came or went.
-        const auto& parts = grid->parts();
-        const Matrix4x4& m = grid->transform()->localToWorldMatrix();
-        const Bounds& local = grid->localBounds();
-        float scale = std::max({m.GetColumn3(0).magnitude(), m.GetColumn3(1).magnitude(),
-                                m.GetColumn3(2).magnitude()});
-        if (!frustum.Sees(m.MultiplyPoint3x4(local.center), local.extents.magnitude() * scale))
-            continue;
-        float d = (grid->transform()->position() - eye).sqrMagnitude();
-        for (const VoxelGridRenderer::Part& part : parts) {
-            if (!part.mesh->triangles.empty())
-                addOpaque({&part.mesh, part.material.get(), grid->transform(), d});
-        }
     }
     for (size_t g = 0; g < groupsUsed_; ++g) {
         std::vector<Item>& group = groups_[g];
