@@ -146,6 +146,50 @@ TEST_F(ObjectModel, FindsByNameTagAndType) {
     EXPECT_EQ(GameObject::Find("Nobody"), nullptr);
 }
 
+namespace {
+// A component whose component part comes after another base, so it does not start the object.
+struct Sized {
+    virtual ~Sized() = default;
+    int size = 7;
+};
+class Box : public Sized, public Component {};
+class Lid : public Box {};
+}  // namespace
+
+// The answers of the type lookups are kept per class: each object still gets its own part, at
+// the right place, and a class that is not the one asked for stays out.
+TEST_F(ObjectModel, ComponentsAreFoundByTheirBasesAtTheRightPlace) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = GameObject::Create("thing");
+        go->AddComponent<Probe>();
+        go->AddComponent<Lid>()->size = i;
+        objects.push_back(go);
+    }
+    for (int round = 0; round < 2; ++round) {  // the second round reads the kept answers
+        for (int i = 0; i < 3; ++i) {
+            GameObject* go = objects[i];
+            Lid* lid = go->GetComponent<Lid>();
+            ASSERT_NE(lid, nullptr);
+            EXPECT_EQ(lid->size, i);
+            EXPECT_EQ(go->GetComponent<Box>(), lid);
+            EXPECT_EQ(go->GetComponents<Component>().size(), 3u);  // the transform too
+            EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+        }
+        std::vector<Sized*> sized = GameObject::FindObjectsOfType<Sized>();
+        ASSERT_EQ(sized.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(sized[i], static_cast<Sized*>(objects[i]->GetComponent<Lid>()));
+    }
+    GameObject* bare = GameObject::Create("bare");
+    Box* box = bare->AddComponent<Box>();
+    EXPECT_EQ(bare->GetComponent<Lid>(), nullptr);
+    EXPECT_EQ(bare->GetComponent<Box>(), box);
+    EXPECT_EQ(bare->GetComponent<Probe>(), nullptr);
+    DestroyImmediate(box);
+    EXPECT_EQ(bare->GetComponent<Box>(), nullptr);
+}
+
 TEST_F(ObjectModel, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject* go = GameObject::Create("go");
     GameObject* child = GameObject::Create("child", go->transform());

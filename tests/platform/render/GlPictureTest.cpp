@@ -172,6 +172,58 @@ TEST_F(GlPictureTest, KnownSceneLooksAsItShould) {
     EXPECT_EQ(saved->GetPixels32(), shot->GetPixels32());
 }
 
+// UI batches that cover what is under them are drawn without blending: only those, and a
+// texture that loses its opaque pixels makes its batch blend again.
+TEST_F(GlPictureTest, UiBlendsWhereverSomethingShowsThrough) {
+    // 2 x 1: an opaque blue texel on the left, a clear one on the right.
+    auto texture = std::make_shared<Texture2D>(2, 1, Color32(0, 0, 255, 255));
+    texture->filterMode = FilterMode::Point;
+    texture->SetPixel(1, 0, Color(1, 0, 0, 0));
+    texture->Apply();
+    auto opaque = std::make_shared<Texture2D>(1, 1, Color32(0, 255, 0, 255));
+    RenderPipeline::Current().AddOverlay([texture, opaque](DrawList2D& list) {
+        auto quad = [](float x0, float x1, Color32 c) {
+            UiBatch b;
+            b.vertices = {{{x0, 0}, {0, 0}, c},
+                          {{x0, 20}, {0, 1}, c},
+                          {{x1, 20}, {1, 1}, c},
+                          {{x1, 0}, {1, 0}, c}};
+            b.indices = {0, 1, 2, 0, 2, 3};
+            return b;
+        };
+        list.batches.push_back(quad(0, 20, Color32(255, 0, 0, 128)));
+        UiBatch halves = quad(30, 70, Color32(255, 255, 255, 255));
+        halves.texture = texture;
+        list.batches.push_back(std::move(halves));
+        UiBatch green = quad(80, 100, Color32(255, 255, 255, 255));
+        green.texture = opaque;
+        list.batches.push_back(std::move(green));
+        list.batches.push_back(quad(105, 115, Color32(255, 255, 0, 255)));
+    });
+    auto at = [](int x) { return ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(x, 10); };
+    Frames(1);
+    struct Case {
+        const char* what;
+        int x;
+        Color want;
+    };
+    const Color halfRed = Color::red() * (128.0f / 255) + CLEAR * (127.0f / 255);
+    const Case cases[] = {
+        {"half-transparent plain colour over the clear colour", 10, halfRed},
+        {"opaque texel", 40, Color::blue()},
+        {"clear texel of the same batch", 60, CLEAR},
+        {"opaque texture", 90, Color::green()},
+        {"opaque plain colour", 110, Color(1, 1, 0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(at(c.x), c.want, 2)) << c.what;
+
+    opaque->SetPixel(0, 0, Color(0, 1, 0, 0));
+    opaque->Apply();
+    Frames(1);
+    EXPECT_TRUE(Near(at(90), CLEAR, 2)) << "the texture made clear shows the clear colour";
+}
+
 TEST_F(GlPictureTest, TexturesUploadAgainWhenTheirVersionMoves) {
     auto texture = std::make_shared<Texture2D>(1, 1, Color32(255, 0, 0, 255));
     auto material = Unlit(Color::white());

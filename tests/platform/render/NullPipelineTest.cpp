@@ -178,6 +178,43 @@ TEST_F(NullPipelineTest, LightCameraAndOverlaysReachTheFrame) {
     EXPECT_EQ(backend().lastUiBatchCount(), 0u);
 }
 
+// The frame's UI list keeps its batches' storage from frame to frame; a batch made again
+// starts empty, whatever the batch in that storage held before.
+TEST_F(NullPipelineTest, UiBatchesMadeAgainStartEmpty) {
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    int frameNumber = 0;
+    int overlay = RenderPipeline::Current().AddOverlay([&](DrawList2D& list) {
+        ++frameNumber;
+        if (frameNumber == 1) {
+            for (int i = 0; i < 2; ++i) {
+                UiBatch& b = list.NewBatch();
+                b.texture = texture;
+                b.alphaTexture = true;
+                b.clip = {1, 2, 3, 4};
+                b.vertices.resize(4);
+                b.indices = {0, 1, 2};
+            }
+            list.Truncate(1);
+            return;
+        }
+        UiBatch& b = list.NewBatch();
+        b.vertices.resize(1);
+    });
+    Frames(1);
+    ASSERT_EQ(frame().ui.batches.size(), 1u);
+    EXPECT_EQ(frame().ui.batches[0].texture, texture);
+    Frames(1);
+    ASSERT_EQ(frame().ui.batches.size(), 1u);
+    const UiBatch& b = frame().ui.batches[0];
+    EXPECT_EQ(b.texture, nullptr);
+    EXPECT_FALSE(b.alphaTexture);
+    EXPECT_EQ(b.clip.width, 0.0f);
+    EXPECT_EQ(b.vertices.size(), 1u);
+    EXPECT_TRUE(b.indices.empty());
+    EXPECT_EQ(texture.use_count(), 1) << "the list holds the texture no longer";
+    RenderPipeline::Current().RemoveOverlay(overlay);
+}
+
 TEST_F(NullPipelineTest, CapturesFailWithoutPictures) {
     testing::internal::CaptureStderr();
     ScreenCapture::CaptureScreenshot("/nonexistent-dir/never.png");
