@@ -154,10 +154,10 @@ bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
                       error) ||
         !BuildProgram(meshPrograms_[1], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER,
                       "#define TEXTURED\n", meshUniforms, error) ||
-        !BuildProgram(uiPrograms_[0], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "",
-                      {"uScreen"}, error) ||
-        !BuildProgram(uiPrograms_[1], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER,
-                      "#define TEXTURED\n", {"uScreen", "uTexture", "uAlphaTexture"}, error))
+        !BuildProgram(uiPrograms_[0], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "", {"uScreen"},
+                      error) ||
+        !BuildProgram(uiPrograms_[1], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "#define TEXTURED\n",
+                      {"uScreen", "uTexture", "uAlphaTexture"}, error))
         return false;
 
     gl_.GenBuffers(1, &instanceBuffer_);

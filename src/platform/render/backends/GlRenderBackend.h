@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/backends/GlApi.h"
 #include "platform/render/RenderBackend.h"
+#include "platform/render/backends/GlApi.h"
 
 namespace platform {
 
@@ -64,7 +64,7 @@ class GlRenderBackend : public RenderBackend {
     GlApi gl_;
     bool present_ = true;
     Program meshPrograms_[2];  // plain colour, textured
-    Program uiPrograms_[2];  // plain colour, textured
+    Program uiPrograms_[2];    // plain colour, textured
     GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     GLuint whiteTexture_ = 0;
