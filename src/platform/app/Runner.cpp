@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/app/DataFolderLock.h"
+#include "platform/app/QuitSignals.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
@@ -146,6 +147,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         std::printf("%s %s\n", info.name.c_str(), info.version.c_str());
         return 0;
     }
+    // From here SIGTERM and SIGINT end the run after the frame, as closing the window does.
+    QuitSignals signals;
     // The window's settings are read before anything is written, as the journal is.
     WindowSettings windowSettings;
     if (options.Has("window")) {
@@ -263,8 +266,13 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         Log::Info("no start scene '" + scene + "' in this build: running an empty scene");
     }
 
-    for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame)
+    for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
         engine.Step();
+        if (signals.received() && !engine.quitRequested()) {
+            Log::Info("quitting: the program was asked to end");
+            engine.Quit();
+        }
+    }
     if (player && !player->error().empty())
         return Fail(options.Get("input") + ": " + player->error());
     int code = 0;

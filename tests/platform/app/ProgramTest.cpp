@@ -1,16 +1,23 @@
-// The rubblex program from the outside: options, the data folder and input journals.
+// The rubblex program from the outside: options, the data folder, input journals and signals.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/app/Options.h"
+#include "platform/prefs/Prefs.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
 
@@ -21,6 +28,46 @@ testsupport::ProgramRun RunRubblex(const std::string& args) {
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
+}
+
+// Another process holds the data folder's lock.
+bool FolderLocked(const std::string& data) {
+    int fd = open((data + "/rubblex.lock").c_str(), O_RDONLY);
+    bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0)
+        close(fd);  // lets go of our own lock, if we got it
+    return locked;
+}
+
+// Starts the program in the background with its output in `outFile`; its process id.
+pid_t StartRubblex(const std::vector<std::string>& args, const std::string& outFile) {
+    pid_t child = fork();
+    if (child == 0) {
+        signal(SIGINT, SIG_DFL);  // as a terminal would start it
+        std::vector<char*> argv{const_cast<char*>(RUBBLEX_EXE)};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (FILE* out = std::fopen(outFile.c_str(), "w")) {
+            dup2(fileno(out), 1);
+            dup2(fileno(out), 2);
+        }
+        execv(RUBBLEX_EXE, argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+// Waits up to `seconds` for the process to end; its wait status, or nothing when it runs on.
+std::optional<int> WaitFor(pid_t pid, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        usleep(10000);
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -127,13 +174,7 @@ TEST(Program, ASecondGameOnOneDataFolderStops) {
     std::string first = std::string(RUBBLEX_EXE) + " --headless --frames 100000 --data-dir " +
                         data + " >/dev/null 2>&1 & echo $! > " + dir.File("pid");
     ASSERT_EQ(std::system(first.c_str()), 0);
-    auto held = [&] {
-        int fd = open((data + "/rubblex.lock").c_str(), O_RDONLY);
-        bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
-        if (fd >= 0)
-            close(fd);  // lets go of our own lock, if we got it
-        return locked;
-    };
+    auto held = [&] { return FolderLocked(data); };
     for (int i = 0; i < 500 && !held(); ++i)  // until the first game holds the folder
         usleep(10000);
     auto second = RunRubblex("--headless --frames 5 --data-dir " + data);
@@ -141,7 +182,7 @@ TEST(Program, ASecondGameOnOneDataFolderStops) {
     int pid = 0;
     pidFile >> pid;
     ASSERT_GT(pid, 0);
-    kill(pid, SIGKILL);  // headless, SDL turns SIGTERM into a quit event nobody reads
+    kill(pid, SIGTERM);
     EXPECT_EQ(second.exitCode, 1) << second.out;
     EXPECT_NE(second.out.find("already running"), std::string::npos) << second.out;
     for (int i = 0; i < 500 && held(); ++i)
@@ -156,4 +197,45 @@ TEST(Program, ADataFolderThatLooksLikeAUriIsAPlainFolder) {
     auto r = RunRubblex("--headless --frames 5 --data-dir '" + data + "'");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_TRUE(std::filesystem::exists(data + "/prefs.db"));
+}
+
+// SIGTERM or SIGINT ends a run that would go on for hours after the frame, as closing the window
+// does: exit code 0, the store closed (its write-ahead log folded in and gone, the session's
+// values there), the folder's lock let go, and the screenshot of the last frame written.
+TEST(Program, ASignalEndsTheRunPromptlyAndCleanly) {
+    struct Row {
+        int signal;
+        bool screenshot;
+    };
+    for (Row row : {Row{SIGTERM, false}, Row{SIGINT, false}, Row{SIGTERM, true}}) {
+        SCOPED_TRACE(std::string(strsignal(row.signal)) + (row.screenshot ? ", offscreen" : ""));
+        testsupport::ScratchDir dir;
+        std::string data = dir.File("data");
+        std::vector<std::string> args{"--headless", "--frames", "100000000", "--data-dir", data};
+        if (row.screenshot)
+            args.insert(args.end(), {"--screenshot", dir.File("last.png")});
+        pid_t pid = StartRubblex(args, dir.File("out"));
+        ASSERT_GT(pid, 0);
+        for (int i = 0; i < 1000 && !FolderLocked(data); ++i)
+            usleep(10000);
+        ASSERT_TRUE(FolderLocked(data)) << "the game never took its data folder";
+        usleep(300000);  // a few frames in
+        kill(pid, row.signal);
+        std::optional<int> status = WaitFor(pid, 10.0);
+        if (!status) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << "still running 10 s after the signal";
+        }
+        std::ifstream in(dir.File("out"));
+        std::string out((std::istreambuf_iterator<char>(in)), {});
+        ASSERT_TRUE(WIFEXITED(*status)) << "ended by a signal: " << out;
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << out;
+        EXPECT_FALSE(FolderLocked(data));
+        EXPECT_FALSE(std::filesystem::exists(data + "/prefs.db-wal"));
+        ASSERT_TRUE(platform::Prefs::Open(data + "/prefs.db"));
+        EXPECT_EQ(platform::Prefs::GetInt("misc/numappstarts", 0), 1);
+        platform::Prefs::Close();
+        EXPECT_EQ(row.screenshot, std::filesystem::exists(dir.File("last.png")));
+    }
 }
