@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The soak: the game plays LEVELS levels in one headless run from a generated journal (blows on
-# the cube, a pick, "Next"), once without and once with a screenshot (so every frame is drawn
-# offscreen), and reports its memory early in the run and at its end. Aim: growth under 5 %.
+# The soak: the game plays LEVELS levels in one headless run from a generated journal, the way a
+# player does: the consent, the intro, then on the world map a tap on the next level to play,
+# its play button, blows on the cube, a pick, "Next" back to the map, and so on. It runs once
+# without and once with a screenshot (so every frame is drawn offscreen), samples the game's
+# memory five times a second and reports it early in the run, halfway and at the end. Aim:
+# growth under 5 %.
 #
 #   scripts/soak.sh [levels] [preset]     # default: 500 levels, release build
 #
-# The journal goes from level to level through "Next" as the level hand-over did before the
-# world map scene; with the map between levels it plays one level, and the script says so and
-# fails (the journal still has to learn to walk the map).
+# The journal does not know what each pick brings (the pictures are shuffled), so it is made of
+# named taps that are left out when their object does not show ("tap?"): every round of
+# PERIOD seconds taps whatever each screen of a level's round would need, and a round that
+# fell behind simply catches up in the next one. Most picks are the middle picture, the first
+# one every twelfth round, so the map moves on now and then (new levels, their treasures) while
+# the first world is never finished: a level that failed is played again, as a player would.
+# A wrong pick costs a whole hammer, so the store starts with a large stock of hammers.
+# Each run stops (SIGTERM, a normal quit) once the store counts LEVELS levels played.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 levels="${1:-500}"
@@ -19,71 +27,102 @@ exe="build/$preset/src/rubblex"
 work="$(mktemp -d "${TMPDIR:-/tmp}/rubblex-soak.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-period=6  # seconds of play a level: blows, a pick, its outcome, "Next"
-# Taps at the tutorials' "Got it!" (the first level shows two; elsewhere the taps are blows),
-# six blows on the cube, a pick that goes round the three pictures, then "Next".
-awk -v levels="$levels" -v period="$period" 'BEGIN {
-  for (l = 0; l < levels; ++l) {
-    s = l * period
-    printf "%.2f down 270 353\n%.2f up 270 353\n", s + 0.5, s + 0.54
-    for (i = 0; i < 6; ++i) {
-      t = s + 0.7 + 0.1 * i; x = 200 + 25 * i; y = 420 + 20 * i
-      printf "%.2f down %d %d\n%.2f up %d %d\n", t, x, y, t + 0.04, x, y
-    }
-    printf "%.2f down 270 353\n%.2f up 270 353\n", s + 2.4, s + 2.44
-    x = 105 + 170 * (l % 3)
-    printf "%.2f down %d 115\n%.2f up %d 115\n", s + 2.8, x, s + 2.84, x
-    printf "%.2f down 270 85\n%.2f up 270 85\n", s + 5.6, s + 5.64
+period=12
+rounds=$((levels + levels / 10 + 10))  # the consent and the intro take two; some rounds catch up
+awk -v rounds="$rounds" -v period="$period" '
+function tap(t, path) { printf "%.2f tap? %s\n", s + t, path }
+BEGIN {
+  for (r = 0; r < rounds; ++r) {
+    s = r * period
+    # The first rounds: the consent, the intro, the map tutorial, the start panel.
+    tap(0.0, "Canvas/PanelChooseAds/AcceptPersonalized")
+    tap(0.1, "CommonUi/StartPanel/Play")
+    tap(0.2, "CommonUi/TutorialLayer/TutorialMove/Ok")
+    # The map: the first level that can be played (it sparkles), then its panel.
+    tap(0.5, "LevelMarker/Select")
+    tap(1.2, "CommonUi/StartPanel/Play")
+    tap(1.3, "LevelMarker/Select")
+    tap(3.0, "CommonUi/WorldPlayLevel/Play")
+    tap(3.5, "CommonUi/WorldPlayLevel/Play")
+    # The level: six blows on the cube, a pick, "Next" once the outcome has played out.
+    tap(4.8, "CommonUi/TutorialLayer/TutorialBreak/Ok")
+    for (i = 0; i < 6; ++i) tap(5.0 + 0.1 * i, "voxelContainer/Voxel")
+    pick = r % 12 == 11 ? "CommonUi/SolutionsPanel/Solutions/SolutionButton" : "CommonUi/SolutionsPanel"
+    tap(6.8, "CommonUi/TutorialLayer/TutorialSelectSolution/Ok")
+    tap(7.1, pick)
+    tap(8.0, pick)
+    tap(10.0, "CommonUi/LevelCompletePanel/NextButton")
+    tap(11.0, "CommonUi/LevelCompletePanel/NextButton")
   }
 }' >"$work/soak.journal"
-frames=$((levels * period * 60 + 60))
+frames=$((rounds * period * 60))
 
-# Runs the game and samples its resident memory five times a second; prints "start middle end
-# peak samples" in KB: "start" a tenth into the run (the first levels played; caches of the
-# world's pictures and matrices still fill up to about the first sixty levels), "middle" halfway.
+played() {
+  sqlite3 "$1/prefs.db" "SELECT coalesce(sum(value),0) FROM prefs WHERE key IN
+      ('statistics/levelsclear','statistics/levelsfailed')" 2>/dev/null || echo 0
+}
+
+# Runs the game on a store with many hammers and samples its resident memory five times a
+# second into "$data.samples" (KB, with the levels played so far); stops it once `levels`
+# levels are played.
 soak() {
   local data="$1"; shift
+  "$exe" --headless --frames 1 --data-dir "$data" >/dev/null 2>&1
+  sqlite3 "$data/prefs.db" "INSERT OR REPLACE INTO prefs VALUES('inventory/numhammers', 0, 100000)"
+  local started=$SECONDS
   "$exe" --headless --seed 11 --frames "$frames" --input "$work/soak.journal" --data-dir "$data" "$@" \
     >"$data.out" 2>&1 &
-  local pid=$! samples=()
+  local pid=$! n=0 count=0
+  : >"$data.samples"
   while kill -0 "$pid" 2>/dev/null; do
     rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)"
-    [[ -n "$rss" ]] && samples+=("$rss")
+    if ((n % 10 == 0)); then
+      count="$(played "$data")"
+      ((count >= levels)) && kill -TERM "$pid" 2>/dev/null
+    fi
+    [[ -n "$rss" ]] && echo "$rss $count" >>"$data.samples"
+    n=$((n + 1))
     sleep 0.2
   done
   wait "$pid" || { cat "$data.out" >&2; echo "soak: the game failed" >&2; exit 1; }
-  local n=${#samples[@]}
-  local first=$((n / 10))
-  local peak=0
-  for s in "${samples[@]}"; do ((s > peak)) && peak=$s; done
-  echo "${samples[$first]} ${samples[$((n / 2))]} ${samples[$((n - 1))]} $peak $n"
+  echo $((SECONDS - started)) >"$data.seconds"
 }
 
+# "start" is where a tenth of the levels are played (the caches of the world's pictures and
+# matrices fill over the first levels), "halfway" where half are.
 report() {
-  local what="$1" data="$2" first middle last peak n
-  read -r first middle last peak n <<<"$3"
-  local played
-  played="$(sqlite3 "$data/prefs.db" "SELECT coalesce(sum(value),0) FROM prefs WHERE key IN
-      ('statistics/levelsclear','statistics/levelsfailed')")"
-  awk -v w="$what" -v f="$first" -v m="$middle" -v l="$last" -v p="$peak" -v n="$n" -v played="$played" 'BEGIN {
-    printf "soak %s: %d levels played in %.0f s; memory %.1f MB at the start, %.1f MB halfway, %.1f MB at the end (%+.1f %% from the start, %+.1f %% from halfway), peak %.1f MB\n",
-      w, played, n / 5, f / 1024, m / 1024, l / 1024, (l - f) * 100 / f, (l - m) * 100 / m, p / 1024 }'
-  if ((played < levels)); then
-    echo "soak: only $played of $levels levels were played: the journal is out of step with the game" >&2
+  local what="$1" data="$2"
+  local count
+  count="$(played "$data")"
+  awk -v w="$what" -v levels="$levels" -v played="$count" -v secs="$(cat "$data.seconds")" '
+    { rss[NR] = $1; at[NR] = $2; if ($1 > peak) peak = $1 }
+    END {
+      for (i = 1; i <= NR; ++i) {
+        if (!f && at[i] >= levels / 10) f = rss[i]
+        if (!m && at[i] >= levels / 2) m = rss[i]
+      }
+      l = rss[NR]
+      if (!f) f = rss[int(NR / 10) + 1]
+      if (!m) m = rss[int(NR / 2) + 1]
+      printf "soak %s: %d levels played in %d s; memory %.1f MB at the start, %.1f MB halfway, %.1f MB at the end (%+.1f %% from the start, %+.1f %% from halfway), peak %.1f MB\n",
+        w, played, secs, f / 1024, m / 1024, l / 1024, (l - f) * 100 / f, (l - m) * 100 / m, peak / 1024 }' \
+    "$data.samples"
+  if ((count < levels)); then
+    echo "soak: only $count of $levels levels were played: the journal is out of step with the game" >&2
     status=1
   fi
 }
 
 status=0
 # Both runs at once, each sampled on its own.
-soak "$work/plain" >"$work/plain.mem" &
+soak "$work/plain" &
 plain=$!
-soak "$work/shot" --screenshot "$work/last.png" >"$work/shot.mem" &
+soak "$work/shot" --screenshot "$work/last.png" &
 shot=$!
 wait "$plain"
 wait "$shot"
-report "without pictures" "$work/plain" "$(cat "$work/plain.mem")"
-report "with a screenshot" "$work/shot" "$(cat "$work/shot.mem")"
+report "without pictures" "$work/plain"
+report "with a screenshot" "$work/shot"
 for run in plain shot; do
   if [[ -s "$work/$run.out" ]]; then
     echo "soak: what the $run run said:"

@@ -47,18 +47,19 @@ JournalParseResult ParseInputJournal(const std::string& text) {
             result.entries.clear();
             return result;
         };
-        if (w.size() >= 2 && w[1] == "tap") {
+        if (w.size() >= 2 && (w[1] == "tap" || w[1] == "tap?")) {
             JournalEntry entry;
             entry.line = lineNo;
+            entry.tapIfShown = w[1] == "tap?";
             if (!ParseNumber(w[0], entry.time) || entry.time < 0)
                 return fail("bad time '" + w[0] + "'");
             // The path is the rest of the line: object names may hold spaces.
-            size_t at = line.find("tap");
-            std::string path = line.substr(at + 3);
+            size_t at = line.find(w[1], line.find(w[0]) + w[0].size());
+            std::string path = line.substr(at + w[1].size());
             size_t b = path.find_first_not_of(" \t\r");
             size_t e = path.find_last_not_of(" \t\r");
             if (b == std::string::npos)
-                return fail("expected <seconds> tap <object path>");
+                return fail("expected <seconds> " + w[1] + " <object path>");
             entry.tapPath = path.substr(b, e - b + 1);
             if (!result.entries.empty() && entry.time < result.entries.back().time)
                 return fail("time goes backwards");
@@ -92,7 +93,7 @@ JournalParseResult ParseInputJournal(const std::string& text) {
         else if (kind == "wheel")
             entry.event.kind = InputEvent::Kind::Wheel;
         else
-            return fail("unknown kind '" + kind + "' (down, move, up, back, wheel or tap)");
+            return fail("unknown kind '" + kind + "' (down, move, up, back, wheel, tap or tap?)");
         if (!result.entries.empty() && entry.time < result.entries.back().time)
             return fail("time goes backwards");
         entry.event.position = {static_cast<float>(x), static_cast<float>(y)};
@@ -146,6 +147,8 @@ JournalPlayer::JournalPlayer(std::vector<JournalEntry> entries, TapResolver reso
             std::optional<Vector2> point;
             if (resolver_)
                 point = resolver_(entry.tapPath);
+            if (!point && entry.tapIfShown)
+                continue;  // nothing shows there now: this tap is left out
             if (!point) {
                 error_ = "line " + std::to_string(entry.line) + ": nothing to tap at '" +
                          entry.tapPath + "'";

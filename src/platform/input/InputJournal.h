@@ -13,6 +13,11 @@
 // taps (down, then up) the screen centre of a UI element or 3D object named by its path
 // ("CommonUi/LevelMenu/Resume"; "/Root/Child" from a root). The program resolves the path when
 // the tap is due; an object that is not there stops the run.
+//
+//   <seconds> tap? <object path>
+//
+// the same tap when the object shows at that moment, and nothing when it does not: scripted play
+// that does not know which screen it is on (a long soak) taps what each screen would need.
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -28,6 +33,7 @@ struct JournalEntry {
     double time = 0.0;
     InputEvent event;
     std::string tapPath;  // a named tap: the object whose centre is tapped
+    bool tapIfShown = false;  // "tap?": left out when the object does not show
     int line = 0;         // the journal line it came from
 };
 

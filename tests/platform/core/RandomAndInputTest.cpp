@@ -109,6 +109,7 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
     for (Row row :
          {Row{"0.1 down 1 2\n0.2 hop 1 2\n", "line 2: unknown kind 'hop'"},
           Row{"0.1 tap \n", "line 1: expected <seconds> tap <object path>"},
+          Row{"0.1 tap? \n", "line 1: expected <seconds> tap? <object path>"},
           Row{"x down 1 2\n", "line 1: bad time 'x'"}, Row{"0.1 down 1\n", "line 1: expected"},
           Row{"0.1 down 1 2 -1\n", "line 1: bad touch index"},
           Row{"0.5 down 1 2\n0.2 up 1 2\n", "line 2: time goes backwards"},
@@ -118,6 +119,36 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
         EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
         EXPECT_TRUE(r.entries.empty());
     }
+}
+
+// "tap?" taps what shows and leaves out what does not; a plain tap of nothing stops the journal.
+TEST_F(InputFrames, NamedTapsIfShownAreLeftOutWhenNothingShows) {
+    auto parsed = ParseInputJournal(
+        "0.1 tap? Hidden\n0.2 tap?   Canvas/tap it \n0.3 tap Canvas/tap it\n0.4 tap Hidden\n"
+        "0.5 tap Canvas/tap it\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_EQ(parsed.entries.size(), 5u);
+    EXPECT_TRUE(parsed.entries[1].tapIfShown);
+    EXPECT_EQ(parsed.entries[1].tapPath, "Canvas/tap it");
+    EXPECT_FALSE(parsed.entries[2].tapIfShown);
+    EXPECT_EQ(parsed.entries[2].tapPath, "Canvas/tap it");
+
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    JournalPlayer player(parsed.entries, [](const std::string& path) -> std::optional<Vector2> {
+        if (path == "Canvas/tap it")
+            return Vector2(50, 60);
+        return std::nullopt;
+    });
+    int began = 0;
+    for (int f = 1; f <= 60 && !engine->quitRequested(); ++f) {
+        engine->Step();
+        for (const Touch& t : Input::touches())
+            began += t.phase == TouchPhase::Began && t.position == Vector2(50, 60);
+    }
+    EXPECT_EQ(began, 2);  // the two taps before the plain tap of nothing
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_EQ(player.error(), "line 4: nothing to tap at 'Hidden'");
 }
 
 TEST_F(InputFrames, JournalTapsReachTheGameAndRecordReplaysThem) {
