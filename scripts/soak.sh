@@ -34,14 +34,13 @@ function tap(t, path) { printf "%.2f tap? %s\n", s + t, path }
 BEGIN {
   for (r = 0; r < rounds; ++r) {
     s = r * period
-    # The first rounds: the consent, the intro, the map tutorial, the start panel.
+    # The first rounds: the consent, the intro, the map tutorial.
     tap(0.0, "Canvas/PanelChooseAds/AcceptPersonalized")
     tap(0.1, "CommonUi/StartPanel/Play")
     tap(0.2, "CommonUi/TutorialLayer/TutorialMove/Ok")
-    # The map: the first level that can be played (it sparkles), then its panel.
+    # The map: the first level that can be played (it sparkles), then its panel (once it shows,
+    # a second tap on the level could land on the panel's buttons).
     tap(0.5, "LevelMarker/Select")
-    tap(1.2, "CommonUi/StartPanel/Play")
-    tap(1.3, "LevelMarker/Select")
     tap(3.0, "CommonUi/WorldPlayLevel/Play")
     tap(3.5, "CommonUi/WorldPlayLevel/Play")
     # The level: six blows on the cube, a pick, "Next" once the outcome has played out.
