@@ -39,7 +39,7 @@ BEGIN {
     tap(0.1, "CommonUi/StartPanel/Play")
     tap(0.2, "CommonUi/TutorialLayer/TutorialMove/Ok")
     # The map: the first level that can be played (it sparkles), then its panel (once it shows,
-    # a second tap on the level could land on the panel's buttons).
+    # a second tap on the level could land on the buttons of the panel).
     tap(0.5, "LevelMarker/Select")
     tap(3.0, "CommonUi/WorldPlayLevel/Play")
     tap(3.5, "CommonUi/WorldPlayLevel/Play")
