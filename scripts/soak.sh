@@ -11,11 +11,14 @@
 # The journal does not know what each pick brings (the pictures are shuffled), so it is made of
 # named taps that are left out when their object does not show ("tap?"): every round of
 # PERIOD seconds taps whatever each screen of a level's round would need, and a round that
-# fell behind simply catches up in the next one. Most picks are the middle picture, the first
-# one every twelfth round, so the map moves on now and then (new levels, their treasures) while
-# the first world is never finished: a level that failed is played again, as a player would.
-# A wrong pick costs a whole hammer, so the store starts with a large stock of hammers.
-# Each run stops (SIGTERM, a normal quit) once the store counts LEVELS levels played.
+# fell behind simply catches up in the next one. A world with every level clear is left
+# through its final gate, and the universe's new world (under its star) is entered. Most picks
+# are the middle picture, the first one every SOAK_FIRST_PICK_EVERY-th round (default 12), so
+# the map moves on now and then (new levels, their treasures) and a level that failed is
+# played again, as a player would; with the default the first world is never finished
+# (SOAK_FIRST_PICK_EVERY=2 walks through three worlds in 500 levels). A wrong pick costs a whole
+# hammer, so the store starts with a large stock of hammers. Each run stops (SIGTERM, a normal
+# quit) once the store counts LEVELS levels played.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 levels="${1:-500}"
@@ -29,7 +32,7 @@ trap 'rm -rf "$work"' EXIT
 
 period=12
 rounds=$((levels + levels / 10 + 10))  # the consent and the intro take two; some rounds catch up
-awk -v rounds="$rounds" -v period="$period" '
+awk -v rounds="$rounds" -v period="$period" -v every="${SOAK_FIRST_PICK_EVERY:-12}" '
 function tap(t, path) { printf "%.2f tap? %s\n", s + t, path }
 BEGIN {
   for (r = 0; r < rounds; ++r) {
@@ -38,22 +41,32 @@ BEGIN {
     tap(0.0, "Canvas/PanelChooseAds/AcceptPersonalized")
     tap(0.1, "CommonUi/StartPanel/Play")
     tap(0.2, "CommonUi/TutorialLayer/TutorialMove/Ok")
-    # The map: the first level that can be played (it sparkles), then its panel (once it shows,
-    # a second tap on the level could land on the buttons of the panel).
-    tap(0.5, "LevelMarker/Select")
+    # The map: a pan to the right (the final gate stands beyond the edge of the screen while
+    # the figure is on the last level), the first level that can be played (it sparkles), then
+    # its panel (once it shows, a second tap on the level could land on the buttons of the
+    # panel). With every level clear, the final gate instead, and in the universe the new world
+    # (under its star) and its panel.
+    printf "%.2f down 300 750\n%.2f move 250 750\n%.2f move 200 750\n%.2f up 150 750\n",
+      s + 0.3, s + 0.5, s + 0.7, s + 1.0
+    tap(1.1, "LevelMarker/Select")
+    tap(1.2, "Map/Finish/Gate")
     tap(3.0, "CommonUi/WorldPlayLevel/Play")
     tap(3.5, "CommonUi/WorldPlayLevel/Play")
+    tap(5.8, "NewWorldAvailable")
+    tap(7.0, "NewWorldAvailable")
+    tap(9.5, "CommonUi/UniversePlayWorld/Play")
+    tap(11.5, "CommonUi/UniversePlayWorld/Play")
     # The level: six blows on the cube, a pick, "Next" once the outcome has played out.
     tap(4.8, "CommonUi/TutorialLayer/TutorialBreak/Ok")
     for (i = 0; i < 6; ++i) tap(5.0 + 0.1 * i, "voxelContainer/Voxel")
-    pick = r % 12 == 11 ? "CommonUi/SolutionsPanel/Solutions/SolutionButton" : "CommonUi/SolutionsPanel"
+    pick = r % every == every - 1 ? "CommonUi/SolutionsPanel/Solutions/SolutionButton" : "CommonUi/SolutionsPanel"
     tap(6.8, "CommonUi/TutorialLayer/TutorialSelectSolution/Ok")
     tap(7.1, pick)
     tap(8.0, pick)
     tap(10.0, "CommonUi/LevelCompletePanel/NextButton")
     tap(11.0, "CommonUi/LevelCompletePanel/NextButton")
   }
-}' >"$work/soak.journal"
+}' | sort -s -n -k1,1 >"$work/soak.journal"  # each screen's taps in time order
 frames=$((rounds * period * 60))
 
 played() {
@@ -75,7 +88,7 @@ soak() {
   : >"$data.samples"
   while kill -0 "$pid" 2>/dev/null; do
     rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)"
-    if ((n % 10 == 0)); then
+    if ((n % 5 == 0)); then
       count="$(played "$data")"
       ((count >= levels)) && kill -TERM "$pid" 2>/dev/null
     fi
