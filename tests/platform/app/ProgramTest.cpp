@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/app/Options.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
@@ -233,9 +234,12 @@ TEST(Program, ASignalEndsTheRunPromptlyAndCleanly) {
         EXPECT_EQ(WEXITSTATUS(*status), 0) << out;
         EXPECT_FALSE(FolderLocked(data));
         EXPECT_FALSE(std::filesystem::exists(data + "/prefs.db-wal"));
-        ASSERT_TRUE(platform::Prefs::Open(data + "/prefs.db"));
-        EXPECT_EQ(platform::Prefs::GetInt("misc/numappstarts", 0), 1);
-        platform::Prefs::Close();
+        {
+            platform::Engine engine;  // a run of its own that reads the store the program left
+            ASSERT_TRUE(platform::Prefs::Open(data + "/prefs.db"));
+            EXPECT_EQ(platform::Prefs::GetInt("misc/numappstarts", 0), 1);
+            platform::Prefs::Close();
+        }
         EXPECT_EQ(row.screenshot, std::filesystem::exists(dir.File("last.png")));
     }
 }
