@@ -13,12 +13,43 @@ namespace platform {
 namespace fs = std::filesystem;
 namespace {
 
+struct CachedTexture {
+    std::shared_ptr<Texture2D> texture;
+    uint64_t lastUse = 0;
+};
+
 // The run's resource root and its caches.
 struct ResourceState : EngineService {
     std::string root = "assets";
-    std::map<std::string, std::shared_ptr<Texture2D>> textures;
+    std::map<std::string, CachedTexture> textures;
+    uint64_t textureUses = 0;
     std::map<std::string, Template> templates;
 };
+
+size_t PixelBytes(const Texture2D& t) {
+    return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * sizeof(Color32);
+}
+
+// Over the budget, the pictures that nobody else holds go, the longest unused first (a long
+// session meets every treasure's picture: kept for good, they would all stay in memory, and
+// once drawn in the driver's too).
+void TrimTextures(ResourceState& state) {
+    size_t bytes = 0;
+    for (const auto& [path, entry] : state.textures)
+        bytes += PixelBytes(*entry.texture);
+    while (bytes > Resources::TEXTURE_CACHE_BYTES) {
+        auto oldest = state.textures.end();
+        for (auto it = state.textures.begin(); it != state.textures.end(); ++it) {
+            if (it->second.texture.use_count() == 1 &&
+                (oldest == state.textures.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        }
+        if (oldest == state.textures.end())
+            return;  // every cached picture is in use
+        bytes -= PixelBytes(*oldest->second.texture);
+        state.textures.erase(oldest);
+    }
+}
 
 // Content code registers its loaders from static objects, before any run: they belong to
 // the program, not to a run.
@@ -112,9 +143,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 std::shared_ptr<Texture2D> Resources::LoadTexture(const std::string& path) {
-    auto& cache = S().textures;
-    if (auto it = cache.find(path); it != cache.end())
-        return it->second;
+    ResourceState& state = S();
+    auto& cache = state.textures;
+    if (auto it = cache.find(path); it != cache.end()) {
+        it->second.lastUse = ++state.textureUses;
+        return it->second.texture;
+    }
     auto file = FindFile(path, {".png"});
     if (!file)
         return nullptr;
@@ -125,7 +159,8 @@ std::shared_ptr<Texture2D> Resources::LoadTexture(const std::string& path) {
         return nullptr;
     }
     tex->name = fs::path(path).filename().string();
-    cache[path] = tex;
+    cache[path] = {tex, ++state.textureUses};
+    TrimTextures(state);  // the new picture is in use: it stays
     return tex;
 }
 
@@ -207,6 +242,13 @@ std::vector<const Template*> Resources::LoadAllTemplates(const std::string& fold
 
 void Resources::ClearCache() {
     S().textures.clear();
+}
+
+size_t Resources::CachedTextureBytes() {
+    size_t bytes = 0;
+    for (const auto& [path, entry] : S().textures)
+        bytes += PixelBytes(*entry.texture);
+    return bytes;
 }
 
 }  // namespace platform

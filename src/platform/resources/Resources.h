@@ -7,7 +7,8 @@
 //   Exists(path, exts)         whether a file with one of the extensions is there
 //   LoadText(path)             a text (.txt, .json, .csv, .md, .journal)
 //   LoadBytes(path, exts)      raw bytes of a file
-//   LoadTexture(path)          a PNG picture with readable pixels (cached: one texture per path)
+//   LoadTexture(path)          a PNG picture with readable pixels (cached: one texture per path
+//                              while it is in use; unused ones are kept up to a budget)
 //   RegisterTemplate / LoadTemplate   object templates registered under a path by content code
 //   LoadAll* (folder)          every asset of a folder, sorted by name
 //   FindFile(path, exts)       the file a path resolves to, for loaders in other modules
@@ -51,6 +52,10 @@ struct Resources {
 
     // Drops cached textures (tests, or after the root changed).
     static void ClearCache();
+    // Pictures nobody else holds stay cached up to this many bytes of pixels (the least recently
+    // loaded go first); pictures in use always stay, so a path keeps answering the same texture.
+    static constexpr size_t TEXTURE_CACHE_BYTES = 8u << 20;
+    static size_t CachedTextureBytes();
 
     // Content that is built from files of the root (object templates made from model files)
     // registers a loader once; loaders run whenever the root is set.

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
@@ -80,4 +82,33 @@ TEST_F(ResourcesTest, LoadsFoldersInSortedOrder) {
     EXPECT_EQ(templates[0]->name, "axe");
     EXPECT_EQ(templates[1]->name, "sword");  // named after its path when it had no name
     EXPECT_NE(Resources::LoadTemplate("Models/Medieval/deep/cup"), nullptr);
+}
+
+// A long session meets every treasure's picture: those in use stay (one texture per path), the
+// others are kept only up to the cache's budget, the least recently loaded going first.
+TEST_F(ResourcesTest, UnusedPicturesAreKeptOnlyUpToTheBudget) {
+    constexpr int SIDE = 512;  // 1 MB of pixels each
+    constexpr int COUNT = static_cast<int>(Resources::TEXTURE_CACHE_BYTES >> 20) + 4;
+    std::filesystem::create_directories(dir.path() / "Thumbnails");
+    Texture2D picture(SIDE, SIDE, {90, 60, 30, 255});
+    for (int i = 0; i < COUNT; ++i)
+        picture.SavePng((dir.path() / ("Thumbnails/t" + std::to_string(i) + ".png")).string());
+    auto name = [](int i) { return "Thumbnails/t" + std::to_string(i); };
+
+    std::vector<std::shared_ptr<Texture2D>> held;
+    for (int i = 0; i < COUNT; ++i)
+        held.push_back(Resources::LoadTexture(name(i)));
+    EXPECT_EQ(Resources::CachedTextureBytes(), size_t(COUNT) * SIDE * SIDE * 4);  // all in use
+    for (int i = 0; i < COUNT; ++i)
+        EXPECT_EQ(Resources::LoadTexture(name(i)), held[i]) << i;
+
+    Resources::LoadTexture(name(0));  // the most recently used of them all
+    std::weak_ptr<Texture2D> first = held[0], second = held[1];
+    held.clear();
+    Resources::LoadTexture("Palettes/palette");  // a load trims what nobody holds
+    EXPECT_LE(Resources::CachedTextureBytes(), Resources::TEXTURE_CACHE_BYTES);
+    EXPECT_FALSE(first.expired());   // kept: used last
+    EXPECT_TRUE(second.expired());   // gone: the longest unused
+    ASSERT_NE(Resources::LoadTexture(name(1)), nullptr);  // loaded again when asked
+    EXPECT_LE(Resources::CachedTextureBytes(), Resources::TEXTURE_CACHE_BYTES + SIDE * SIDE * 4);
 }
