@@ -54,7 +54,7 @@ struct Resources {
     static void ClearCache();
     // Pictures nobody else holds stay cached up to this many bytes of pixels (the least recently
     // loaded go first); pictures in use always stay, so a path keeps answering the same texture.
-    static constexpr size_t TEXTURE_CACHE_BYTES = 8u << 20;
+    static constexpr size_t TEXTURE_CACHE_BYTES = 2u << 20;
     static size_t CachedTextureBytes();
 
     // Content that is built from files of the root (object templates made from model files)
