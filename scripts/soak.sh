@@ -90,7 +90,7 @@ soak() {
     rss="$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)"
     if ((n % 5 == 0)); then
       count="$(played "$data")"
-      ((count >= levels)) && kill -TERM "$pid" 2>/dev/null
+      ((count >= levels)) && kill -TERM "$pid" 2>/dev/null && break  # no samples of the shutdown
     fi
     [[ -n "$rss" ]] && echo "$rss $count" >>"$data.samples"
     n=$((n + 1))
