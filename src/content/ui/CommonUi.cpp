@@ -88,7 +88,8 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
     hit->color = Color(1, 1, 1, 0);
     box->AddComponent<Button>()->onClick.AddListener(
         On(controller, [](game::UiBallmachineRewardController& c) { c.OnClick(); }));
-    controller->imageGiftBottom = Icon("Bottom", box->transform(), Fill(), "Ui/gift_bottom", PURPLE);
+    controller->imageGiftBottom =
+        Icon("Bottom", box->transform(), Fill(), "Ui/gift_bottom", PURPLE);
     controller->imageGiftTop = Icon("Top", box->transform(), Fill(), "Ui/gift_top", PURPLE);
     controller->giftTimeLeft =
         UiText("TimeLeft", box->transform(), At(0.5f, 0, {0, -40}, {320, 70}), "", 44, CREAM);
@@ -124,10 +125,9 @@ void BuildStart(GameObject& root, game::UiController* ui) {
                 "StartSubtitle", 48, CREAM);
     UiLocalButton("Play", panel->transform(), At(0.5f, 0.5f, {0, -200}, {560, 200}), "Play", GREEN,
                   On(start, [](game::UiStartController& s) { s.OnClickPlay(); }));
-    Button* heart = UiButton("FeedbackHeart", panel->transform(), At(0, 0, {60, 60}, {150, 150}),
-                             "", RED, On(start, [](game::UiStartController& s) {
-                                 s.OnClickFeedback();
-                             }));
+    Button* heart =
+        UiButton("FeedbackHeart", panel->transform(), At(0, 0, {60, 60}, {150, 150}), "", RED,
+                 On(start, [](game::UiStartController& s) { s.OnClickFeedback(); }));
     UiText("Heart", heart->transform(), Fill(), "\u2665", 110, Color::white());
     heart->gameObject()->SetActive(false);
     start->feedbackHeart = heart->gameObject();
@@ -237,27 +237,26 @@ Template FadeInTemplate() {
 }
 
 Template CommonUiTemplate() {
-    return {
-        "CommonUi", [](GameObject& root) {
-            root.AddComponent<RectTransform>();
-            root.AddComponent<Canvas>();
-            auto* ui = root.AddComponent<game::UiController>();
-            root.AddComponent<game::BannerInset>();
-            ui->keyHolderTemplate = KeyHolderTemplate();
-            ui->uiItemsController = BuildItems(root, ui);
-            BuildBubble(root, ui);  // over the map, under every panel
-            BuildLevelPanels(root, ui);
-            BuildMapPanels(root, ui);
-            BuildSculptorPanels(root, ui);
-            BuildShopAndMachinePanels(root, ui);
-            BuildMenuButton(root, ui);
-            BuildStart(root, ui);
-            ui->uiGiftBoxStart =
-                GiftBox(root, ui, "GiftBoxStart", At(1, 0, {-160, 420}, {200, 200}));
-            ui->uiGiftBoxWorld =
-                GiftBox(root, ui, "GiftBoxWorld", At(1, 1, {-120, -400}, {180, 180}));
-            BuildTutorials(root, ui);
-        }};
+    return {"CommonUi", [](GameObject& root) {
+                root.AddComponent<RectTransform>();
+                root.AddComponent<Canvas>();
+                auto* ui = root.AddComponent<game::UiController>();
+                root.AddComponent<game::BannerInset>();
+                ui->keyHolderTemplate = KeyHolderTemplate();
+                ui->uiItemsController = BuildItems(root, ui);
+                BuildBubble(root, ui);  // over the map, under every panel
+                BuildLevelPanels(root, ui);
+                BuildMapPanels(root, ui);
+                BuildSculptorPanels(root, ui);
+                BuildShopAndMachinePanels(root, ui);
+                BuildMenuButton(root, ui);
+                BuildStart(root, ui);
+                ui->uiGiftBoxStart =
+                    GiftBox(root, ui, "GiftBoxStart", At(1, 0, {-160, 420}, {200, 200}));
+                ui->uiGiftBoxWorld =
+                    GiftBox(root, ui, "GiftBoxWorld", At(1, 1, {-120, -400}, {180, 180}));
+                BuildTutorials(root, ui);
+            }};
 }
 
 }  // namespace content

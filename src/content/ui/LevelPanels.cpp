@@ -1,8 +1,8 @@
 // The level's panels of the common UI: solutions, level complete, the level menu, the key reward.
 #include "content/ui/CommonUiParts.h"
-#include "game/shell/UiLevelController.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLevelController.h"
 #include "game/shell/UiStartController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

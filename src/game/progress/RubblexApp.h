@@ -1,8 +1,8 @@
 #pragma once
-// The game's application object: owns the inventory, the shop's items and the time manager, keeps the hand-over
-// state between scenes (current world and level, the level's solutions, how the next world map
-// is entered), reads and writes the game's progress and statistics in the preference store,
-// answers the framework's questions for this game and loads the game's scenes.
+// The game's application object: owns the inventory, the shop's items and the time manager, keeps
+// the hand-over state between scenes (current world and level, the level's solutions, how the next
+// world map is entered), reads and writes the game's progress and statistics in the preference
+// store, answers the framework's questions for this game and loads the game's scenes.
 #include <memory>
 #include <optional>
 #include <string>

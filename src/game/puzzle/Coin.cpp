@@ -9,7 +9,8 @@
 namespace game {
 using platform::Vector3;
 
-void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter, platform::Component* ui) {
+void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter,
+                          platform::Component* ui) {
     coinCounterTransform = counter;
     uiController = ui;
 }

@@ -10,7 +10,6 @@ class Camera;
 
 namespace game {
 
-
 class Coin : public platform::Component {
   public:
     platform::Ref<platform::Transform> coinCounterTransform;
@@ -22,7 +21,8 @@ class Coin : public platform::Component {
     float lerpTime = 0.5f;
     float currentLerpTime = 0.0f;
 
-    void InitializeCoin(platform::Camera* cam, platform::Transform* counter, platform::Component* ui);
+    void InitializeCoin(platform::Camera* cam, platform::Transform* counter,
+                        platform::Component* ui);
     void Collect();
     bool collecting() const { return collecting_; }
 
