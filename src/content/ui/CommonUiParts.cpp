@@ -1,5 +1,6 @@
 // The shared pieces of the common UI's builders.
 #include "content/ui/CommonUiParts.h"
+#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -98,6 +99,16 @@ Image* MenuPanel(const std::string& name, Transform* parent, const std::string& 
     }
     panel->gameObject()->SetActive(false);
     return panel;
+}
+
+game::UiLifeController* MenuLifeBar(Transform* panel, float top) {
+    UiImage("LifeBack", panel, At(0.5f, 1, {0, -top}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
+    Image* life = UiImage("Life", panel, At(0.5f, 1, {0, -top - 4}, {408, 32}), look::GREEN);
+    life->type = Image::Type::Filled;
+    life->fillMethod = Image::FillMethod::Horizontal;
+    auto* controller = panel->gameObject()->AddComponent<game::UiLifeController>();
+    controller->imageLife = life;
+    return controller;
 }
 
 }  // namespace content::ui

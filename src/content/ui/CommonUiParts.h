@@ -16,7 +16,8 @@
 
 namespace game {
 class UiController;
-}
+class UiLifeController;
+}  // namespace game
 
 namespace content::ui {
 
@@ -52,6 +53,9 @@ struct MenuButtonSpec {
 platform::Image* MenuPanel(const std::string& name, platform::Transform* parent,
                            const std::string& titleId, platform::Text** title,
                            const std::vector<MenuButtonSpec>& buttons, float height = 900);
+
+// The hammer in hand's life across a menu panel, `top` below its top edge.
+game::UiLifeController* MenuLifeBar(platform::Transform* panel, float top);
 
 // each scene kind's panels
 void BuildLevelPanels(platform::GameObject& root, game::UiController* ui);

@@ -76,14 +76,7 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
         840);
     level->menuPanel = menu->gameObject();
     level->textMenuLevelName = name;
-    Transform* m = menu->transform();
-    UiImage("LifeBack", m, At(0.5f, 1, {0, -168}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
-    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -172}, {408, 32}), GREEN);
-    life->type = Image::Type::Filled;
-    life->fillMethod = Image::FillMethod::Horizontal;
-    auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();
-    menuLife->imageLife = life;
-    level->uiMenuLifeController = menuLife;
+    level->uiMenuLifeController = MenuLifeBar(menu->transform(), 168);
 
     // the key reward: the key grows in, then the coins follow
     Image* reward = Panel("RewardPanel", t, At(0.5f, 0.5f, {0, 520}, {640, 440}), PANEL_SOLID);

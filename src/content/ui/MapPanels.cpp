@@ -19,19 +19,6 @@ namespace content::ui {
 using namespace platform;
 using namespace look;
 
-namespace {
-// The hammer in hand's life under a panel's title, as the level's menu shows it.
-game::UiLifeController* LifeBar(Transform* panel) {
-    UiImage("LifeBack", panel, At(0.5f, 1, {0, -168}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
-    Image* life = UiImage("Life", panel, At(0.5f, 1, {0, -172}, {408, 32}), GREEN);
-    life->type = Image::Type::Filled;
-    life->fillMethod = Image::FillMethod::Horizontal;
-    auto* controller = panel->gameObject()->AddComponent<game::UiLifeController>();
-    controller->imageLife = life;
-    return controller;
-}
-}  // namespace
-
 void BuildMapPanels(GameObject& root, game::UiController* ui) {
     Transform* t = root.transform();
     auto* world = root.AddComponent<game::UiWorldController>();
@@ -70,7 +57,7 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         640);
     world->playPanel = play->gameObject();
     world->textPlayName = levelName;
-    world->uiPlayLifeController = LifeBar(play->transform());
+    world->uiPlayLifeController = MenuLifeBar(play->transform(), 168);
     ui->uiWorldController = world;
 
     auto* universe = root.AddComponent<game::UiUniverseController>();
@@ -81,7 +68,7 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
          {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
         640);
     universe->menuPanel = universeMenu->gameObject();
-    universe->uiMenuLifeController = LifeBar(universeMenu->transform());
+    universe->uiMenuLifeController = MenuLifeBar(universeMenu->transform(), 168);
     Text* worldName = nullptr;
     Image* playWorld = MenuPanel(
         "UniversePlayWorld", t, "", &worldName,

@@ -75,14 +75,7 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
          {"Exit", "MenuExit", RED, On(sculptor, [](Sculptor& s) { s.OnMenuExitToWorld(); })}},
         1130);
     sculptor->menuPanel = menu->gameObject();
-    Transform* m = menu->transform();
-    UiImage("LifeBack", m, At(0.5f, 1, {0, -160}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
-    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -164}, {408, 32}), GREEN);
-    life->type = Image::Type::Filled;
-    life->fillMethod = Image::FillMethod::Horizontal;
-    auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();
-    menuLife->imageLife = life;
-    sculptor->uiMenuLifeController = menuLife;
+    sculptor->uiMenuLifeController = MenuLifeBar(menu->transform(), 160);
 
     // the series' reward: the coins pop in, then the panel closes itself
     Image* reward = Panel("SculptorReward", t, At(0.5f, 0.5f, {0, 380}, {700, 420}), PANEL_SOLID);

@@ -32,14 +32,7 @@ void BuildShopPanels(GameObject& root, game::UiController* ui) {
          {"Exit", "ShopExitToWorld", RED,
           On(shop, [](game::UiShopController& s) { s.OnMenuExitToWorld(); })}},
         1140);
-    Transform* m = menu->transform();
-    UiImage("LifeBack", m, At(0.5f, 1, {0, -160}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
-    Image* life = UiImage("Life", m, At(0.5f, 1, {0, -164}, {408, 32}), GREEN);
-    life->type = Image::Type::Filled;
-    life->fillMethod = Image::FillMethod::Horizontal;
-    auto* menuLife = menu->gameObject()->AddComponent<game::UiLifeController>();
-    menuLife->imageLife = life;
-    shop->uiMenuLifeController = menuLife;
+    shop->uiMenuLifeController = MenuLifeBar(menu->transform(), 160);
     shop->menuPanel = menu->gameObject();
     ui->uiShopController = shop;
 }

@@ -2,6 +2,7 @@
 // Small helpers of the panel controllers.
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
@@ -10,5 +11,11 @@ inline void SetPanelActive(const platform::Ref<platform::GameObject>& panel, boo
     if (platform::GameObject* o = panel.Get())
         o->SetActive(active);
 }
+
+// A reward of coins: its panel shows "xN" with the reward sound, and the coins go into the
+// inventory.
+void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
+                            const platform::Ref<platform::GameObject>& coinsContainer,
+                            const platform::Ref<platform::Text>& coinsText, int numberOfCoins);
 
 }  // namespace game

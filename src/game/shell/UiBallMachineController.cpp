@@ -41,13 +41,7 @@ void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
         SetPanelActive(panelReward, false);
         return;
     }
-    framework::RubblexAudioManager::PlayReward();
-    if (platform::Text* text = textRewardCoins.Get())
-        text->text = "x" + std::to_string(numberOfCoins);
-    SetPanelActive(containerRewardCoins, true);
-    SetPanelActive(panelReward, true);
-    if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
-        app->GetItemInventory()->AddCoins(numberOfCoins);
+    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins);
 }
 
 void UiBallMachineController::OnClickExit() {

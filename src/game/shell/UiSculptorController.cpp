@@ -16,13 +16,7 @@ namespace game {
 void UiSculptorController::ShowRewardCoins(int numberOfCoins) {
     if (numberOfCoins <= 0)
         return;
-    framework::RubblexAudioManager::PlayReward();
-    if (platform::Text* text = textRewardCoins.Get())
-        text->text = "x" + std::to_string(numberOfCoins);
-    SetPanelActive(containerRewardCoins, true);
-    SetPanelActive(panelReward, true);
-    if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
-        app->GetItemInventory()->AddCoins(numberOfCoins);
+    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins);
 }
 
 void UiSculptorController::HideRewardCoins() {
