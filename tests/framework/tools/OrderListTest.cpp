@@ -14,9 +14,7 @@ namespace {
 
 using framework::OrderList;
 
-class OrderListTest : public testsupport::EngineTest {
-  protected:
-};
+using OrderListTest = testsupport::EngineTest;
 
 TEST_F(OrderListTest, LoadFromStringAcceptsExactlyOnePositionPerItem) {
     struct Case {

@@ -12,9 +12,7 @@ using game::RubblexApp;
 using platform::Prefs;
 
 namespace {
-class Inventory : public testsupport::EngineTest {
-  protected:
-};
+using Inventory = testsupport::EngineTest;
 }  // namespace
 
 TEST_F(Inventory, FirstStartWritesTheDefaults) {

@@ -120,9 +120,7 @@ TEST_F(Reward, AStoredDateInTheFutureIsReadAsNow) {
 }
 
 namespace {
-class Manager : public testsupport::EngineTest {
-  protected:
-};
+using Manager = testsupport::EngineTest;
 }  // namespace
 
 TEST_F(Manager, OffersTheBallMachineFromTheThirdStartOn) {
