@@ -4,6 +4,8 @@
 // level's UI.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "OpenLevel.h"
 
 #include "content/app/ApplicationObject.h"
@@ -21,6 +23,12 @@
 
 namespace {
 using namespace platform;
+
+double ProcessCpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 void Counters(benchmark::State& state) {
     const RenderFrame& frame = RenderPipeline::Current().lastFrame();
@@ -44,10 +52,12 @@ void BM_LevelFrame(benchmark::State& state) {
     engine.RunFrames(5);  // the scene loads, uploads and shader compiles out of the way
     RenderPipeline& pipeline = RenderPipeline::Current();
     pipeline.backend().Finish();
+    double cpu = ProcessCpuMs();
     for (auto _ : state) {
         engine.Step();
         pipeline.backend().Finish();
     }
+    state.counters["gl_cpu_ms"] = (ProcessCpuMs() - cpu) / static_cast<double>(state.iterations());
     Counters(state);
 }
 BENCHMARK(BM_LevelFrame)

@@ -47,6 +47,16 @@ class GlPictureTest : public testsupport::EngineTest {
         go->transform()->localScale({1.2f, 1.2f, 1});
         return go->AddComponent<MeshRenderer>(Mesh::Quad(), std::move(material));
     }
+    // A UI quad in screen pixels (origin bottom-left).
+    static UiBatch UiQuad(float x0, float y0, float x1, float y1, Color32 c) {
+        UiBatch b;
+        b.vertices = {{{x0, y0}, {0, 0}, c},
+                      {{x0, y1}, {0, 1}, c},
+                      {{x1, y1}, {1, 1}, c},
+                      {{x1, y0}, {1, 0}, c}};
+        b.indices = {0, 1, 2, 0, 2, 3};
+        return b;
+    }
     static std::shared_ptr<Material> Unlit(Color c) {
         auto m = std::make_shared<Material>(c);
         m->lit(false);
@@ -100,21 +110,12 @@ TEST_F(GlPictureTest, KnownSceneLooksAsItShould) {
     // is coverage (half here); a white quad over the top edge clipped to its left part.
     auto coverage = std::make_shared<Texture2D>(1, 1, Color32(128, 0, 0, 0));
     RenderPipeline::Current().AddOverlay([coverage](DrawList2D& list) {
-        auto quad = [](float x0, float y0, float x1, float y1, Color32 c) {
-            UiBatch b;
-            b.vertices = {{{x0, y0}, {0, 0}, c},
-                          {{x0, y1}, {0, 1}, c},
-                          {{x1, y1}, {1, 1}, c},
-                          {{x1, y0}, {1, 0}, c}};
-            b.indices = {0, 1, 2, 0, 2, 3};
-            return b;
-        };
-        list.batches.push_back(quad(0, 0, 10, 10, Color32(255, 128, 0, 255)));
-        UiBatch glyph = quad(20, 0, 30, 10, Color32(255, 255, 255, 255));
+        list.batches.push_back(UiQuad(0, 0, 10, 10, Color32(255, 128, 0, 255)));
+        UiBatch glyph = UiQuad(20, 0, 30, 10, Color32(255, 255, 255, 255));
         glyph.texture = coverage;
         glyph.alphaTexture = true;
         list.batches.push_back(std::move(glyph));
-        UiBatch clipped = quad(0, HEIGHT - 10, WIDTH, HEIGHT, Color32(255, 255, 255, 255));
+        UiBatch clipped = UiQuad(0, HEIGHT - 10, WIDTH, HEIGHT, Color32(255, 255, 255, 255));
         clipped.clip = {0, HEIGHT - 10, 20, 10};
         list.batches.push_back(std::move(clipped));
     });
@@ -182,15 +183,7 @@ TEST_F(GlPictureTest, UiBlendsWhereverSomethingShowsThrough) {
     texture->Apply();
     auto opaque = std::make_shared<Texture2D>(1, 1, Color32(0, 255, 0, 255));
     RenderPipeline::Current().AddOverlay([texture, opaque](DrawList2D& list) {
-        auto quad = [](float x0, float x1, Color32 c) {
-            UiBatch b;
-            b.vertices = {{{x0, 0}, {0, 0}, c},
-                          {{x0, 20}, {0, 1}, c},
-                          {{x1, 20}, {1, 1}, c},
-                          {{x1, 0}, {1, 0}, c}};
-            b.indices = {0, 1, 2, 0, 2, 3};
-            return b;
-        };
+        auto quad = [](float x0, float x1, Color32 c) { return UiQuad(x0, 0, x1, 20, c); };
         list.batches.push_back(quad(0, 20, Color32(255, 0, 0, 128)));
         UiBatch halves = quad(30, 70, Color32(255, 255, 255, 255));
         halves.texture = texture;
@@ -222,6 +215,70 @@ TEST_F(GlPictureTest, UiBlendsWhereverSomethingShowsThrough) {
     opaque->Apply();
     Frames(1);
     EXPECT_TRUE(Near(at(90), CLEAR, 2)) << "the texture made clear shows the clear colour";
+}
+
+// Shades over the whole screen dim everything drawn before them (they are folded into its
+// drawing), and nothing drawn after them.
+TEST_F(GlPictureTest, FullScreenShadesDimWhatIsUnderThem) {
+    Quad({0.8f, 0.8f, 5}, Unlit(Color::red()));
+    auto glass = Unlit(Color(0, 1, 0, 0.5f));
+    glass->transparent(true);
+    Quad({0.8f, -0.8f, 5}, glass);
+    const Color32 black(0, 0, 0, 140), blue(0, 0, 255, 85);
+    const Color32 under(255, 128, 0, 255), over(255, 255, 0, 255);
+    bool opaqueShade = false;
+    auto coverage = std::make_shared<Texture2D>(1, 1, Color32(128, 0, 0, 0));
+    RenderPipeline::Current().AddOverlay([&](DrawList2D& list) {
+        list.batches.push_back(UiQuad(0, 0, 10, 10, under));
+        list.batches.push_back(UiQuad(-5, -5, WIDTH + 5, HEIGHT + 5, black));
+        list.batches.push_back(UiQuad(0, 0, WIDTH, HEIGHT, blue));
+        list.batches.push_back(UiQuad(20, 0, 30, 10, over));
+        UiBatch glyph = UiQuad(40, 0, 50, 10, Color32(255, 255, 255, 255));
+        glyph.texture = coverage;
+        glyph.alphaTexture = true;
+        list.batches.push_back(std::move(glyph));
+        if (opaqueShade)
+            list.batches.push_back(UiQuad(0, 0, WIDTH, HEIGHT, Color32(51, 102, 153, 255)));
+        list.batches.push_back(UiQuad(60, 0, 70, 10, over));
+    });
+    auto dim = [&](Color c) {
+        for (Color32 shade : {black, blue}) {
+            Color s(shade);
+            c = Color(s.r, s.g, s.b) * s.a + c * (1 - s.a);
+        }
+        return c;
+    };
+    const Color halfCoverage = Color::white() * (128.0f / 255) + dim(CLEAR) * (127.0f / 255);
+    Frames(1);
+    std::shared_ptr<Texture2D> shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    struct Probe {
+        const char* what;
+        std::pair<int, int> pixel;
+        Color want;
+    };
+    const Probe probes[] = {
+        {"the clear colour", {WIDTH - 3, HEIGHT - 3}, dim(CLEAR)},
+        {"an unlit quad", PixelOf({0.8f, 0.8f, 5}), dim(Color::red())},
+        {"half-transparent green over the clear colour", PixelOf({0.6f, -0.95f, 5}),
+         dim(Color(0.1f, 0.7f, 0.3f))},
+        {"UI under the shades", {5, 5}, dim(Color(under))},
+        {"UI over the shades", {25, 5}, Color(over)},
+        {"glyph coverage over the shades", {45, 5}, halfCoverage},
+    };
+    for (const Probe& p : probes) {
+        auto [x, y] = p.pixel;
+        EXPECT_TRUE(Near(shot->GetPixel32(x, y), p.want, 2)) << p.what << " at " << x << ", " << y;
+    }
+
+    opaqueShade = true;
+    Frames(1);
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    EXPECT_TRUE(Near(shot->GetPixel32(5, 5), Color(0.2f, 0.4f, 0.6f), 2))
+        << "under an opaque shade";
+    auto [x, y] = PixelOf({0.8f, 0.8f, 5});
+    EXPECT_TRUE(Near(shot->GetPixel32(x, y), Color(0.2f, 0.4f, 0.6f), 2)) << "the scene too";
+    EXPECT_TRUE(Near(shot->GetPixel32(65, 5), Color(over), 2)) << "what comes after it";
 }
 
 TEST_F(GlPictureTest, TexturesUploadAgainWhenTheirVersionMoves) {

@@ -66,16 +66,24 @@ void main() {
 }
 )";
 
+// The tinted forms carry the full-screen shades drawn over what they draw (uTintScale, uTintAdd:
+// see ScreenShades.h). They are separate programs because the software rasteriser has fast paths
+// for the plain forms that the extra arithmetic would lose.
 const char* MESH_FRAGMENT_SHADER = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform float uTintScale;
+uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
     fragColor = texture(uTexture, vUv) * vColor;
 #else
     fragColor = vColor;
+#endif
+#ifdef TINTED
+    fragColor.rgb = fragColor.rgb * uTintScale + uTintAdd;
 #endif
 }
 )";
@@ -101,6 +109,8 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uAlphaTexture;
+uniform float uTintScale;
+uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
@@ -108,6 +118,9 @@ void main() {
     fragColor = uAlphaTexture != 0 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
 #else
     fragColor = vColor;
+#endif
+#ifdef TINTED
+    fragColor.rgb = fragColor.rgb * uTintScale + uTintAdd;
 #endif
 }
 )";
@@ -149,16 +162,20 @@ bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
         return false;
     }
     const std::vector<const char*> meshUniforms = {
-        "uViewProjection", "uTexture", "uLit", "uAmbient", "uLightColor", "uLightDirection"};
-    if (!BuildProgram(meshPrograms_[0], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, "", meshUniforms,
-                      error) ||
-        !BuildProgram(meshPrograms_[1], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER,
-                      "#define TEXTURED\n", meshUniforms, error) ||
-        !BuildProgram(uiPrograms_[0], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "", {"uScreen"},
-                      error) ||
-        !BuildProgram(uiPrograms_[1], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, "#define TEXTURED\n",
-                      {"uScreen", "uTexture", "uAlphaTexture"}, error))
-        return false;
+        "uViewProjection", "uTexture",        "uLit",       "uAmbient",
+        "uLightColor",     "uLightDirection", "uTintScale", "uTintAdd"};
+    const std::vector<const char*> uiUniforms = {"uScreen", "uTexture", "uAlphaTexture",
+                                                 "uTintScale", "uTintAdd"};
+    // Index: 1 textured, 2 tinted.
+    const char* defines[4] = {"", "#define TEXTURED\n", "#define TINTED\n",
+                              "#define TEXTURED\n#define TINTED\n"};
+    for (int i = 0; i < 4; ++i) {
+        if (!BuildProgram(meshPrograms_[i], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, defines[i],
+                          meshUniforms, error) ||
+            !BuildProgram(uiPrograms_[i], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, defines[i],
+                          uiUniforms, error))
+            return false;
+    }
 
     gl_.GenBuffers(1, &instanceBuffer_);
 
@@ -419,12 +436,16 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     gl_.DepthMask(GL_TRUE);
     gl_.Viewport(0, 0, width, height);
     gl_.Disable(GL_SCISSOR_TEST);
+    // Full-screen shades in the UI are folded into what they cover.
+    FoldScreenShades(frame.ui, width, height, shades_);
+    const ColorTint& tint = shades_.scene;
     // Outside a camera's viewport (or with no camera) the screen is black.
     bool fullView = !frame.hasCamera || (frame.viewportX <= 0 && frame.viewportY <= 0 &&
                                          frame.viewportX + frame.viewportWidth >= width &&
                                          frame.viewportY + frame.viewportHeight >= height);
     if (!fullView || frame.clearMode != ClearMode::Color) {
-        gl_.ClearColor(0, 0, 0, 1);
+        Color black = tint.Apply(Color::black());
+        gl_.ClearColor(black.r, black.g, black.b, 1);
         gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     if (frame.hasCamera) {
@@ -437,13 +458,15 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
                         frame.viewportHeight);
         }
         if (frame.clearMode == ClearMode::Color) {
-            Color c = frame.clearColor;
+            Color c = tint.Apply(frame.clearColor);
             gl_.ClearColor(c.r, c.g, c.b, c.a);
             gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (frame.clearMode == ClearMode::DepthOnly) {
             gl_.Clear(GL_DEPTH_BUFFER_BIT);
         }
-        DrawScene(frame);
+        // Under an opaque full-screen shade nothing of the scene would show.
+        if (tint.scale > 0)
+            DrawScene(frame);
         gl_.Disable(GL_SCISSOR_TEST);
         gl_.Viewport(0, 0, width, height);
     }
@@ -473,7 +496,10 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     Color amb = frame.ambientLight;
     Color light = frame.hasLight ? frame.lightColor : Color::black();
     Vector3 dir = frame.lightDirection;
-    for (Program& p : meshPrograms_) {
+    const bool tinted = !shades_.scene.identity();
+    Program* programs = &meshPrograms_[tinted ? 2 : 0];  // plain, textured
+    for (int i = 0; i < 2; ++i) {
+        const Program& p = programs[i];
         gl_.UseProgram(p.id);
         // Our matrices are row-major: GL reads them transposed.
         gl_.UniformMatrix4fv(p["uViewProjection"], 1, GL_TRUE, &frame.viewProjection.m[0][0]);
@@ -481,8 +507,10 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
         gl_.Uniform3f(p["uAmbient"], amb.r, amb.g, amb.b);
         gl_.Uniform3f(p["uLightColor"], light.r, light.g, light.b);
         gl_.Uniform3f(p["uLightDirection"], dir.x, dir.y, dir.z);
+        if (tinted)
+            SetTint(p, shades_.scene);
     }
-    const Program* program = &meshPrograms_[1];
+    const Program* program = &programs[1];
     gl_.ActiveTexture(GL_TEXTURE0);
 
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -509,7 +537,7 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
         MeshEntry* mesh = MeshFor(batch.mesh);
         if (mesh->indexCount == 0)
             continue;
-        const Program* wanted = &meshPrograms_[batch.texture ? 1 : 0];
+        const Program* wanted = &programs[batch.texture ? 1 : 0];
         if (wanted != program) {
             program = wanted;
             gl_.UseProgram(program->id);
@@ -541,7 +569,7 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     // One upload for the whole list; each batch draws its range of indices.
     uiVertices_.clear();
     uiIndices_.clear();
-    std::vector<std::pair<size_t, size_t>> ranges;  // first index, count
+    uiRanges_.clear();
     for (const UiBatch& b : frame.ui.batches) {
         uint32_t base = static_cast<uint32_t>(uiVertices_.size());
         size_t first = uiIndices_.size();
@@ -550,18 +578,23 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
             if (i < b.vertices.size())
                 uiIndices_.push_back(base + i);
         }
-        ranges.emplace_back(first, uiIndices_.size() - first);
+        uiRanges_.emplace_back(first, uiIndices_.size() - first);
     }
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (Program& p : uiPrograms_) {
+    for (int i = 0; i < 4; ++i) {
+        const Program& p = uiPrograms_[i];
+        if (i >= 2 && !shades_.any)
+            break;
         gl_.UseProgram(p.id);
         gl_.Uniform2f(p["uScreen"], static_cast<float>(frame.width),
                       static_cast<float>(frame.height));
+        gl_.Uniform1i(p["uTexture"], 0);
     }
-    gl_.Uniform1i(uiPrograms_[1]["uTexture"], 0);
-    const Program* program = &uiPrograms_[1];
+    // The tint each tinted program holds, as last set.
+    const ColorTint* tints[2] = {nullptr, nullptr};
+    const Program* program = &uiPrograms_[shades_.any ? 3 : 1];
     bool blending = true;
     gl_.Enable(GL_BLEND);
     gl_.ActiveTexture(GL_TEXTURE0);
@@ -574,7 +607,9 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
                    GL_STREAM_DRAW);
     for (size_t i = 0; i < frame.ui.batches.size(); ++i) {
         const UiBatch& b = frame.ui.batches[i];
-        if (ranges[i].second == 0)
+        // A folded shade is drawn by what it covers; under an opaque one nothing shows.
+        const ColorTint& tint = shades_.tint[i];
+        if (uiRanges_[i].second == 0 || shades_.folded[i] || tint.scale == 0)
             continue;
         if (b.clip.width > 0) {
             gl_.Enable(GL_SCISSOR_TEST);
@@ -584,10 +619,18 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
             gl_.Disable(GL_SCISSOR_TEST);
         }
         bool textured = b.texture && b.texture->width() > 0 && b.texture->height() > 0;
-        const Program* wanted = &uiPrograms_[textured ? 1 : 0];
+        const bool tinted = !tint.identity();
+        const Program* wanted = &uiPrograms_[(textured ? 1 : 0) + (tinted ? 2 : 0)];
         if (wanted != program) {
             program = wanted;
             gl_.UseProgram(program->id);
+        }
+        if (tinted) {
+            const ColorTint*& held = tints[textured ? 1 : 0];
+            if (!held || std::memcmp(held, &tint, sizeof tint) != 0) {
+                SetTint(*program, tint);
+                held = &tint;
+            }
         }
         bool opaque = true;
         if (textured) {
@@ -606,12 +649,17 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
             else
                 gl_.Disable(GL_BLEND);
         }
-        gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(ranges[i].second), GL_UNSIGNED_INT,
-                         Offset(ranges[i].first * sizeof(uint32_t)));
+        gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(uiRanges_[i].second), GL_UNSIGNED_INT,
+                         Offset(uiRanges_[i].first * sizeof(uint32_t)));
     }
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.Disable(GL_BLEND);
     gl_.BindVertexArray(0);
+}
+
+void GlRenderBackend::SetTint(const Program& program, const ColorTint& tint) {
+    gl_.Uniform1f(program["uTintScale"], tint.scale);
+    gl_.Uniform3f(program["uTintAdd"], tint.add[0], tint.add[1], tint.add[2]);
 }
 
 std::shared_ptr<Texture2D> GlRenderBackend::ReadPixels() {

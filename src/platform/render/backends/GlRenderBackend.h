@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/ScreenShades.h"
 #include "platform/render/backends/GlApi.h"
 
 namespace platform {
@@ -59,12 +60,14 @@ class GlRenderBackend : public RenderBackend {
     GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
     void DrawScene(const RenderFrame& frame);
     void DrawUi(const RenderFrame& frame);
+    void SetTint(const Program& program, const ColorTint& tint);
     void ReleaseDeadResources();
 
     GlApi gl_;
     bool present_ = true;
-    Program meshPrograms_[2];  // plain colour, textured
-    Program uiPrograms_[2];    // plain colour, textured
+    // Plain colour, textured, and both again tinted by full-screen shades.
+    Program meshPrograms_[4];
+    Program uiPrograms_[4];
     GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     GLuint whiteTexture_ = 0;
@@ -74,6 +77,8 @@ class GlRenderBackend : public RenderBackend {
     std::unordered_map<const Texture2D*, TextureEntry> textures_;
     std::vector<UiVertex> uiVertices_;
     std::vector<uint32_t> uiIndices_;
+    std::vector<std::pair<size_t, size_t>> uiRanges_;  // per UI batch: first index, count
+    ShadeFold shades_;
     int frames_ = 0;
 };
 

@@ -1,0 +1,49 @@
+#pragma once
+// A plain shade over the whole screen (the dimmed background behind a pop-up) costs the software
+// rasteriser a blended pass over every pixel. What it does to everything under it is the same
+// affine map of every colour, rgb * scale + add, so the backend folds it into the drawing of
+// what came before (the clear colour, the scene, the earlier UI batches) instead of blending it
+// on top. Blending commutes with the map (the weights of source and destination add up to one),
+// so the picture is the same up to rounding.
+#include <cstddef>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/render/DrawList2D.h"
+
+namespace platform {
+
+// rgb -> rgb * scale + add (alpha is left alone: it only ever weighs what is drawn).
+struct ColorTint {
+    float scale = 1.0f;
+    float add[3] = {0, 0, 0};
+
+    bool identity() const { return scale == 1.0f && add[0] == 0 && add[1] == 0 && add[2] == 0; }
+    Color Apply(Color c) const {
+        return {c.r * scale + add[0], c.g * scale + add[1], c.b * scale + add[2], c.a};
+    }
+    // This tint, then `next`.
+    ColorTint Then(const ColorTint& next) const;
+    // What blending a colour of alpha `color.a` over the whole screen does.
+    static ColorTint OfShade(Color32 color);
+};
+
+struct ShadeFold {
+    // Per UI batch: whether it is a full-screen shade (folded, not drawn), and the tint that
+    // what it draws takes from the shades after it.
+    std::vector<bool> folded;
+    std::vector<ColorTint> tint;
+    ColorTint scene;  // the tint of the clear colour and the scene: every shade's
+    bool any = false;
+};
+
+// The shades of `list` on a screen of `width` x `height` pixels, into `out` (its storage is
+// reused). A shade is a batch without a texture and without a clip narrower than the screen,
+// made only of quads of one colour each (two triangles sharing a diagonal) that cover the whole
+// screen.
+void FoldScreenShades(const DrawList2D& list, int width, int height, ShadeFold& out);
+
+// The tint of `batch` when it is such a shade (its quads in drawing order), or nothing.
+bool ShadeOf(const UiBatch& batch, int width, int height, ColorTint* tint);
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+// Which UI batches are full-screen shades, and the tints they leave on what lies under them.
+#include <gtest/gtest.h>
+
+#include "platform/render/ScreenShades.h"
+
+namespace {
+using namespace platform;
+
+constexpr int W = 100, H = 200;
+
+UiBatch Quad(float x0, float y0, float x1, float y1, Color32 c) {
+    UiBatch b;
+    b.vertices = {
+        {{x0, y0}, {0, 0}, c}, {{x0, y1}, {0, 1}, c}, {{x1, y1}, {1, 1}, c}, {{x1, y0}, {1, 0}, c}};
+    b.indices = {0, 1, 2, 2, 3, 0};
+    return b;
+}
+
+UiBatch Screen(Color32 c) {
+    return Quad(0, 0, W, H, c);
+}
+
+// What blending `shade` over `under` gives, as GL blends it.
+Color Over(Color under, Color32 shade) {
+    Color s(shade);
+    return {s.r * s.a + under.r * (1 - s.a), s.g * s.a + under.g * (1 - s.a),
+            s.b * s.a + under.b * (1 - s.a), under.a};
+}
+
+void ExpectNear(Color got, Color want, const char* what) {
+    EXPECT_NEAR(got.r, want.r, 1e-5f) << what;
+    EXPECT_NEAR(got.g, want.g, 1e-5f) << what;
+    EXPECT_NEAR(got.b, want.b, 1e-5f) << what;
+}
+
+TEST(ScreenShades, OnlyPlainQuadsOverTheWholeScreenAreShades) {
+    const Color32 dim(0, 0, 0, 140);
+    UiBatch textured = Screen(dim);
+    textured.texture = std::make_shared<Texture2D>(1, 1);
+    UiBatch clipped = Screen(dim);
+    clipped.clip = {0, 0, W, H - 1};
+    UiBatch clippedToTheScreen = Screen(dim);
+    clippedToTheScreen.clip = {-5, -5, W + 10, H + 10};
+    UiBatch twoColours = Screen(dim);
+    twoColours.vertices[2].color = Color32(0, 0, 0, 141);
+    UiBatch gap = Screen(dim);  // the two triangles leave out neighbouring corners
+    gap.indices = {0, 1, 2, 1, 2, 3};
+    UiBatch notACorner = Screen(dim);
+    notACorner.vertices[1].position = {0, H / 2};
+    UiBatch twice = Screen(dim);
+    twice.vertices.insert(twice.vertices.end(), twice.vertices.begin(), twice.vertices.end());
+    twice.indices = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    UiBatch acrossQuads = twice;  // a triangle joining corners of both quads
+    acrossQuads.indices = {0, 1, 6, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    UiBatch shortIndices = Screen(dim);
+    shortIndices.indices.pop_back();
+
+    struct Case {
+        const char* what;
+        UiBatch batch;
+        bool shade;
+    };
+    const Case cases[] = {
+        {"a quad over the screen", Screen(dim), true},
+        {"a quad larger than the screen", Quad(-10, -10, W + 10, H + 10, dim), true},
+        {"an opaque quad over the screen", Screen(Color32(10, 20, 30, 255)), true},
+        {"two quads over the screen", twice, true},
+        {"a clip around the whole screen", clippedToTheScreen, true},
+        {"one pixel short of the top", Quad(0, 0, W, H - 1, dim), false},
+        {"a textured quad", textured, false},
+        {"a clip inside the screen", clipped, false},
+        {"corners of two colours", twoColours, false},
+        {"triangles that leave a gap", gap, false},
+        {"a vertex off the corners", notACorner, false},
+        {"a triangle across two quads", acrossQuads, false},
+        {"indices that do not make whole quads", shortIndices, false},
+        {"nothing", UiBatch{}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShadeOf(c.batch, W, H, nullptr), c.shade) << c.what;
+}
+
+TEST(ScreenShades, EachBatchTakesTheShadesAfterIt) {
+    const Color32 first(0, 0, 0, 140), second(20, 40, 200, 85), third(0, 0, 0, 60);
+    DrawList2D list;
+    list.batches.push_back(Quad(0, 0, 10, 10, Color32(255, 0, 0, 255)));  // 0: under all shades
+    UiBatch two = Screen(first);
+    UiBatch more = Screen(second);
+    two.vertices.insert(two.vertices.end(), more.vertices.begin(), more.vertices.end());
+    two.indices = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
+    list.batches.push_back(two);                                          // 1: two shades
+    list.batches.push_back(Quad(0, 0, 10, 10, Color32(0, 255, 0, 255)));  // 2: under the third
+    list.batches.push_back(Screen(third));                                // 3
+    list.batches.push_back(Quad(5, 5, 50, 50, Color32(0, 0, 255, 128)));  // 4: over every shade
+    list.batches.push_back(Quad(0, 0, 50, 50, Color32(9, 9, 9, 40)));     // 5: not the screen
+
+    ShadeFold fold;
+    fold.tint.assign(9, ColorTint{});  // storage left from another frame is reused
+    FoldScreenShades(list, W, H, fold);
+    ASSERT_TRUE(fold.any);
+    EXPECT_EQ(fold.folded, (std::vector<bool>{false, true, false, true, false, false}));
+    ASSERT_EQ(fold.tint.size(), 6u);
+
+    const Color samples[] = {Color(0.2f, 0.4f, 0.6f), Color::white(), Color::black()};
+    for (Color x : samples) {
+        ExpectNear(fold.scene.Apply(x), Over(Over(Over(x, first), second), third), "the scene");
+        ExpectNear(fold.tint[0].Apply(x), Over(Over(Over(x, first), second), third), "batch 0");
+        ExpectNear(fold.tint[2].Apply(x), Over(x, third), "batch 2");
+    }
+    EXPECT_TRUE(fold.tint[4].identity());
+    EXPECT_TRUE(fold.tint[5].identity());
+
+    list.batches.erase(list.batches.begin() + 1, list.batches.begin() + 4);
+    FoldScreenShades(list, W, H, fold);
+    EXPECT_FALSE(fold.any);
+    EXPECT_TRUE(fold.scene.identity());
+}
+
+TEST(ScreenShades, AnOpaqueShadeLeavesNothingOfWhatIsUnder) {
+    ColorTint t = ColorTint::OfShade(Color32(51, 102, 153, 255));
+    EXPECT_EQ(t.scale, 0.0f);
+    ExpectNear(t.Apply(Color::white()), Color(0.2f, 0.4f, 0.6f), "white under it");
+    ExpectNear(t.Apply(Color::black()), Color(0.2f, 0.4f, 0.6f), "black under it");
+}
+
+}  // namespace
