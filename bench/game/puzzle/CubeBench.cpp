@@ -83,13 +83,19 @@ game::Voxel* VoxelAt(Collider* c) {
 
 void BM_BuildCube1000Voxels(benchmark::State& state) {
     Engine engine;
+    long allocations = 0;
     for (auto _ : state) {
+        g_allocations = 0;
+        g_counting = true;
         GameObject* cube = BuildCube();
+        g_counting = false;
+        allocations = g_allocations;
         state.PauseTiming();
         DestroyImmediate(cube);
         engine.Step();
         state.ResumeTiming();
     }
+    state.counters["allocs"] = static_cast<double>(allocations);
 }
 BENCHMARK(BM_BuildCube1000Voxels)->Unit(benchmark::kMicrosecond);
 

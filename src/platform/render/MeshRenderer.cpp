@@ -31,16 +31,20 @@ Bounds MeshRenderer::bounds() const {
     return {centre, extents};
 }
 
-void MeshRenderer::WorldBoundingSphere(Vector3& centre, float& radius) const {
+const Bounds& MeshRenderer::localBounds() const {
     if (boundsOf_ != mesh_.get() || (mesh_ && boundsVersion_ != mesh_->version())) {
         boundsOf_ = mesh_.get();
         boundsVersion_ = mesh_ ? mesh_->version() : 0;
-        Bounds b = mesh_ ? mesh_->bounds() : Bounds{};
-        boundsCentre_ = b.center;
-        boundsRadius_ = b.extents.magnitude();
+        localBounds_ = mesh_ ? mesh_->bounds() : Bounds{};
+        boundsRadius_ = localBounds_.extents.magnitude();
     }
+    return localBounds_;
+}
+
+void MeshRenderer::WorldBoundingSphere(Vector3& centre, float& radius) const {
+    localBounds();
     const Matrix4x4& m = transform()->localToWorldMatrix();
-    centre = m.MultiplyPoint3x4(boundsCentre_);
+    centre = m.MultiplyPoint3x4(localBounds_.center);
     float scale = std::max(
         {m.GetColumn3(0).magnitude(), m.GetColumn3(1).magnitude(), m.GetColumn3(2).magnitude()});
     radius = boundsRadius_ * scale;

@@ -23,6 +23,8 @@ class MeshRenderer : public Renderer {
     Bounds bounds() const;
     // The sphere around the mesh in world space (for culling what the camera cannot see).
     void WorldBoundingSphere(Vector3& centre, float& radius) const;
+    // The box around the mesh in its own space (kept until the mesh or its version changes).
+    const Bounds& localBounds() const;
 
     // The voxel grid that draws this renderer, or null when it draws itself.
     VoxelGridRenderer* grid() const { return grid_; }
@@ -40,11 +42,11 @@ class MeshRenderer : public Renderer {
     bool listed_ = false;
     VoxelGridRenderer* grid_ = nullptr;
     size_t gridCell_ = 0;
-    // The mesh's own bounding sphere, kept until the mesh or its version changes. The mesh
-    // lives as long as this renderer holds it, so its address stays its own.
+    // The mesh's own box and bounding sphere, kept until the mesh or its version changes. The
+    // mesh lives as long as this renderer holds it, so its address stays its own.
     mutable const Mesh* boundsOf_ = nullptr;
     mutable uint64_t boundsVersion_ = 0;
-    mutable Vector3 boundsCentre_;
+    mutable Bounds localBounds_;
     mutable float boundsRadius_ = 0.0f;
 };
 

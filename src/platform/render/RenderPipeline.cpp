@@ -248,6 +248,7 @@ void RenderPipeline::BuildScene() {
     };
     // Grids first: a grid is a solid block, and whatever stands behind it then fails the depth
     // test before it is shaded.
+    drawnGrids_.clear();
     for (VoxelGridRenderer* grid : grids_) {
         if (!(cullingMask & (1 << (grid->gameObject()->layer() & 31))))
             continue;
@@ -264,7 +265,16 @@ void RenderPipeline::BuildScene() {
             if (!part.mesh->triangles.empty())
                 addOpaque({&part.mesh, part.material.get(), grid->transform(), d});
         }
+        drawnGrids_.push_back(grid);
     }
+    // What a drawn grid walls in cannot be seen.
+    auto walledIn = [&](const MeshRenderer& r) {
+        for (VoxelGridRenderer* grid : drawnGrids_) {
+            if (grid->WallsIn(r, eye))
+                return true;
+        }
+        return false;
+    };
     transparent_.clear();
     for (const MeshRenderer* r : renderers_) {
         if (!r->mesh() || r->mesh()->triangles.empty() || !r->isVisible())
@@ -274,7 +284,7 @@ void RenderPipeline::BuildScene() {
         Vector3 centre;
         float radius;
         r->WorldBoundingSphere(centre, radius);
-        if (!frustum.Sees(centre, radius))
+        if (!frustum.Sees(centre, radius) || (!drawnGrids_.empty() && walledIn(*r)))
             continue;
         float d = (r->transform()->position() - eye).sqrMagnitude();
         if (r->sharedMaterial()->transparent()) {

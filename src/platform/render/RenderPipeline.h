@@ -67,6 +67,7 @@ class RenderPipeline : public EngineService {
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<VoxelGridRenderer*> grids_;
+    std::vector<VoxelGridRenderer*> drawnGrids_;  // this frame's, in BuildScene
     std::vector<std::string> pendingCaptures_;
     RenderFrame frame_;
     // One opaque thing to draw: a renderer's mesh, or a part of a voxel grid.

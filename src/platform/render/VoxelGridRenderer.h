@@ -56,6 +56,14 @@ class VoxelGridRenderer : public Component {
     // Mesh rebuilds so far (one per frame in which members came or went).
     int rebuilds() const { return rebuilds_; }
 
+    // Whether `renderer` is walled in by the grid, so that nothing of it can be seen from `eye`
+    // (world space) while the grid is drawn: the eye is outside the grid's box, and the
+    // renderer's mesh box lies wholly in cells that are shown members or empty cells that no
+    // path of empty cells (through their sides) joins to a side of the box the eye looks at.
+    // The pipeline leaves such renderers out (the treasure inside a whole stone cube). Only when
+    // the shown members sit on one lattice of cells, each filling its cell's box; else false.
+    bool WallsIn(const MeshRenderer& renderer, Vector3 eye);
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -69,6 +77,8 @@ class VoxelGridRenderer : public Component {
     void Gone(MeshRenderer* renderer);
     void Release(size_t cell);
     void Rebuild();
+    void FindLattice();
+    void FindReachable(unsigned sides);
 
     // A member mesh as it sits in the grid (rotated and scaled, not moved), cut into the
     // triangles facing each of the six sides (-x, +x, -y, +y, -z, +z) and the rest.
@@ -108,6 +118,15 @@ class VoxelGridRenderer : public Component {
     std::vector<uint8_t> open_;
     std::vector<std::pair<size_t, size_t>> counts_;
     int members_ = 0;
+    // What WallsIn knows: the lattice (cell (0, 0, 0)'s low corner and a cell's size in grid
+    // space) when the shown members agree on one, as of rebuild `latticeAt_`; per cell, whether
+    // empty cells lead from it to the sides `reachableSides_`, as of rebuild `reachableAt_`.
+    int latticeAt_ = -1, reachableAt_ = -1;
+    bool lattice_ = false;
+    Vector3 latticeOrigin_, latticeCell_;
+    unsigned reachableSides_ = 0;
+    std::vector<uint8_t> reachable_;
+    std::vector<size_t> reachTodo_;
     bool dirty_ = true;
     bool listed_ = false;  // in the render pipeline's list
     Bounds bounds_;

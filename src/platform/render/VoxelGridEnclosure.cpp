@@ -1,0 +1,165 @@
+// Which renderers a voxel grid walls in (see VoxelGridRenderer::WallsIn).
+#include <cmath>
+
+#include "platform/core/Transform.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/VoxelGridRenderer.h"
+
+namespace platform {
+namespace {
+
+constexpr float SLACK = 1e-3f;  // of a cell: placements that meet up to rounding
+
+bool Near(float a, float b, float scale) {
+    return std::fabs(a - b) <= SLACK * scale;
+}
+
+}  // namespace
+
+// The lattice, from the first shown member's box, checked against every other.
+void VoxelGridRenderer::FindLattice() {
+    latticeAt_ = rebuilds_;
+    lattice_ = false;
+    bool first = true;
+    size_t index = 0;
+    for (int x = 0; x < sizeX_; ++x) {
+        for (int y = 0; y < sizeY_; ++y) {
+            for (int z = 0; z < sizeZ_; ++z, ++index) {
+                if (!shown_[index])
+                    continue;
+                const Cell& cell = cells_[index];
+                Vector3 lo{INFINITY, INFINITY, INFINITY}, hi = -lo;
+                for (const Piece& piece : shapes_[cell.shape].pieces) {
+                    if (piece.positions.empty())
+                        continue;
+                    lo = Vector3::Min(lo, piece.lo);
+                    hi = Vector3::Max(hi, piece.hi);
+                }
+                if (!(lo.x <= hi.x))
+                    return;  // a member with nothing to draw fills nothing
+                lo = lo + cell.offset;
+                hi = hi + cell.offset;
+                const Vector3 at{float(x), float(y), float(z)};
+                if (first) {
+                    latticeCell_ = hi - lo;
+                    if (!(latticeCell_.x > 0 && latticeCell_.y > 0 && latticeCell_.z > 0))
+                        return;
+                    latticeOrigin_ = lo - Vector3::Scale(at, latticeCell_);
+                    first = false;
+                }
+                for (int k = 0; k < 3; ++k) {
+                    float want = latticeOrigin_[k] + at[k] * latticeCell_[k];
+                    if (!Near(lo[k], want, latticeCell_[k]) ||
+                        !Near(hi[k], want + latticeCell_[k], latticeCell_[k]))
+                        return;
+                }
+            }
+        }
+    }
+    lattice_ = !first;  // with no member shown, nothing is walled in
+}
+
+// The empty cells that light from the grid's `sides` (bits -x, +x, -y, +y, -z, +z) reaches
+// through the sides of empty cells.
+void VoxelGridRenderer::FindReachable(unsigned sides) {
+    reachableAt_ = rebuilds_;
+    reachableSides_ = sides;
+    reachable_.assign(cells_.size(), 0);
+    std::vector<size_t>& todo = reachTodo_;
+    todo.clear();
+    auto reach = [&](size_t i) {
+        if (!shown_[i] && !reachable_[i]) {
+            reachable_[i] = 1;
+            todo.push_back(i);
+        }
+    };
+    const size_t strideX = static_cast<size_t>(sizeY_) * sizeZ_, strideY = sizeZ_;
+    size_t index = 0;
+    for (int x = 0; x < sizeX_; ++x)
+        for (int y = 0; y < sizeY_; ++y)
+            for (int z = 0; z < sizeZ_; ++z, ++index) {
+                unsigned on = (x == 0 ? 1u : 0u) | (x == sizeX_ - 1 ? 2u : 0u) |
+                              (y == 0 ? 4u : 0u) | (y == sizeY_ - 1 ? 8u : 0u) |
+                              (z == 0 ? 16u : 0u) | (z == sizeZ_ - 1 ? 32u : 0u);
+                if (on & sides)
+                    reach(index);
+            }
+    while (!todo.empty()) {
+        size_t i = todo.back();
+        todo.pop_back();
+        const int x = static_cast<int>(i / strideX), y = static_cast<int>(i / strideY % sizeY_),
+                  z = static_cast<int>(i % sizeZ_);
+        if (x > 0)
+            reach(i - strideX);
+        if (x < sizeX_ - 1)
+            reach(i + strideX);
+        if (y > 0)
+            reach(i - strideY);
+        if (y < sizeY_ - 1)
+            reach(i + strideY);
+        if (z > 0)
+            reach(i - 1);
+        if (z < sizeZ_ - 1)
+            reach(i + 1);
+    }
+}
+
+bool VoxelGridRenderer::WallsIn(const MeshRenderer& renderer, Vector3 eye) {
+    if (renderer.grid() || !renderer.mesh() || members_ == 0)
+        return false;
+    parts();  // brings the members' faces, and so rebuilds_, up to date
+    if (latticeAt_ != rebuilds_)
+        FindLattice();
+    if (!lattice_)
+        return false;
+    const int size[3] = {sizeX_, sizeY_, sizeZ_};
+    const Matrix4x4& toGrid = transform()->worldToLocalMatrix();
+    // The grid's sides the eye looks at: light leaving the grid's box through one of its sides
+    // only ever reaches the far side of that side's plane. An eye inside the box sees anything.
+    Vector3 e = toGrid.MultiplyPoint3x4(eye);
+    unsigned sides = 0;
+    for (int k = 0; k < 3; ++k) {
+        float a = (e[k] - latticeOrigin_[k]) / latticeCell_[k];
+        if (a < 0)
+            sides |= 1u << (k * 2);
+        else if (a > size[k])
+            sides |= 2u << (k * 2);
+        else if (!(a >= 0))
+            return false;  // not a number
+    }
+    if (sides == 0)
+        return false;
+    // The renderer's box in grid space, through its eight corners.
+    const Bounds& local = renderer.localBounds();
+    const Matrix4x4 meshToGrid = toGrid * renderer.transform()->localToWorldMatrix();
+    Vector3 lo{INFINITY, INFINITY, INFINITY}, hi = -lo;
+    for (int c = 0; c < 8; ++c) {
+        Vector3 corner = local.center + Vector3((c & 1) ? local.extents.x : -local.extents.x,
+                                                (c & 2) ? local.extents.y : -local.extents.y,
+                                                (c & 4) ? local.extents.z : -local.extents.z);
+        Vector3 p = meshToGrid.MultiplyPoint3x4(corner);
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+    }
+    // Every cell it touches must be out of the light's reach.
+    int from[3], to[3];
+    for (int k = 0; k < 3; ++k) {
+        float a = (lo[k] - latticeOrigin_[k]) / latticeCell_[k],
+              b = (hi[k] - latticeOrigin_[k]) / latticeCell_[k];
+        if (!(a >= 0) || !(b <= size[k]))
+            return false;  // reaches outside the grid (or is not a number)
+        from[k] = static_cast<int>(std::floor(a));
+        to[k] = std::min(static_cast<int>(std::floor(b)), size[k] - 1);
+    }
+    if (reachableAt_ != rebuilds_ || reachableSides_ != sides)
+        FindReachable(sides);
+    const size_t strideX = static_cast<size_t>(sizeY_) * sizeZ_, strideY = sizeZ_;
+    for (int x = from[0]; x <= to[0]; ++x)
+        for (int y = from[1]; y <= to[1]; ++y)
+            for (int z = from[2]; z <= to[2]; ++z)
+                if (reachable_[x * strideX + y * strideY + z])
+                    return false;
+    return true;
+}
+
+}  // namespace platform
