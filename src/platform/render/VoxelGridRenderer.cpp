@@ -81,8 +81,7 @@ VoxelGridRenderer::UnitFace VoxelGridRenderer::UnitFaceOf(const Piece& piece, in
     UnitFace face;
     const int a = side / 2, u = (a + 1) % 3, v = (a + 2) % 3;
     Vector3 extent = piece.hi - piece.lo;
-    if (piece.triangles.size() != 6 || extent[a] != 0.0f || extent[u] != 1.0f ||
-        extent[v] != 1.0f)
+    if (piece.triangles.size() != 6 || extent[a] != 0.0f || extent[u] != 1.0f || extent[v] != 1.0f)
         return face;
     // Corner c = p + 2 q at (p, q) across the plane: which vertex stands there.
     int at[4] = {-1, -1, -1, -1};
@@ -138,8 +137,8 @@ size_t VoxelGridRenderer::LookHash::operator()(const Look& l) const {
     auto mix = [&h](uint32_t v) { h = (h ^ v) * 0x100000001b3ull; };
     mix(std::bit_cast<uint32_t>(l.tint));
     mix(std::bit_cast<uint32_t>(l.color));
-    for (float f : {l.normal.x, l.normal.y, l.normal.z, l.du.x, l.du.y, l.dv.x, l.dv.y,
-                    l.origin.x, l.origin.y})
+    for (float f : {l.normal.x, l.normal.y, l.normal.z, l.du.x, l.du.y, l.dv.x, l.dv.y, l.origin.x,
+                    l.origin.y})
         mix(Bits(f));
     return static_cast<size_t>(h ^ (h >> 29));
 }
@@ -170,9 +169,11 @@ void VoxelGridRenderer::LooksFor(Cell& cell, int x, int y, int z, const Material
         look.du = {face.du.x * scale.x, face.du.y * scale.y};
         look.dv = {face.dv.x * scale.x, face.dv.y * scale.y};
         Vector2 uv = {face.uv.x * scale.x + shift.x, face.uv.y * scale.y + shift.y};
-        // The coordinates this face's would have at the plane's origin: faces whose agree (or
-        // differ by whole repeats of a repeating texture) carry on into each other.
-        Vector2 origin = uv - look.du * static_cast<float>(at[u]) - look.dv * static_cast<float>(at[v]);
+        // The coordinates this face's mapping gives at the plane's origin: faces whose mappings
+        // agree there (or differ by whole repeats of a repeating texture) carry on into each
+        // other, so one rectangle drawn with either's mapping samples the same texels.
+        Vector2 origin =
+            uv - look.du * static_cast<float>(at[u]) - look.dv * static_cast<float>(at[v]);
         if (repeat)
             origin = {origin.x - std::floor(origin.x), origin.y - std::floor(origin.y)};
         look.origin = origin;
@@ -556,8 +557,7 @@ void VoxelGridRenderer::Merge() {
     rects_.clear();
     points_.clear();
     const int size[3] = {sizeX_, sizeY_, sizeZ_};
-    const size_t stride[3] = {static_cast<size_t>(sizeY_) * sizeZ_, static_cast<size_t>(sizeZ_),
-                              1};
+    const size_t stride[3] = {static_cast<size_t>(sizeY_) * sizeZ_, static_cast<size_t>(sizeZ_), 1};
     const size_t lattice[3] = {static_cast<size_t>(sizeY_ + 1) * (sizeZ_ + 1),
                                static_cast<size_t>(sizeZ_ + 1), 1};
     for (int side = 0; side < 6; ++side) {
@@ -593,8 +593,8 @@ void VoxelGridRenderer::Merge() {
                     for (int q = 0; q < h; ++q)
                         std::fill_n(mask + (j + q) * su + i, w, 0u);
                     Rect r{};
-                    r.cell = static_cast<uint32_t>(layer * stride[a] + i * stride[u] +
-                                                   j * stride[v]);
+                    r.cell =
+                        static_cast<uint32_t>(layer * stride[a] + i * stride[u] + j * stride[v]);
                     r.side = static_cast<uint8_t>(side);
                     r.layer = static_cast<uint16_t>(layer);
                     r.i = static_cast<uint16_t>(i);

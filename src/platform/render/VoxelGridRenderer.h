@@ -84,7 +84,7 @@ class VoxelGridRenderer : public Component {
         std::vector<uint32_t> triangles;
         Vector3 lo, hi;  // around the positions
     };
-    // A side's piece that is one unit square (see UnitFace): its normal and colour, and its
+    // A side's piece that is one unit square (see UnitFaceOf): its normal and colour, and its
     // texture coordinates at the corner nearest the origin and per unit along the plane's two
     // axes (for side axis a, the axes (a + 1) % 3 and (a + 2) % 3).
     struct UnitFace {
@@ -149,7 +149,7 @@ class VoxelGridRenderer : public Component {
     std::vector<uint8_t> shown_;  // per cell: a member is there and visible
     std::vector<Shape> shapes_;
     std::vector<Part> parts_;
-    std::unordered_map<Look, uint32_t, LookHash> looks_;
+    std::unordered_map<Look, uint32_t, LookHash> looks_;  // the looks handed out, ids from 1
     // Rebuild's scratch: the open sides of each cell drawn as they are and those merged, vertex
     // and index counts per part, one plane's looks, the merged rectangles, which lattice points
     // are corners of one, and the rectangles' boundary points.

@@ -102,8 +102,8 @@ class VoxelGridTest : public testsupport::EngineTest {
         return -1;
     }
     // The member in `cell`, drawing itself: what its own triangle on `side` holds at `point`.
-    void ExpectDrawnAsItsOwn(const int cell[3], int side, Vector3 point, Vector2 uv,
-                             Color32 color, bool repeat) {
+    void ExpectDrawnAsItsOwn(const int cell[3], int side, Vector3 point, Vector2 uv, Color32 color,
+                             bool repeat) {
         auto it = cells.find({cell[0], cell[1], cell[2]});
         ASSERT_TRUE(it != cells.end() && it->second.Get()) << "a face of an empty cell";
         MeshRenderer* r = it->second.Get();
@@ -359,15 +359,14 @@ TEST_F(VoxelGridTest, OnlyFacesThatLookTheSameDrawnAsOneMerge) {
     };
     const Case cases[] = {
         {"one material", plain, plain, nullptr, true},
-        {"another material that looks the same", plain, material(repeat, {1, 1}, {0, 0}),
-         nullptr, true},
+        {"another material that looks the same", plain, material(repeat, {1, 1}, {0, 0}), nullptr,
+         true},
         {"another tint", plain, material(repeat, {1, 1}, {0, 0}, Color::red()), nullptr, false},
         {"another texture", plain, material(textured(WrapMode::Repeat), {1, 1}, {0, 0}), nullptr,
          false},
         {"unlit", plain, material(repeat, {1, 1}, {0, 0}, Color::white(), false), nullptr, false},
         {"offsets whole repeats apart", plain, material(repeat, {1, 1}, {1, -2}), nullptr, true},
-        {"offsets half a repeat apart", plain, material(repeat, {1, 1}, {0.5f, 0}), nullptr,
-         false},
+        {"offsets half a repeat apart", plain, material(repeat, {1, 1}, {0.5f, 0}), nullptr, false},
         {"two repeats a cell", material(repeat, {2, 2}, {0.25f, 0}),
          material(repeat, {2, 2}, {0.25f, 0}), nullptr, true},
         {"half a repeat a cell", material(repeat, {0.5f, 0.5f}, {0, 0}),
