@@ -12,11 +12,13 @@
 #include "platform/render/Render.h"
 #include "platform/screen/Screen.h"
 #include "support/EngineFixture.h"
+#include "support/VoxelGridFaces.h"
 
 namespace {
 using namespace platform;
 
-using Face = std::tuple<int, int, int, int>;  // cell x, y, z and side (-x, +x, -y, +y, -z, +z)
+using testsupport::SideOf;
+using Face = testsupport::GridFace;
 
 class VoxelGridTest : public testsupport::EngineTest {
   protected:
@@ -42,64 +44,13 @@ class VoxelGridTest : public testsupport::EngineTest {
         cells[{x, y, z}] = r;
         return r;
     }
-    // Which unit faces the grid's triangles cover: per face, how many triangles of its plane
-    // and side hold its centre (nudged off the lines through lattice points that fans have).
-    // Where one does, the texture coordinate and colour drawn there must be what the member's
-    // own mesh has at that point, up to whole repeats of a repeating texture.
+    // The faces the grid's triangles cover (see CoveredFaces); where one does, the texture
+    // coordinate and colour drawn there must be what the member's own mesh has at that point,
+    // up to whole repeats of a repeating texture.
     std::map<Face, int> MeshFaces() {
-        std::map<Face, int> faces;
-        for (const auto& part : grid->parts()) {
-            const Mesh& m = *part.mesh;
-            const Texture2D* texture = part.material->mainTexture().get();
-            const bool repeat = !texture || texture->wrapMode == WrapMode::Repeat;
-            for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
-                const uint32_t* tri = &m.triangles[t];
-                Vector3 a = m.vertices[tri[0]], b = m.vertices[tri[1]], c = m.vertices[tri[2]];
-                Vector3 cross = Vector3::Cross(b - a, c - a);
-                if (cross.magnitude() < 1e-6f)
-                    continue;  // covers nothing
-                int side = SideOf(cross);
-                if (side < 0) {
-                    ADD_FAILURE() << "a triangle facing no side";
-                    continue;
-                }
-                const int axis = side / 2, u = (axis + 1) % 3, v = (axis + 2) % 3;
-                float lo[2] = {std::min({a[u], b[u], c[u]}), std::min({a[v], b[v], c[v]})};
-                float hi[2] = {std::max({a[u], b[u], c[u]}), std::max({a[v], b[v], c[v]})};
-                for (int i = int(std::floor(lo[0])); i < int(std::ceil(hi[0])); ++i) {
-                    for (int j = int(std::floor(lo[1])); j < int(std::ceil(hi[1])); ++j) {
-                        Vector3 point = a;
-                        point[u] = i + 0.5137f;
-                        point[v] = j + 0.4711f;
-                        // Barycentric weights of the point, all positive inside.
-                        float area = Vector3::Dot(cross, cross);
-                        float wa = Vector3::Dot(Vector3::Cross(c - b, point - b), cross) / area;
-                        float wb = Vector3::Dot(Vector3::Cross(a - c, point - c), cross) / area;
-                        float wc = 1.0f - wa - wb;
-                        if (wa <= 0 || wb <= 0 || wc <= 0)
-                            continue;
-                        int cell[3];
-                        cell[axis] = int(std::lround(a[axis])) - (side & 1);
-                        cell[u] = i;
-                        cell[v] = j;
-                        ++faces[{cell[0], cell[1], cell[2], side}];
-                        Vector2 uv = m.uv[tri[0]] * wa + m.uv[tri[1]] * wb + m.uv[tri[2]] * wc;
-                        ExpectDrawnAsItsOwn(cell, side, point, uv, m.colors[tri[0]], repeat);
-                    }
-                }
-            }
-        }
-        return faces;
-    }
-    static int SideOf(Vector3 normal) {
-        normal = normal.normalized();
-        for (int axis = 0; axis < 3; ++axis) {
-            if (normal[axis] > 0.999f)
-                return axis * 2 + 1;
-            if (normal[axis] < -0.999f)
-                return axis * 2;
-        }
-        return -1;
+        return testsupport::CoveredFaces(*grid, [this](const testsupport::GridHit& hit) {
+            ExpectDrawnAsItsOwn(hit.cell, hit.side, hit.point, hit.uv, hit.color, hit.repeat);
+        });
     }
     // The member in `cell`, drawing itself: what its own triangle on `side` holds at `point`.
     void ExpectDrawnAsItsOwn(const int cell[3], int side, Vector3 point, Vector2 uv, Color32 color,
@@ -143,31 +94,7 @@ class VoxelGridTest : public testsupport::EngineTest {
     }
     // No cracks: every edge between two corners is walked once each way (a corner of one
     // triangle inside the edge of another would leave that edge without its partner).
-    void ExpectWatertight() {
-        std::map<std::pair<std::tuple<float, float, float>, std::tuple<float, float, float>>, int>
-            edges;
-        for (const auto& part : grid->parts()) {
-            const Mesh& m = *part.mesh;
-            for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
-                Vector3 p[3];
-                for (int k = 0; k < 3; ++k)
-                    p[k] = m.vertices[m.triangles[t + k]];
-                if (Vector3::Cross(p[1] - p[0], p[2] - p[0]).magnitude() < 1e-6f)
-                    continue;
-                for (int k = 0; k < 3; ++k) {
-                    Vector3 a = p[k], b = p[(k + 1) % 3];
-                    ++edges[{{a.x, a.y, a.z}, {b.x, b.y, b.z}}];
-                }
-            }
-        }
-        int open = 0;
-        for (auto& [edge, count] : edges) {
-            auto back = edges.find({edge.second, edge.first});
-            if (back == edges.end() || back->second != count)
-                ++open;
-        }
-        EXPECT_EQ(open, 0) << "edges without their reverse";
-    }
+    void ExpectWatertight() { EXPECT_EQ(testsupport::UnpairedEdges(*grid), 0); }
     // By brute force: every shown voxel's sides with no shown voxel next to them, each covered
     // once.
     std::map<Face, int> ExpectedFaces() {
