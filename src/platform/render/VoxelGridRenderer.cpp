@@ -493,48 +493,54 @@ void VoxelGridRenderer::Rebuild() {
         const Vector2 dv = {face.dv.x * scale.x, face.dv.y * scale.y};
         const bool white = cell.tint.r == 255 && cell.tint.g == 255 && cell.tint.b == 255;
         const Color32 color = white ? face.color : Color32(Color(face.color) * Color(cell.tint));
-        Vector3 corner;
+        Vector3 corner, alongU, alongV;
         corner[a] = static_cast<float>(r.layer + (r.side & 1));
         corner[u] = r.i;
         corner[v] = r.j;
+        alongU[u] = 1.0f;
+        alongV[v] = 1.0f;
+        // Raw pointers, as above: nothing written aliases the rectangle's outline.
+        const Point* __restrict outline = points_.data() + r.first;
+        Vector3* __restrict position = m.vertices.data() + at.first;
+        Vector3* __restrict normal = m.normals.data() + at.first;
+        Vector2* __restrict uv = m.uv.data() + at.first;
+        Color32* __restrict colors = m.colors.data() + at.first;
         auto vertex = [&](size_t k, float p, float q) {
-            Vector3 position = corner;
-            position[u] += p;
-            position[v] += q;
-            m.vertices[k] = position;
-            m.normals[k] = face.normal;
-            m.uv[k] = uv0 + du * p + dv * q;
-            m.colors[k] = color;
+            position[k] = corner + alongU * p + alongV * q;
+            normal[k] = face.normal;
+            uv[k] = uv0 + du * p + dv * q;
+            colors[k] = color;
         };
         const auto base = static_cast<uint32_t>(at.first);
         const uint32_t n = r.count;
         for (uint32_t k = 0; k < n; ++k)
-            vertex(at.first + k, points_[r.first + k].p, points_[r.first + k].q);
+            vertex(k, outline[k].p, outline[k].q);
         uint32_t* triangle = m.triangles.data() + at.second;
         // Sides facing down an axis wind the other way round.
         const uint32_t second = r.side & 1 ? 1 : 2, third = 3 - second;
         if (r.apex >= 0) {
             const uint32_t apex = static_cast<uint32_t>(r.apex);
+            uint32_t here = apex + 1 < n ? apex + 1 : 0;
             for (uint32_t k = 1; k + 1 < n; ++k, triangle += 3) {
+                uint32_t next = here + 1 < n ? here + 1 : 0;
                 triangle[0] = base + apex;
-                triangle[second] = base + (apex + k) % n;
-                triangle[third] = base + (apex + k + 1) % n;
+                triangle[second] = base + here;
+                triangle[third] = base + next;
+                here = next;
             }
             at.first += n;
             at.second += 3 * (n - 2);
         } else {
-            vertex(at.first + n, r.w * 0.5f, r.h * 0.5f);
+            vertex(n, r.w * 0.5f, r.h * 0.5f);
             for (uint32_t k = 0; k < n; ++k, triangle += 3) {
                 triangle[0] = base + n;
                 triangle[second] = base + k;
-                triangle[third] = base + (k + 1) % n;
+                triangle[third] = base + (k + 1 < n ? k + 1 : 0);
             }
             at.first += n + 1;
             at.second += 3 * n;
         }
-        Vector3 far = corner;
-        far[u] += r.w;
-        far[v] += r.h;
+        Vector3 far = corner + alongU * r.w + alongV * r.h;
         lo = Vector3::Min(lo, corner);
         hi = Vector3::Max(hi, far);
     }
