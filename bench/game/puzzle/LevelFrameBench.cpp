@@ -34,6 +34,12 @@ void Counters(benchmark::State& state) {
     const RenderFrame& frame = RenderPipeline::Current().lastFrame();
     state.counters["instances"] = static_cast<double>(frame.instances.size());
     state.counters["batches"] = static_cast<double>(frame.batches.size());
+    double triangles = 0;
+    for (const RenderBatch& batch : frame.batches)
+        if (batch.mesh)
+            triangles +=
+                static_cast<double>(batch.mesh->triangles.size() / 3) * batch.instanceCount;
+    state.counters["triangles"] = triangles;
 }
 
 // The first visit (the tutorial's shade over the screen) and later ones (argument 1).

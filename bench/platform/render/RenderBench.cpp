@@ -93,8 +93,9 @@ void BM_Gather1000Cubes(benchmark::State& state) {
 BENCHMARK(BM_Gather1000Cubes)->Unit(benchmark::kMicrosecond);
 
 // The same grid of 1000 cubes drawn through a voxel grid renderer: its mesh of visible faces
-// made again after one member left (a blow's worth of changes costs one such rebuild).
-void BM_VoxelGridRebuild1000(benchmark::State& state) {
+// made again after one member left (a blow's worth of changes costs one such rebuild). The
+// broken cube has every seventh voxel gone, so its walls are cut into many small rectangles.
+void VoxelGridRebuild(benchmark::State& state, bool broken) {
     Engine engine;
     GameObject* container = GameObject::Create("Grid");
     auto* grid = container->AddComponent<VoxelGridRenderer>();
@@ -106,16 +107,25 @@ void BM_VoxelGridRebuild1000(benchmark::State& state) {
         go->transform()->localPosition({i / 100 + 0.5f, i / 10 % 10 + 0.5f, i % 10 + 0.5f});
         members.push_back(go->AddComponent<MeshRenderer>(cube));
         grid->Add(members.back(), i / 100, i / 10 % 10, i % 10);
+        if (broken && i % 7 == 3)
+            members.back()->enabled(false);
     }
     size_t i = 0;
     for (auto _ : state) {
-        // Off in one run, back on in the next: the cube stays full but for one voxel.
+        // Off in one run, back on in the next: the cube stays as it was but for one voxel.
         MeshRenderer* r = members[(i++ / 2 * 37) % members.size()];
         r->enabled(!r->enabled());
         benchmark::DoNotOptimize(grid->parts().front().mesh->vertices.data());
     }
     state.counters["vertices"] = static_cast<double>(grid->parts().front().mesh->vertices.size());
 }
+void BM_VoxelGridRebuild1000(benchmark::State& state) {
+    VoxelGridRebuild(state, false);
+}
 BENCHMARK(BM_VoxelGridRebuild1000)->Unit(benchmark::kMicrosecond);
+void BM_VoxelGridRebuildBroken1000(benchmark::State& state) {
+    VoxelGridRebuild(state, true);
+}
+BENCHMARK(BM_VoxelGridRebuildBroken1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

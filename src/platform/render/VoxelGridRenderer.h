@@ -9,10 +9,15 @@
 //
 // Members are meshes that fill their cell (cubes such as Mesh::Cube): a triangle that faces
 // along one of the grid's axes is taken as the cell's face on that side; any other triangle is
-// always drawn. A member's mesh, material and placement are read when it joins; Add it again
-// after changing them.
+// always drawn. Cell (x, y, z) is the unit box from (x, y, z) to (x + 1, y + 1, z + 1) in the
+// grid object's space. A side that is exactly that box's face (one quad, its four corners the
+// face's corners, one normal and vertex colour) is merged with the open faces next to it in its
+// plane that look the same (same part and tint, texture coordinates that carry on from cell to
+// cell) into larger rectangles, so a flat wall of stone costs a few triangles. A member's mesh,
+// material and placement are read when it joins; Add it again after changing them.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -89,6 +94,15 @@ class VoxelGridRenderer : public Component {
         std::vector<uint32_t> triangles;
         Vector3 lo, hi;  // around the positions
     };
+    // A side's piece that is one unit square (see UnitFaceOf): its normal and colour, and its
+    // texture coordinates at the corner nearest the origin and per unit along the plane's two
+    // axes (for side axis a, the axes (a + 1) % 3 and (a + 2) % 3).
+    struct UnitFace {
+        bool ok = false;
+        Vector3 normal;
+        Color32 color;
+        Vector2 uv, du, dv;
+    };
     struct Shape {
         std::shared_ptr<Mesh> mesh;
         uint64_t version = 0;
@@ -96,6 +110,7 @@ class VoxelGridRenderer : public Component {
         Piece pieces[7];
         uint32_t vertexCount[7] = {};
         uint32_t indexCount[7] = {};
+        UnitFace units[6];
     };
     struct Cell {
         Ref<MeshRenderer> renderer;
@@ -105,18 +120,58 @@ class VoxelGridRenderer : public Component {
         Vector3 offset;  // the member's origin in grid space
         Color32 tint;
         Vector2 uvScale, uvOffset;
+        // Per side, the look its face merges by (faces with the same look in one plane draw as
+        // one), or 0 when the face is not a unit square of this cell and is drawn as it is.
+        uint32_t looks[6] = {};
+        uint8_t merges = 0;  // the sides with a look
     };
+    // What makes two unit faces in one plane look the same drawn as one: the part, tint, normal
+    // and colour, the texture step per cell, and the texture coordinates carried on to the
+    // plane's origin (with a repeating texture only their fraction counts).
+    struct Look {
+        uint16_t part;
+        Color32 tint, color;
+        Vector3 normal;
+        Vector2 du, dv, origin;
+        bool operator==(const Look& other) const;  // exactly
+    };
+    struct LookHash {
+        size_t operator()(const Look& look) const;
+    };
+    // A rectangle of merged faces: side, its layer of cells, first cell (i, j) and size (w, h)
+    // in the plane's axes, the cell whose face it carries on, and its boundary points in
+    // points_ (first, count) with the corner its fan starts from (-1: from its centre).
+    struct Rect {
+        uint32_t cell;
+        uint8_t side;
+        int16_t apex;
+        uint16_t layer, i, j, w, h;
+        uint32_t first, count;
+    };
+    static UnitFace UnitFaceOf(const Piece& piece, int side);
     uint16_t ShapeFor(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& linear);
     uint16_t PartFor(const Material& material);
+    void LooksFor(Cell& cell, int x, int y, int z, const Material& material);
+    void Merge();
 
     int sizeX_ = 0, sizeY_ = 0, sizeZ_ = 0;
     std::vector<Cell> cells_;
     std::vector<uint8_t> shown_;  // per cell: a member is there and visible
     std::vector<Shape> shapes_;
     std::vector<Part> parts_;
-    // Rebuild's scratch: the open sides of each cell, and vertex and index counts per part.
-    std::vector<uint8_t> open_;
+    std::unordered_map<Look, uint32_t, LookHash> looks_;  // the looks handed out, ids from 1
+    // Rebuild's scratch: the open sides of each cell drawn as they are and those merged, vertex
+    // and index counts per part, one plane's looks, the merged rectangles, which lattice points
+    // are corners of one, and the rectangles' boundary points.
+    std::vector<uint8_t> open_, merged_;
     std::vector<std::pair<size_t, size_t>> counts_;
+    std::vector<uint32_t> mask_;
+    std::vector<Rect> rects_;
+    std::vector<uint8_t> corners_;
+    struct Point {
+        uint16_t p, q;
+    };
+    std::vector<Point> points_;
     int members_ = 0;
     // What WallsIn knows: the lattice (cell (0, 0, 0)'s low corner and a cell's size in grid
     // space) when the shown members agree on one, as of rebuild `latticeAt_`; per cell, whether

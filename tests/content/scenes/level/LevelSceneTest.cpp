@@ -31,6 +31,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/VoxelGridFaces.h"
 
 using namespace platform;
 using namespace game;
@@ -88,8 +89,8 @@ class LevelScene : public testsupport::EngineTest {
         InputInjector::TouchUp(0, p);
         Frames(2);
     }
-    // The stone is drawn through the container's voxel grid, whose mesh holds exactly the
-    // sides of stone voxels with no stone next to them.
+    // The stone is drawn through the container's voxel grid, whose mesh covers exactly the
+    // sides of stone voxels with no stone next to them, without cracks.
     void ExpectOnlyUncoveredStoneDrawn() {
         std::set<std::tuple<int, int, int>> stone;
         Transform* container = vdc->voxelContainer->transform();
@@ -103,36 +104,18 @@ class LevelScene : public testsupport::EngineTest {
         }
         const int step[6][3] = {{-1, 0, 0}, {1, 0, 0},  {0, -1, 0},
                                 {0, 1, 0},  {0, 0, -1}, {0, 0, 1}};
-        std::multiset<std::tuple<int, int, int, int>> expected, drawn;
+        std::map<testsupport::GridFace, int> expected;
         int hidden = 0;
         for (auto [x, y, z] : stone) {
             for (int s = 0; s < 6; ++s) {
-                if (stone.count({x + step[s][0], y + step[s][1], z + step[s][2]})) {
+                if (stone.count({x + step[s][0], y + step[s][1], z + step[s][2]}))
                     ++hidden;
-                } else {
-                    expected.insert({x, y, z, s});
-                    expected.insert({x, y, z, s});  // two triangles a side
-                }
+                else
+                    expected[{x, y, z, s}] = 1;  // covered once
             }
         }
-        for (const auto& part : grid->parts()) {
-            const Mesh& m = *part.mesh;
-            for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
-                Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]],
-                        c = m.vertices[m.triangles[t + 2]];
-                Vector3 n = Vector3::Cross(b - a, c - a).normalized();
-                int side = 0;
-                for (int axis = 0; axis < 3; ++axis) {
-                    if (std::fabs(n[axis]) > 0.99f)
-                        side = axis * 2 + (n[axis] > 0);
-                }
-                Vector3 inside = (a + b + c) / 3.0f - n * 0.25f;
-                drawn.insert({int(std::floor(inside.x)), int(std::floor(inside.y)),
-                              int(std::floor(inside.z)), side});
-            }
-        }
-        EXPECT_TRUE(drawn == expected)
-            << drawn.size() << " triangles drawn, " << expected.size() << " expected";
+        EXPECT_EQ(testsupport::CoveredFaces(*grid), expected);
+        EXPECT_EQ(testsupport::UnpairedEdges(*grid), 0) << "no cracks";
         EXPECT_GT(hidden, 0);
     }
     RubblexApp* app = nullptr;
