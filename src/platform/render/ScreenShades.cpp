@@ -48,16 +48,18 @@ ColorTint ColorTint::OfShade(Color32 color) {
     return t;
 }
 
-bool ShadeOf(const UiBatch& batch, int width, int height, ColorTint* tint) {
-    if (batch.texture || batch.vertices.empty() || batch.vertices.size() % 4 != 0 ||
-        batch.indices.size() != batch.vertices.size() / 4 * 6)
-        return false;
+size_t LeadingShades(const UiBatch& batch, int width, int height, ColorTint* tint) {
+    if (tint)
+        *tint = ColorTint{};
+    if (batch.texture)
+        return 0;
     const ClipRect& clip = batch.clip;
     if (clip.width > 0 &&
         (clip.x > 0 || clip.y > 0 || clip.x + clip.width < width || clip.y + clip.height < height))
-        return false;
+        return 0;
     ColorTint all;
-    for (size_t q = 0; q < batch.vertices.size() / 4; ++q) {
+    size_t q = 0;
+    for (; (q + 1) * 4 <= batch.vertices.size() && (q + 1) * 6 <= batch.indices.size(); ++q) {
         const UiVertex* v = &batch.vertices[q * 4];
         float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
         for (int k = 1; k < 4; ++k) {
@@ -67,52 +69,50 @@ bool ShadeOf(const UiBatch& batch, int width, int height, ColorTint* tint) {
             y1 = std::max(y1, v[k].position.y);
         }
         if (x0 > 0 || y0 > 0 || x1 < width || y1 < height)
-            return false;
+            break;
         // Four different corners of that rectangle, all of one colour.
         int corners = 0;
-        for (int k = 0; k < 4; ++k) {
+        bool corner = true;
+        for (int k = 0; k < 4 && corner; ++k) {
             Vector2 p = v[k].position;
             bool left = p.x == x0, bottom = p.y == y0;
-            if ((!left && p.x != x1) || (!bottom && p.y != y1))
-                return false;
-            if (v[k].color != v[0].color)
-                return false;
+            corner = (left || p.x == x1) && (bottom || p.y == y1) && v[k].color == v[0].color;
             corners |= 1 << ((left ? 0 : 1) + (bottom ? 0 : 2));
         }
-        if (corners != 0b1111)
-            return false;
+        if (!corner || corners != 0b1111)
+            break;
         // Two triangles of the quad that leave out opposite corners share a diagonal, and so
         // cover the rectangle once.
-        const uint32_t first = static_cast<uint32_t>(q * 4);
+        const auto first = static_cast<uint32_t>(q * 4);
         int a = LeftOut(&batch.indices[q * 6], first),
             b = LeftOut(&batch.indices[q * 6 + 3], first);
         if (a < 0 || b < 0)
-            return false;
+            break;
         auto cornerOf = [&](int k) {
             Vector2 p = v[k].position;
             return (p.x == x0 ? 0 : 1) + (p.y == y0 ? 0 : 2);
         };
         if ((cornerOf(a) ^ cornerOf(b)) != 0b11)
-            return false;
+            break;
         all = all.Then(ColorTint::OfShade(v[0].color));
     }
     if (tint)
         *tint = all;
-    return true;
+    return q;
 }
 
 void FoldScreenShades(const DrawList2D& list, int width, int height, ShadeFold& fold) {
     fold.any = false;
     const size_t n = list.batches.size();
-    fold.folded.assign(n, false);
+    fold.foldedQuads.assign(n, 0);
     fold.tint.assign(n, ColorTint{});
     // From the last batch back: each batch takes the shades after it.
     ColorTint after;
     for (size_t i = n; i-- > 0;) {
         fold.tint[i] = after;
         ColorTint shade;
-        if (ShadeOf(list.batches[i], width, height, &shade)) {
-            fold.folded[i] = true;
+        if (size_t quads = LeadingShades(list.batches[i], width, height, &shade)) {
+            fold.foldedQuads[i] = static_cast<uint32_t>(quads);
             fold.any = true;
             after = shade.Then(after);
         }

@@ -6,6 +6,7 @@
 // on top. Blending commutes with the map (the weights of source and destination add up to one),
 // so the picture is the same up to rounding.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -29,21 +30,21 @@ struct ColorTint {
 };
 
 struct ShadeFold {
-    // Per UI batch: whether it is a full-screen shade (folded, not drawn), and the tint that
-    // what it draws takes from the shades after it.
-    std::vector<bool> folded;
+    // Per UI batch: how many of its first quads are full-screen shades (folded, not drawn), and
+    // the tint that the rest of it takes from the shades after it.
+    std::vector<uint32_t> foldedQuads;
     std::vector<ColorTint> tint;
     ColorTint scene;  // the tint of the clear colour and the scene: every shade's
     bool any = false;
 };
 
 // The shades of `list` on a screen of `width` x `height` pixels, into `out` (its storage is
-// reused). A shade is a batch without a texture and without a clip narrower than the screen,
-// made only of quads of one colour each (two triangles sharing a diagonal) that cover the whole
-// screen.
+// reused). Shades are the first quads of a batch without a texture and without a clip narrower
+// than the screen: quads of one colour each (two triangles sharing a diagonal) that cover the
+// whole screen. What the batch draws after them (a pop-up's own panel) is drawn as usual.
 void FoldScreenShades(const DrawList2D& list, int width, int height, ShadeFold& out);
 
-// The tint of `batch` when it is such a shade (its quads in drawing order), or nothing.
-bool ShadeOf(const UiBatch& batch, int width, int height, ColorTint* tint);
+// How many of `batch`'s first quads are such shades, and their tint (in drawing order).
+size_t LeadingShades(const UiBatch& batch, int width, int height, ColorTint* tint);
 
 }  // namespace platform

@@ -231,7 +231,16 @@ TEST_F(GlPictureTest, FullScreenShadesDimWhatIsUnderThem) {
     RenderPipeline::Current().AddOverlay([&](DrawList2D& list) {
         list.batches.push_back(UiQuad(0, 0, 10, 10, under));
         list.batches.push_back(UiQuad(-5, -5, WIDTH + 5, HEIGHT + 5, black));
-        list.batches.push_back(UiQuad(0, 0, WIDTH, HEIGHT, blue));
+        // The second shade and a pop-up's panel over it, in one batch.
+        UiBatch shadeAndPanel = UiQuad(0, 0, WIDTH, HEIGHT, blue);
+        UiBatch panel = UiQuad(80, 0, 90, 10, Color32(255, 255, 255, 255));
+        for (uint32_t& i : panel.indices)
+            i += 4;
+        shadeAndPanel.vertices.insert(shadeAndPanel.vertices.end(), panel.vertices.begin(),
+                                      panel.vertices.end());
+        shadeAndPanel.indices.insert(shadeAndPanel.indices.end(), panel.indices.begin(),
+                                     panel.indices.end());
+        list.batches.push_back(std::move(shadeAndPanel));
         list.batches.push_back(UiQuad(20, 0, 30, 10, over));
         UiBatch glyph = UiQuad(40, 0, 50, 10, Color32(255, 255, 255, 255));
         glyph.texture = coverage;
@@ -264,6 +273,7 @@ TEST_F(GlPictureTest, FullScreenShadesDimWhatIsUnderThem) {
          dim(Color(0.1f, 0.7f, 0.3f))},
         {"UI under the shades", {5, 5}, dim(Color(under))},
         {"UI over the shades", {25, 5}, Color(over)},
+        {"a panel in the batch of a shade, after it", {85, 5}, Color::white()},
         {"glyph coverage over the shades", {45, 5}, halfCoverage},
     };
     for (const Probe& p : probes) {

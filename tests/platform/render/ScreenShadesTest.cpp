@@ -33,7 +33,7 @@ void ExpectNear(Color got, Color want, const char* what) {
     EXPECT_NEAR(got.b, want.b, 1e-5f) << what;
 }
 
-TEST(ScreenShades, OnlyPlainQuadsOverTheWholeScreenAreShades) {
+TEST(ScreenShades, OnlyPlainQuadsOverTheWholeScreenAtTheStartOfABatchAreShades) {
     const Color32 dim(0, 0, 0, 140);
     UiBatch textured = Screen(dim);
     textured.texture = std::make_shared<Texture2D>(1, 1);
@@ -54,30 +54,41 @@ TEST(ScreenShades, OnlyPlainQuadsOverTheWholeScreenAreShades) {
     acrossQuads.indices = {0, 1, 6, 2, 3, 0, 4, 5, 6, 6, 7, 4};
     UiBatch shortIndices = Screen(dim);
     shortIndices.indices.pop_back();
+    // A pop-up's shade and its panel, of one plain colour each, in one batch.
+    auto append = [](UiBatch to, const UiBatch& more) {
+        const auto base = static_cast<uint32_t>(to.vertices.size());
+        to.vertices.insert(to.vertices.end(), more.vertices.begin(), more.vertices.end());
+        for (uint32_t i : more.indices)
+            to.indices.push_back(base + i);
+        return to;
+    };
+    const UiBatch panel = Quad(20, 40, 80, 160, Color32(250, 240, 220, 255));
 
     struct Case {
         const char* what;
         UiBatch batch;
-        bool shade;
+        size_t shades;
     };
     const Case cases[] = {
-        {"a quad over the screen", Screen(dim), true},
-        {"a quad larger than the screen", Quad(-10, -10, W + 10, H + 10, dim), true},
-        {"an opaque quad over the screen", Screen(Color32(10, 20, 30, 255)), true},
-        {"two quads over the screen", twice, true},
-        {"a clip around the whole screen", clippedToTheScreen, true},
-        {"one pixel short of the top", Quad(0, 0, W, H - 1, dim), false},
-        {"a textured quad", textured, false},
-        {"a clip inside the screen", clipped, false},
-        {"corners of two colours", twoColours, false},
-        {"triangles that leave a gap", gap, false},
-        {"a vertex off the corners", notACorner, false},
-        {"a triangle across two quads", acrossQuads, false},
-        {"indices that do not make whole quads", shortIndices, false},
-        {"nothing", UiBatch{}, false},
+        {"a quad over the screen", Screen(dim), 1},
+        {"a quad larger than the screen", Quad(-10, -10, W + 10, H + 10, dim), 1},
+        {"an opaque quad over the screen", Screen(Color32(10, 20, 30, 255)), 1},
+        {"two quads over the screen", twice, 2},
+        {"a shade, then a panel", append(Screen(dim), panel), 1},
+        {"a panel, then a shade", append(panel, Screen(dim)), 0},
+        {"a clip around the whole screen", clippedToTheScreen, 1},
+        {"one pixel short of the top", Quad(0, 0, W, H - 1, dim), 0},
+        {"a textured quad", textured, 0},
+        {"a clip inside the screen", clipped, 0},
+        {"corners of two colours", twoColours, 0},
+        {"triangles that leave a gap", gap, 0},
+        {"a vertex off the corners", notACorner, 0},
+        {"a triangle across two quads", acrossQuads, 0},
+        {"indices that do not make a whole quad", shortIndices, 0},
+        {"nothing", UiBatch{}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShadeOf(c.batch, W, H, nullptr), c.shade) << c.what;
+        EXPECT_EQ(LeadingShades(c.batch, W, H, nullptr), c.shades) << c.what;
 }
 
 TEST(ScreenShades, EachBatchTakesTheShadesAfterIt) {
@@ -98,7 +109,7 @@ TEST(ScreenShades, EachBatchTakesTheShadesAfterIt) {
     fold.tint.assign(9, ColorTint{});  // storage left from another frame is reused
     FoldScreenShades(list, W, H, fold);
     ASSERT_TRUE(fold.any);
-    EXPECT_EQ(fold.folded, (std::vector<bool>{false, true, false, true, false, false}));
+    EXPECT_EQ(fold.foldedQuads, (std::vector<uint32_t>{0, 2, 0, 1, 0, 0}));
     ASSERT_EQ(fold.tint.size(), 6u);
 
     const Color samples[] = {Color(0.2f, 0.4f, 0.6f), Color::white(), Color::black()};

@@ -607,10 +607,15 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
                    GL_STREAM_DRAW);
     for (size_t i = 0; i < frame.ui.batches.size(); ++i) {
         const UiBatch& b = frame.ui.batches[i];
-        // A folded shade is drawn by what it covers; under an opaque one nothing shows.
+        // Folded shades are drawn by what they cover: the batch draws what comes after them.
+        // Under an opaque shade nothing shows.
         const ColorTint& tint = shades_.tint[i];
-        if (uiRanges_[i].second == 0 || shades_.folded[i] || tint.scale == 0)
+        const size_t folded = shades_.foldedQuads[i] * size_t{6};
+        auto [first, count] = uiRanges_[i];
+        if (count <= folded || tint.scale == 0)
             continue;
+        first += folded;
+        count -= folded;
         if (b.clip.width > 0) {
             gl_.Enable(GL_SCISSOR_TEST);
             gl_.Scissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
@@ -640,8 +645,8 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
         }
         // Blending an opaque batch gives its own colours: it is drawn without, which the
         // software rasteriser does at a fraction of the cost.
-        for (size_t v = 0; opaque && v < b.vertices.size(); ++v)
-            opaque = b.vertices[v].color.a == 255;
+        for (size_t k = folded; opaque && k < b.indices.size(); ++k)
+            opaque = b.indices[k] >= b.vertices.size() || b.vertices[b.indices[k]].color.a == 255;
         if (opaque == blending) {
             blending = !opaque;
             if (blending)
@@ -649,8 +654,8 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
             else
                 gl_.Disable(GL_BLEND);
         }
-        gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(uiRanges_[i].second), GL_UNSIGNED_INT,
-                         Offset(uiRanges_[i].first * sizeof(uint32_t)));
+        gl_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                         Offset(first * sizeof(uint32_t)));
     }
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.Disable(GL_BLEND);
