@@ -129,6 +129,13 @@ bool VoxelGridRenderer::WallsIn(const MeshRenderer& renderer, Vector3 eye) {
     }
     if (sides == 0)
         return false;
+    // Most renderers stand well away: their origin is not even in the grid's box.
+    Vector3 at = toGrid.MultiplyPoint3x4(renderer.transform()->position());
+    for (int k = 0; k < 3; ++k) {
+        float a = (at[k] - latticeOrigin_[k]) / latticeCell_[k];
+        if (!(a >= 0 && a <= size[k]))
+            return false;
+    }
     // The renderer's box in grid space, through its eight corners.
     const Bounds& local = renderer.localBounds();
     const Matrix4x4 meshToGrid = toGrid * renderer.transform()->localToWorldMatrix();
