@@ -18,7 +18,7 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 Bounds MeshRenderer::bounds() const {
     if (!mesh_ || mesh_->vertices.empty())
         return {transform()->position(), Vector3::zero()};
-    Bounds local = mesh_->bounds();
+    const Bounds& local = localBounds();
     const Matrix4x4& m = transform()->localToWorldMatrix();
     Vector3 centre = m.MultiplyPoint3x4(local.center);
     // Each world axis gets the local extents through the absolute rotation-and-scale part.

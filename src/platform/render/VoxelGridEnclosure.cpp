@@ -8,55 +8,39 @@
 namespace platform {
 namespace {
 
-constexpr float SLACK = 1e-3f;  // of a cell: placements that meet up to rounding
+constexpr float SLACK = 1e-3f;  // placements that meet up to rounding
 
-bool Near(float a, float b, float scale) {
-    return std::fabs(a - b) <= SLACK * scale;
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= SLACK;
 }
 
 }  // namespace
 
-// The lattice, from the first shown member's box, checked against every other.
-void VoxelGridRenderer::FindLattice() {
-    latticeAt_ = rebuilds_;
-    lattice_ = false;
-    bool first = true;
+// Whether every shown member fills its cell's unit box (up to rounding); with none shown,
+// nothing is walled in.
+void VoxelGridRenderer::CheckFilled() {
+    filledAt_ = rebuilds_;
+    filled_ = false;
     size_t index = 0;
+    bool any = false;
     for (int x = 0; x < sizeX_; ++x) {
         for (int y = 0; y < sizeY_; ++y) {
             for (int z = 0; z < sizeZ_; ++z, ++index) {
                 if (!shown_[index])
                     continue;
                 const Cell& cell = cells_[index];
-                Vector3 lo{INFINITY, INFINITY, INFINITY}, hi = -lo;
-                for (const Piece& piece : shapes_[cell.shape].pieces) {
-                    if (piece.positions.empty())
-                        continue;
-                    lo = Vector3::Min(lo, piece.lo);
-                    hi = Vector3::Max(hi, piece.hi);
-                }
-                if (!(lo.x <= hi.x))
-                    return;  // a member with nothing to draw fills nothing
-                lo = lo + cell.offset;
-                hi = hi + cell.offset;
-                const Vector3 at{float(x), float(y), float(z)};
-                if (first) {
-                    latticeCell_ = hi - lo;
-                    if (!(latticeCell_.x > 0 && latticeCell_.y > 0 && latticeCell_.z > 0))
-                        return;
-                    latticeOrigin_ = lo - Vector3::Scale(at, latticeCell_);
-                    first = false;
-                }
+                const Shape& shape = shapes_[cell.shape];
+                const Vector3 lo = shape.lo + cell.offset, hi = shape.hi + cell.offset;
+                const float at[3] = {float(x), float(y), float(z)};
                 for (int k = 0; k < 3; ++k) {
-                    float want = latticeOrigin_[k] + at[k] * latticeCell_[k];
-                    if (!Near(lo[k], want, latticeCell_[k]) ||
-                        !Near(hi[k], want + latticeCell_[k], latticeCell_[k]))
+                    if (!Near(lo[k], at[k]) || !Near(hi[k], at[k] + 1))
                         return;
                 }
+                any = true;
             }
         }
     }
-    lattice_ = !first;  // with no member shown, nothing is walled in
+    filled_ = any;
 }
 
 // The empty cells that light from the grid's `sides` (bits -x, +x, -y, +y, -z, +z) reaches
@@ -108,9 +92,9 @@ bool VoxelGridRenderer::WallsIn(const MeshRenderer& renderer, Vector3 eye) {
     if (renderer.grid() || !renderer.mesh() || members_ == 0)
         return false;
     parts();  // brings the members' faces, and so rebuilds_, up to date
-    if (latticeAt_ != rebuilds_)
-        FindLattice();
-    if (!lattice_)
+    if (filledAt_ != rebuilds_)
+        CheckFilled();
+    if (!filled_)
         return false;
     const int size[3] = {sizeX_, sizeY_, sizeZ_};
     const Matrix4x4& toGrid = transform()->worldToLocalMatrix();
@@ -119,12 +103,11 @@ bool VoxelGridRenderer::WallsIn(const MeshRenderer& renderer, Vector3 eye) {
     Vector3 e = toGrid.MultiplyPoint3x4(eye);
     unsigned sides = 0;
     for (int k = 0; k < 3; ++k) {
-        float a = (e[k] - latticeOrigin_[k]) / latticeCell_[k];
-        if (a < 0)
+        if (e[k] < 0)
             sides |= 1u << (k * 2);
-        else if (a > size[k])
+        else if (e[k] > size[k])
             sides |= 2u << (k * 2);
-        else if (!(a >= 0))
+        else if (!(e[k] >= 0))
             return false;  // not a number
     }
     if (sides == 0)
@@ -132,8 +115,7 @@ bool VoxelGridRenderer::WallsIn(const MeshRenderer& renderer, Vector3 eye) {
     // Most renderers stand well away: their origin is not even in the grid's box.
     Vector3 at = toGrid.MultiplyPoint3x4(renderer.transform()->position());
     for (int k = 0; k < 3; ++k) {
-        float a = (at[k] - latticeOrigin_[k]) / latticeCell_[k];
-        if (!(a >= 0 && a <= size[k]))
+        if (!(at[k] >= 0 && at[k] <= size[k]))
             return false;
     }
     // The renderer's box in grid space, through its eight corners.
@@ -151,12 +133,10 @@ bool VoxelGridRenderer::WallsIn(const MeshRenderer& renderer, Vector3 eye) {
     // Every cell it touches must be out of the light's reach.
     int from[3], to[3];
     for (int k = 0; k < 3; ++k) {
-        float a = (lo[k] - latticeOrigin_[k]) / latticeCell_[k],
-              b = (hi[k] - latticeOrigin_[k]) / latticeCell_[k];
-        if (!(a >= 0) || !(b <= size[k]))
+        if (!(lo[k] >= 0) || !(hi[k] <= size[k]))
             return false;  // reaches outside the grid (or is not a number)
-        from[k] = static_cast<int>(std::floor(a));
-        to[k] = std::min(static_cast<int>(std::floor(b)), size[k] - 1);
+        from[k] = static_cast<int>(std::floor(lo[k]));
+        to[k] = std::min(static_cast<int>(std::floor(hi[k])), size[k] - 1);
     }
     if (reachableAt_ != rebuilds_ || reachableSides_ != sides)
         FindReachable(sides);

@@ -349,6 +349,8 @@ uint16_t VoxelGridRenderer::ShapeFor(const std::shared_ptr<Mesh>& mesh, const Ma
         }
         if (side != ALWAYS)
             shape.units[side] = UnitFaceOf(piece, side);
+        shape.lo = Vector3::Min(shape.lo, piece.lo);
+        shape.hi = Vector3::Max(shape.hi, piece.hi);
     }
     shapes_.push_back(std::move(shape));
     return static_cast<uint16_t>(shapes_.size() - 1);

@@ -15,6 +15,7 @@
 // plane that look the same (same part and tint, texture coordinates that carry on from cell to
 // cell) into larger rectangles, so a flat wall of stone costs a few triangles. A member's mesh,
 // material and placement are read when it joins; Add it again after changing them.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -66,7 +67,7 @@ class VoxelGridRenderer : public Component {
     // renderer's mesh box lies wholly in cells that are shown members or empty cells that no
     // path of empty cells (through their sides) joins to a side of the box the eye looks at.
     // The pipeline leaves such renderers out (the treasure inside a whole stone cube). Only when
-    // the shown members sit on one lattice of cells, each filling its cell's box; else false.
+    // every shown member fills its cell's unit box; else false.
     bool WallsIn(const MeshRenderer& renderer, Vector3 eye);
 
   protected:
@@ -82,7 +83,7 @@ class VoxelGridRenderer : public Component {
     void Gone(MeshRenderer* renderer);
     void Release(size_t cell);
     void Rebuild();
-    void FindLattice();
+    void CheckFilled();
     void FindReachable(unsigned sides);
 
     // A member mesh as it sits in the grid (rotated and scaled, not moved), cut into the
@@ -111,6 +112,8 @@ class VoxelGridRenderer : public Component {
         uint32_t vertexCount[7] = {};
         uint32_t indexCount[7] = {};
         UnitFace units[6];
+        // Around every piece (lo > hi when the shape draws nothing).
+        Vector3 lo{INFINITY, INFINITY, INFINITY}, hi{-INFINITY, -INFINITY, -INFINITY};
     };
     struct Cell {
         Ref<MeshRenderer> renderer;
@@ -173,12 +176,11 @@ class VoxelGridRenderer : public Component {
     };
     std::vector<Point> points_;
     int members_ = 0;
-    // What WallsIn knows: the lattice (cell (0, 0, 0)'s low corner and a cell's size in grid
-    // space) when the shown members agree on one, as of rebuild `latticeAt_`; per cell, whether
-    // empty cells lead from it to the sides `reachableSides_`, as of rebuild `reachableAt_`.
-    int latticeAt_ = -1, reachableAt_ = -1;
-    bool lattice_ = false;
-    Vector3 latticeOrigin_, latticeCell_;
+    // What WallsIn knows: whether every shown member fills its cell, as of rebuild `filledAt_`;
+    // per cell, whether empty cells lead from it to the sides `reachableSides_`, as of rebuild
+    // `reachableAt_`.
+    int filledAt_ = -1, reachableAt_ = -1;
+    bool filled_ = false;
     unsigned reachableSides_ = 0;
     std::vector<uint8_t> reachable_;
     std::vector<size_t> reachTodo_;
