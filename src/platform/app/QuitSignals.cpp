@@ -11,7 +11,7 @@ extern "C" void OnQuitSignal(int signal) {
 
 QuitSignals::QuitSignals() {
     quitSignal = 0;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = &OnQuitSignal;
     sigemptyset(&action.sa_mask);
     // Once answered the handler is the default again: a second signal ends a program that no

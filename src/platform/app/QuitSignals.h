@@ -19,8 +19,8 @@ class QuitSignals {
     bool received() const;
 
   private:
-    struct sigaction previousTerm_{};
-    struct sigaction previousInt_{};
+    struct sigaction previousTerm_ {};
+    struct sigaction previousInt_ {};
 };
 
 }  // namespace platform

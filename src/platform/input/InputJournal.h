@@ -32,9 +32,9 @@ namespace platform {
 struct JournalEntry {
     double time = 0.0;
     InputEvent event;
-    std::string tapPath;  // a named tap: the object whose centre is tapped
+    std::string tapPath;      // a named tap: the object whose centre is tapped
     bool tapIfShown = false;  // "tap?": left out when the object does not show
-    int line = 0;         // the journal line it came from
+    int line = 0;             // the journal line it came from
 };
 
 struct JournalParseResult {

@@ -107,8 +107,8 @@ TEST_F(ResourcesTest, UnusedPicturesAreKeptOnlyUpToTheBudget) {
     held.clear();
     Resources::LoadTexture("Palettes/palette");  // a load trims what nobody holds
     EXPECT_LE(Resources::CachedTextureBytes(), Resources::TEXTURE_CACHE_BYTES);
-    EXPECT_FALSE(first.expired());   // kept: used last
-    EXPECT_TRUE(second.expired());   // gone: the longest unused
+    EXPECT_FALSE(first.expired());                        // kept: used last
+    EXPECT_TRUE(second.expired());                        // gone: the longest unused
     ASSERT_NE(Resources::LoadTexture(name(1)), nullptr);  // loaded again when asked
     EXPECT_LE(Resources::CachedTextureBytes(), Resources::TEXTURE_CACHE_BYTES + SIDE * SIDE * 4);
 }
