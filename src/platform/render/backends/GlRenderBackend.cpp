@@ -102,20 +102,21 @@ void main() {
 }
 )";
 
-// Like the mesh shader, in two forms: plain-coloured panels and shades (often the size of the
-// screen) fetch nothing.
+// Like the mesh shader, in forms: plain-coloured panels and shades (often the size of the screen)
+// fetch nothing; glyph atlases are coverage in red. The untinted plain and textured forms are
+// what the software rasteriser's 2D fast path recognises: keep them so.
 const char* UI_FRAGMENT_SHADER = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uAlphaTexture;
 uniform float uTintScale;
 uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
-    vec4 t = texture(uTexture, vUv);
-    fragColor = uAlphaTexture != 0 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
+#if defined(COVERAGE)
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#elif defined(TEXTURED)
+    fragColor = texture(uTexture, vUv) * vColor;
 #else
     fragColor = vColor;
 #endif
@@ -127,6 +128,10 @@ void main() {
 
 void* Offset(size_t bytes) {
     return reinterpret_cast<void*>(bytes);
+}
+
+bool Textured(const UiBatch& b) {
+    return b.texture && b.texture->width() > 0 && b.texture->height() > 0;
 }
 
 }  // namespace
@@ -164,15 +169,20 @@ bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
     const std::vector<const char*> meshUniforms = {
         "uViewProjection", "uTexture",        "uLit",       "uAmbient",
         "uLightColor",     "uLightDirection", "uTintScale", "uTintAdd"};
-    const std::vector<const char*> uiUniforms = {"uScreen", "uTexture", "uAlphaTexture",
-                                                 "uTintScale", "uTintAdd"};
-    // Index: 1 textured, 2 tinted.
-    const char* defines[4] = {"", "#define TEXTURED\n", "#define TINTED\n",
-                              "#define TEXTURED\n#define TINTED\n"};
-    for (int i = 0; i < 4; ++i) {
-        if (!BuildProgram(meshPrograms_[i], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER, defines[i],
-                          meshUniforms, error) ||
-            !BuildProgram(uiPrograms_[i], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, defines[i],
+    const std::vector<const char*> uiUniforms = {"uScreen", "uTexture", "uTintScale", "uTintAdd"};
+    // Mesh programs: 1 textured, 2 tinted. UI programs: a UiKind, 3 tinted.
+    const char* meshDefines[4] = {"", "#define TEXTURED\n", "#define TINTED\n",
+                                  "#define TEXTURED\n#define TINTED\n"};
+    const char* uiDefines[6] = {"",
+                                "#define TEXTURED\n",
+                                "#define COVERAGE\n",
+                                "#define TINTED\n",
+                                "#define TEXTURED\n#define TINTED\n",
+                                "#define COVERAGE\n#define TINTED\n"};
+    for (int i = 0; i < 6; ++i) {
+        if ((i < 4 && !BuildProgram(meshPrograms_[i], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER,
+                                    meshDefines[i], meshUniforms, error)) ||
+            !BuildProgram(uiPrograms_[i], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, uiDefines[i],
                           uiUniforms, error))
             return false;
     }
@@ -197,8 +207,9 @@ bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
     gl_.BindVertexArray(0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
-    gl_.GenTextures(1, &whiteTexture_);
-    gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
+    gl_.GenTextures(1, &white_.id);
+    white_.opaque = true;
+    gl_.BindTexture(GL_TEXTURE_2D, white_.id);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
@@ -221,14 +232,15 @@ GlRenderBackend::~GlRenderBackend() {
     }
     for (auto& [key, t] : textures_)
         gl_.DeleteTextures(1, &t.id);
-    gl_.DeleteTextures(1, &whiteTexture_);
+    gl_.DeleteTextures(1, &white_.id);
     gl_.DeleteBuffers(1, &instanceBuffer_);
     gl_.DeleteVertexArrays(1, &uiVao_);
     gl_.DeleteBuffers(1, &uiVbo_);
     gl_.DeleteBuffers(1, &uiIbo_);
     if (fbo_) {
         gl_.DeleteFramebuffers(1, &fbo_);
-        gl_.DeleteRenderbuffers(1, &colorBuffer_);
+        gl_.DeleteFramebuffers(1, &uiFbo_);
+        gl_.DeleteTextures(1, &colorTexture_);
         gl_.DeleteRenderbuffers(1, &depthBuffer_);
     }
     for (Program& p : meshPrograms_) {
@@ -299,18 +311,24 @@ void GlRenderBackend::EnsureTarget(int width, int height) {
         return;
     if (!fbo_) {
         gl_.GenFramebuffers(1, &fbo_);
-        gl_.GenRenderbuffers(1, &colorBuffer_);
+        gl_.GenFramebuffers(1, &uiFbo_);
+        gl_.GenTextures(1, &colorTexture_);
         gl_.GenRenderbuffers(1, &depthBuffer_);
     }
-    gl_.BindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // An unsized internal format with blue-first data makes the driver store it blue first.
+    gl_.BindTexture(GL_TEXTURE_2D, colorTexture_);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     gl_.BindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, uiFbo_);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
+    const bool uiComplete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                colorBuffer_);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
     gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-    if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    if (!uiComplete || gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("renderer: the frame buffer of " + std::to_string(width) + " x " +
                    std::to_string(height) + " is incomplete");
     targetWidth_ = width;
@@ -379,17 +397,18 @@ GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(const std::shared_ptr<Mesh>
 }
 
 // Binds the texture (uploading it first when it is new or changed).
-GLuint GlRenderBackend::TextureFor(const std::shared_ptr<Texture2D>& texture) {
+GlRenderBackend::TextureEntry& GlRenderBackend::TextureFor(
+    const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) {
-        gl_.BindTexture(GL_TEXTURE_2D, whiteTexture_);
-        return whiteTexture_;
+        gl_.BindTexture(GL_TEXTURE_2D, white_.id);
+        return white_;
     }
     TextureEntry& e = textures_[texture.get()];
     if (!e.id)
         gl_.GenTextures(1, &e.id);
     gl_.BindTexture(GL_TEXTURE_2D, e.id);
     if (e.version == texture->version() && e.owner.lock() == texture)
-        return e.id;
+        return e;
     GLint filter = texture->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint wrap = texture->wrapMode == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -397,14 +416,16 @@ GLuint GlRenderBackend::TextureFor(const std::shared_ptr<Texture2D>& texture) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Row 0 of a Texture2D is its bottom row, as GL's first row is.
+    // Row 0 of a Texture2D is its bottom row, as GL's first row is. Textures stay red first:
+    // the software rasteriser's 2D fast path would take blue-first ones, and it draws glyph
+    // batches wrong.
     const auto& pixels = texture->GetPixels32();
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, pixels.data());
     e.opaque = std::all_of(pixels.begin(), pixels.end(), [](Color32 c) { return c.a == 255; });
     e.version = texture->version();
     e.owner = texture;
-    return e.id;
+    return e;
 }
 
 void GlRenderBackend::ReleaseDeadResources() {
@@ -570,10 +591,17 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     uiVertices_.clear();
     uiIndices_.clear();
     uiRanges_.clear();
-    for (const UiBatch& b : frame.ui.batches) {
+    for (size_t i = 0; i < frame.ui.batches.size(); ++i) {
+        const UiBatch& b = frame.ui.batches[i];
         uint32_t base = static_cast<uint32_t>(uiVertices_.size());
         size_t first = uiIndices_.size();
         uiVertices_.insert(uiVertices_.end(), b.vertices.begin(), b.vertices.end());
+        // A plain batch's colour is its vertices' (interpolated), so a tint, being affine, can
+        // go into them and leave the plain program untinted.
+        if (!Textured(b) && !shades_.tint[i].identity()) {
+            for (size_t k = base; k < uiVertices_.size(); ++k)
+                uiVertices_[k].color = shades_.tint[i].Apply(uiVertices_[k].color);
+        }
         for (uint32_t i : b.indices) {
             if (i < b.vertices.size())
                 uiIndices_.push_back(base + i);
@@ -583,19 +611,20 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         const Program& p = uiPrograms_[i];
-        if (i >= 2 && !shades_.any)
+        if (i >= 3 && !shades_.any)
             break;
         gl_.UseProgram(p.id);
         gl_.Uniform2f(p["uScreen"], static_cast<float>(frame.width),
                       static_cast<float>(frame.height));
         gl_.Uniform1i(p["uTexture"], 0);
     }
-    // The tint each tinted program holds, as last set.
-    const ColorTint* tints[2] = {nullptr, nullptr};
-    const Program* program = &uiPrograms_[shades_.any ? 3 : 1];
+    // The tint each textured tinted program holds, as last set.
+    const ColorTint* held[2] = {nullptr, nullptr};
+    const Program* program = &uiPrograms_[shades_.any ? 4 : 1];
     bool blending = true;
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, uiFbo_);
     gl_.Enable(GL_BLEND);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindVertexArray(uiVao_);
@@ -623,25 +652,25 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
         } else {
             gl_.Disable(GL_SCISSOR_TEST);
         }
-        bool textured = b.texture && b.texture->width() > 0 && b.texture->height() > 0;
-        const bool tinted = !tint.identity();
-        const Program* wanted = &uiPrograms_[(textured ? 1 : 0) + (tinted ? 2 : 0)];
+        const bool textured = Textured(b);
+        const bool tinted = textured && !tint.identity();  // plain ones are tinted already
+        const int kind = !textured ? 0 : b.alphaTexture ? 2 : 1;
+        const Program* wanted = &uiPrograms_[kind + (tinted ? 3 : 0)];
         if (wanted != program) {
             program = wanted;
             gl_.UseProgram(program->id);
         }
         if (tinted) {
-            const ColorTint*& held = tints[textured ? 1 : 0];
-            if (!held || std::memcmp(held, &tint, sizeof tint) != 0) {
+            const ColorTint*& last = held[kind - 1];
+            if (!last || std::memcmp(last, &tint, sizeof tint) != 0) {
                 SetTint(*program, tint);
-                held = &tint;
+                last = &tint;
             }
         }
         bool opaque = true;
         if (textured) {
-            TextureFor(b.texture);
-            gl_.Uniform1i((*program)["uAlphaTexture"], b.alphaTexture ? 1 : 0);
-            opaque = !b.alphaTexture && textures_[b.texture.get()].opaque;
+            const bool opaqueTexture = TextureFor(b.texture).opaque;
+            opaque = opaqueTexture && !b.alphaTexture;
         }
         // Blending an opaque batch gives its own colours: it is drawn without, which the
         // software rasteriser does at a fraction of the cost.
@@ -660,6 +689,7 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.Disable(GL_BLEND);
     gl_.BindVertexArray(0);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void GlRenderBackend::SetTint(const Program& program, const ColorTint& tint) {

@@ -2,6 +2,12 @@
 // The OpenGL 3.3 core backend. It draws each frame into a framebuffer of its own (so the last
 // frame can be read back at any time) and copies it to the context's default framebuffer.
 // Meshes and textures are uploaded on first use and again when their version changes.
+//
+// The frame's colour is a texture stored blue first, and the UI is drawn through a second
+// framebuffer that has the colour and no depth: that is the target the software rasteriser
+// draws flat 2D work into on its fast path. That path takes only the plain shader forms (a
+// colour, a texture times a colour), so plain batches under a folded shade take the tint in
+// their vertex colours rather than in a tinted shader.
 #ifndef RUBBLEX_INSIDE_platform_render
 #error "platform/render/backends is the render module's own; use platform/render/Render.h"
 #endif
@@ -57,7 +63,8 @@ class GlRenderBackend : public RenderBackend {
                       std::string* error);
     void EnsureTarget(int width, int height);
     MeshEntry* MeshFor(const std::shared_ptr<Mesh>& mesh);
-    GLuint TextureFor(const std::shared_ptr<Texture2D>& texture);
+    // Binds the texture (uploading it first when it is new or changed).
+    TextureEntry& TextureFor(const std::shared_ptr<Texture2D>& texture);
     void DrawScene(const RenderFrame& frame);
     void DrawUi(const RenderFrame& frame);
     void SetTint(const Program& program, const ColorTint& tint);
@@ -67,14 +74,15 @@ class GlRenderBackend : public RenderBackend {
     bool present_ = true;
     // Plain colour, textured, and both again tinted by full-screen shades.
     Program meshPrograms_[4];
-    Program uiPrograms_[4];
+    // Plain colour, textured, glyphs (coverage in red), and the three again tinted.
+    Program uiPrograms_[6];
     GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
-    GLuint whiteTexture_ = 0;
-    GLuint fbo_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
+    GLuint fbo_ = 0, uiFbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::unordered_map<const Texture2D*, TextureEntry> textures_;
+    TextureEntry white_;  // bound for a missing or empty texture
     std::vector<UiVertex> uiVertices_;
     std::vector<uint32_t> uiIndices_;
     std::vector<std::pair<size_t, size_t>> uiRanges_;  // per UI batch: first index, count
