@@ -417,8 +417,8 @@ GlRenderBackend::TextureEntry& GlRenderBackend::TextureFor(
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 of a Texture2D is its bottom row, as GL's first row is. Textures stay red first:
-    // the software rasteriser's 2D fast path would take blue-first ones, and it draws glyph
-    // batches wrong.
+    // the software rasteriser's 2D fast path would take blue-first ones, and it gets their alpha
+    // wrong (glyphs vanish; a texture made clear still covers).
     const auto& pixels = texture->GetPixels32();
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, pixels.data());
