@@ -19,7 +19,9 @@ struct ColorTint {
     float scale = 1.0f;
     float add[3] = {0, 0, 0};
 
-    bool identity() const { return scale == 1.0f && add[0] == 0 && add[1] == 0 && add[2] == 0; }
+    bool identity() const { return scale == 1.0f && !adds(); }
+    bool adds() const { return add[0] != 0 || add[1] != 0 || add[2] != 0; }
+    ColorTint ScaleOnly() const { return {scale, {0, 0, 0}}; }
     Color Apply(Color c) const {
         return {c.r * scale + add[0], c.g * scale + add[1], c.b * scale + add[2], c.a};
     }

@@ -224,12 +224,24 @@ TEST_F(GlPictureTest, FullScreenShadesDimWhatIsUnderThem) {
     auto glass = Unlit(Color(0, 1, 0, 0.5f));
     glass->transparent(true);
     Quad({0.8f, -0.8f, 5}, glass);
+    // Under a texture the tint is split: its scale in the colour, its add after the fetch.
+    auto texel = std::make_shared<Texture2D>(1, 1, Color32(128, 255, 64, 255));
+    auto textured = Unlit(Color(1, 0.5f, 1));
+    textured->mainTexture(texel);
+    Quad({-0.8f, 0.8f, 5}, textured);
     const Color32 black(0, 0, 0, 140), blue(0, 0, 255, 85);
     const Color32 under(255, 128, 0, 255), over(255, 255, 0, 255);
     bool opaqueShade = false;
     auto coverage = std::make_shared<Texture2D>(1, 1, Color32(128, 0, 0, 0));
     RenderPipeline::Current().AddOverlay([&](DrawList2D& list) {
         list.batches.push_back(UiQuad(0, 0, 10, 10, under));
+        UiBatch glyphUnder = UiQuad(10, 0, 20, 10, Color32(0, 255, 0, 255));
+        glyphUnder.texture = coverage;
+        glyphUnder.alphaTexture = true;
+        list.batches.push_back(std::move(glyphUnder));
+        UiBatch texturedUnder = UiQuad(30, 0, 40, 10, Color32(255, 255, 128, 255));
+        texturedUnder.texture = texel;
+        list.batches.push_back(std::move(texturedUnder));
         list.batches.push_back(UiQuad(-5, -5, WIDTH + 5, HEIGHT + 5, black));
         // The second shade and a pop-up's panel over it, in one batch.
         UiBatch shadeAndPanel = UiQuad(0, 0, WIDTH, HEIGHT, blue);
@@ -271,7 +283,12 @@ TEST_F(GlPictureTest, FullScreenShadesDimWhatIsUnderThem) {
         {"an unlit quad", PixelOf({0.8f, 0.8f, 5}), dim(Color::red())},
         {"half-transparent green over the clear colour", PixelOf({0.6f, -0.95f, 5}),
          dim(Color(0.1f, 0.7f, 0.3f))},
+        {"a textured quad", PixelOf({-0.8f, 0.8f, 5}), dim(Color(0.5f, 0.5f, 0.25f))},
         {"UI under the shades", {5, 5}, dim(Color(under))},
+        {"a glyph under the shades",
+         {15, 5},
+         dim(Color::green() * (128.0f / 255) + CLEAR * (127.0f / 255))},
+        {"a textured batch under the shades", {35, 5}, dim(Color(0.5f, 1, 0.125f))},
         {"UI over the shades", {25, 5}, Color(over)},
         {"a panel in the batch of a shade, after it", {85, 5}, Color::white()},
         {"glyph coverage over the shades", {45, 5}, halfCoverage},

@@ -45,6 +45,8 @@ uniform int uLit;
 uniform vec3 uAmbient;
 uniform vec3 uLightColor;
 uniform vec3 uLightDirection;
+uniform float uTintScale;
+uniform vec3 uTintAdd;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
@@ -60,20 +62,25 @@ void main() {
         n = normalize(n * sign(dot(a, cross(b, r))));
         c.rgb *= uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
     }
-    vColor = c;
+    // The full-screen shades' tint (see ScreenShades.h) is affine, so it goes into the colour
+    // here; under a texture only its scale can, and its add comes after the fetch.
+#ifdef TEXTURED
+    vColor = vec4(c.rgb * uTintScale, c.a);
+#else
+    vColor = vec4(c.rgb * uTintScale + uTintAdd, c.a);
+#endif
     vUv = aUv * iUvTransform.xy + iUvTransform.zw;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
-// The tinted forms carry the full-screen shades drawn over what they draw (uTintScale, uTintAdd:
-// see ScreenShades.h). They are separate programs because the software rasteriser has fast paths
-// for the plain forms that the extra arithmetic would lose.
+// The form that adds the tint's add after the texture is a program of its own: the software
+// rasteriser has fast paths for the plain forms that the extra arithmetic would lose. Shades are
+// mostly black, which add nothing.
 const char* MESH_FRAGMENT_SHADER = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform float uTintScale;
 uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
@@ -82,8 +89,8 @@ void main() {
 #else
     fragColor = vColor;
 #endif
-#ifdef TINTED
-    fragColor.rgb = fragColor.rgb * uTintScale + uTintAdd;
+#ifdef TINT_ADDS
+    fragColor.rgb += uTintAdd;
 #endif
 }
 )";
@@ -103,13 +110,14 @@ void main() {
 )";
 
 // Like the mesh shader, in forms: plain-coloured panels and shades (often the size of the screen)
-// fetch nothing; glyph atlases are coverage in red. The untinted plain and textured forms are
-// what the software rasteriser's 2D fast path recognises: keep them so.
+// fetch nothing; glyph atlases are coverage in red. The plain and textured forms are what the
+// software rasteriser's 2D fast path recognises: keep them so. A shade's tint goes into the
+// vertex colours (DrawUi), all of it where the colour is the vertices' own (plain and glyph
+// batches), its scale only under a texture, whose add then comes after the fetch.
 const char* UI_FRAGMENT_SHADER = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform float uTintScale;
 uniform vec3 uTintAdd;
 out vec4 fragColor;
 void main() {
@@ -120,8 +128,8 @@ void main() {
 #else
     fragColor = vColor;
 #endif
-#ifdef TINTED
-    fragColor.rgb = fragColor.rgb * uTintScale + uTintAdd;
+#ifdef TINT_ADDS
+    fragColor.rgb += uTintAdd;
 #endif
 }
 )";
@@ -169,18 +177,15 @@ bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
     const std::vector<const char*> meshUniforms = {
         "uViewProjection", "uTexture",        "uLit",       "uAmbient",
         "uLightColor",     "uLightDirection", "uTintScale", "uTintAdd"};
-    const std::vector<const char*> uiUniforms = {"uScreen", "uTexture", "uTintScale", "uTintAdd"};
-    // Mesh programs: 1 textured, 2 tinted. UI programs: a UiKind, 3 tinted.
-    const char* meshDefines[4] = {"", "#define TEXTURED\n", "#define TINTED\n",
-                                  "#define TEXTURED\n#define TINTED\n"};
-    const char* uiDefines[6] = {"",
-                                "#define TEXTURED\n",
-                                "#define COVERAGE\n",
-                                "#define TINTED\n",
-                                "#define TEXTURED\n#define TINTED\n",
-                                "#define COVERAGE\n#define TINTED\n"};
-    for (int i = 0; i < 6; ++i) {
-        if ((i < 4 && !BuildProgram(meshPrograms_[i], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER,
+    const std::vector<const char*> uiUniforms = {"uScreen", "uTexture", "uTintAdd"};
+    // Mesh programs: plain, textured, textured adding a tint. UI programs: plain, textured,
+    // glyphs, textured adding a tint.
+    const char* meshDefines[3] = {"", "#define TEXTURED\n",
+                                  "#define TEXTURED\n#define TINT_ADDS\n"};
+    const char* uiDefines[4] = {"", "#define TEXTURED\n", "#define COVERAGE\n",
+                                "#define TEXTURED\n#define TINT_ADDS\n"};
+    for (int i = 0; i < 4; ++i) {
+        if ((i < 3 && !BuildProgram(meshPrograms_[i], MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER,
                                     meshDefines[i], meshUniforms, error)) ||
             !BuildProgram(uiPrograms_[i], UI_VERTEX_SHADER, UI_FRAGMENT_SHADER, uiDefines[i],
                           uiUniforms, error))
@@ -517,21 +522,21 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     Color amb = frame.ambientLight;
     Color light = frame.hasLight ? frame.lightColor : Color::black();
     Vector3 dir = frame.lightDirection;
-    const bool tinted = !shades_.scene.identity();
-    Program* programs = &meshPrograms_[tinted ? 2 : 0];  // plain, textured
-    for (int i = 0; i < 2; ++i) {
-        const Program& p = programs[i];
-        gl_.UseProgram(p.id);
+    const ColorTint& tint = shades_.scene;
+    const Program* textured = &meshPrograms_[tint.adds() ? 2 : 1];
+    const Program* plain = &meshPrograms_[0];
+    for (const Program* p : {plain, textured}) {
+        gl_.UseProgram(p->id);
         // Our matrices are row-major: GL reads them transposed.
-        gl_.UniformMatrix4fv(p["uViewProjection"], 1, GL_TRUE, &frame.viewProjection.m[0][0]);
-        gl_.Uniform1i(p["uTexture"], 0);
-        gl_.Uniform3f(p["uAmbient"], amb.r, amb.g, amb.b);
-        gl_.Uniform3f(p["uLightColor"], light.r, light.g, light.b);
-        gl_.Uniform3f(p["uLightDirection"], dir.x, dir.y, dir.z);
-        if (tinted)
-            SetTint(p, shades_.scene);
+        gl_.UniformMatrix4fv((*p)["uViewProjection"], 1, GL_TRUE, &frame.viewProjection.m[0][0]);
+        gl_.Uniform1i((*p)["uTexture"], 0);
+        gl_.Uniform3f((*p)["uAmbient"], amb.r, amb.g, amb.b);
+        gl_.Uniform3f((*p)["uLightColor"], light.r, light.g, light.b);
+        gl_.Uniform3f((*p)["uLightDirection"], dir.x, dir.y, dir.z);
+        gl_.Uniform1f((*p)["uTintScale"], tint.scale);
+        gl_.Uniform3f((*p)["uTintAdd"], tint.add[0], tint.add[1], tint.add[2]);
     }
-    const Program* program = &programs[1];
+    const Program* program = textured;
     gl_.ActiveTexture(GL_TEXTURE0);
 
     gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -558,7 +563,7 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
         MeshEntry* mesh = MeshFor(batch.mesh);
         if (mesh->indexCount == 0)
             continue;
-        const Program* wanted = &programs[batch.texture ? 1 : 0];
+        const Program* wanted = batch.texture ? textured : plain;
         if (wanted != program) {
             program = wanted;
             gl_.UseProgram(program->id);
@@ -596,11 +601,13 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
         uint32_t base = static_cast<uint32_t>(uiVertices_.size());
         size_t first = uiIndices_.size();
         uiVertices_.insert(uiVertices_.end(), b.vertices.begin(), b.vertices.end());
-        // A plain batch's colour is its vertices' (interpolated), so a tint, being affine, can
-        // go into them and leave the plain program untinted.
-        if (!Textured(b) && !shades_.tint[i].identity()) {
+        // The tint under shades, in the colours (see the fragment shader): all of it where the
+        // colour is the vertices' own, its scale under a texture.
+        const ColorTint& tint = shades_.tint[i];
+        if (!tint.identity()) {
+            const ColorTint part = Textured(b) && !b.alphaTexture ? tint.ScaleOnly() : tint;
             for (size_t k = base; k < uiVertices_.size(); ++k)
-                uiVertices_[k].color = shades_.tint[i].Apply(uiVertices_[k].color);
+                uiVertices_[k].color = part.Apply(uiVertices_[k].color);
         }
         for (uint32_t i : b.indices) {
             if (i < b.vertices.size())
@@ -611,18 +618,18 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const Program& p = uiPrograms_[i];
-        if (i >= 3 && !shades_.any)
+        if (i == 3 && !shades_.any)
             break;
         gl_.UseProgram(p.id);
         gl_.Uniform2f(p["uScreen"], static_cast<float>(frame.width),
                       static_cast<float>(frame.height));
         gl_.Uniform1i(p["uTexture"], 0);
     }
-    // The tint each textured tinted program holds, as last set.
-    const ColorTint* held[2] = {nullptr, nullptr};
-    const Program* program = &uiPrograms_[shades_.any ? 4 : 1];
+    // The add the adding program holds, as last set.
+    const ColorTint* held = nullptr;
+    const Program* program = &uiPrograms_[shades_.any ? 3 : 1];
     bool blending = true;
     gl_.BindFramebuffer(GL_FRAMEBUFFER, uiFbo_);
     gl_.Enable(GL_BLEND);
@@ -653,19 +660,16 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
             gl_.Disable(GL_SCISSOR_TEST);
         }
         const bool textured = Textured(b);
-        const bool tinted = textured && !tint.identity();  // plain ones are tinted already
-        const int kind = !textured ? 0 : b.alphaTexture ? 2 : 1;
-        const Program* wanted = &uiPrograms_[kind + (tinted ? 3 : 0)];
+        const bool adds = textured && !b.alphaTexture && tint.adds();
+        const int form = !textured ? 0 : b.alphaTexture ? 2 : adds ? 3 : 1;
+        const Program* wanted = &uiPrograms_[form];
         if (wanted != program) {
             program = wanted;
             gl_.UseProgram(program->id);
         }
-        if (tinted) {
-            const ColorTint*& last = held[kind - 1];
-            if (!last || std::memcmp(last, &tint, sizeof tint) != 0) {
-                SetTint(*program, tint);
-                last = &tint;
-            }
+        if (adds && (!held || std::memcmp(held->add, tint.add, sizeof tint.add) != 0)) {
+            gl_.Uniform3f((*program)["uTintAdd"], tint.add[0], tint.add[1], tint.add[2]);
+            held = &tint;
         }
         bool opaque = true;
         if (textured) {
@@ -690,11 +694,6 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
     gl_.Disable(GL_BLEND);
     gl_.BindVertexArray(0);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
-}
-
-void GlRenderBackend::SetTint(const Program& program, const ColorTint& tint) {
-    gl_.Uniform1f(program["uTintScale"], tint.scale);
-    gl_.Uniform3f(program["uTintAdd"], tint.add[0], tint.add[1], tint.add[2]);
 }
 
 std::shared_ptr<Texture2D> GlRenderBackend::ReadPixels() {

@@ -6,8 +6,8 @@
 // The frame's colour is a texture stored blue first, and the UI is drawn through a second
 // framebuffer that has the colour and no depth: that is the target the software rasteriser
 // draws flat 2D work into on its fast path. That path takes only the plain shader forms (a
-// colour, a texture times a colour), so plain batches under a folded shade take the tint in
-// their vertex colours rather than in a tinted shader.
+// colour, a texture times a colour), so what is drawn under a folded shade takes the tint in its
+// colours rather than in a tinted shader.
 #ifndef RUBBLEX_INSIDE_platform_render
 #error "platform/render/backends is the render module's own; use platform/render/Render.h"
 #endif
@@ -67,15 +67,14 @@ class GlRenderBackend : public RenderBackend {
     TextureEntry& TextureFor(const std::shared_ptr<Texture2D>& texture);
     void DrawScene(const RenderFrame& frame);
     void DrawUi(const RenderFrame& frame);
-    void SetTint(const Program& program, const ColorTint& tint);
     void ReleaseDeadResources();
 
     GlApi gl_;
     bool present_ = true;
-    // Plain colour, textured, and both again tinted by full-screen shades.
-    Program meshPrograms_[4];
-    // Plain colour, textured, glyphs (coverage in red), and the three again tinted.
-    Program uiPrograms_[6];
+    // Plain colour, textured, and textured adding the shades' tint after the texture.
+    Program meshPrograms_[3];
+    // Plain colour, textured, glyphs (coverage in red), and textured adding the tint.
+    Program uiPrograms_[4];
     GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     GLuint fbo_ = 0, uiFbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
