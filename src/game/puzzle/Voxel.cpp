@@ -8,11 +8,11 @@ namespace game {
 
 void Voxel::ExplodeVoxel(const platform::RaycastHit& hit) {
     framework::RubblexAudioManager::PlayVoxelCrash();
-    if (hitEffect) {
+    if (hitEffect && *hitEffect) {
         // The bursts of every voxel share one particle system, so a blow makes no objects.
         platform::Vector3 normal =
             hit.normal.sqrMagnitude() > 0 ? hit.normal : platform::Vector3::back();
-        platform::ParticleBursts::Current().Play(hitEffect, transform()->position(), normal);
+        platform::ParticleBursts::Current().Play(*hitEffect, transform()->position(), normal);
     }
     platform::DestroyImmediate(gameObject());
 }

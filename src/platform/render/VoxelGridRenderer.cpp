@@ -177,8 +177,14 @@ void VoxelGridRenderer::LooksFor(Cell& cell, int x, int y, int z, const Material
         if (repeat)
             origin = {origin.x - std::floor(origin.x), origin.y - std::floor(origin.y)};
         look.origin = origin;
-        auto [it, added] = looks_.try_emplace(look, static_cast<uint32_t>(looks_.size() + 1));
-        cell.looks[side] = it->second;
+        // Neighbours added one after the other mostly look alike: the last look of each side
+        // is kept to skip the table.
+        LastLook& last = lastLooks_[side];
+        if (last.id == 0 || !(last.look == look)) {
+            auto [it, added] = looks_.try_emplace(look, static_cast<uint32_t>(looks_.size() + 1));
+            last = {look, it->second};
+        }
+        cell.looks[side] = last.id;
         cell.merges |= 1 << side;
     }
 }
@@ -195,6 +201,8 @@ void VoxelGridRenderer::size(int x, int y, int z) {
     cells_.assign(static_cast<size_t>(x) * y * z, Cell{});
     shown_.assign(cells_.size(), 0);
     looks_.clear();
+    for (LastLook& last : lastLooks_)
+        last.id = 0;
     dirty_ = true;
 }
 

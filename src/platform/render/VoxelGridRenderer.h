@@ -163,6 +163,11 @@ class VoxelGridRenderer : public Component {
     std::vector<Shape> shapes_;
     std::vector<Part> parts_;
     std::unordered_map<Look, uint32_t, LookHash> looks_;  // the looks handed out, ids from 1
+    struct LastLook {
+        Look look;
+        uint32_t id = 0;  // 0: none yet
+    };
+    LastLook lastLooks_[6];  // per side, the look last handed out
     // Rebuild's scratch: the open sides of each cell drawn as they are and those merged, vertex
     // and index counts per part, one plane's looks, the merged rectangles, which lattice points
     // are corners of one, and the rectangles' boundary points.

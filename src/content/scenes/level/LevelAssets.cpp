@@ -94,12 +94,13 @@ Template StoneBurstTemplate() {
 }
 
 Template StoneVoxelTemplate() {
-    return Template{"Voxel", [](GameObject& go) {
-                        go.tag(game::Tags::VOXEL);
-                        go.AddComponent<MeshRenderer>(StandingCube(), StoneMaterial());
-                        go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
-                        go.AddComponent<game::Voxel>()->hitEffect = StoneBurstTemplate();
-                    }};
+    return Template{
+        "Voxel", [burst = std::make_shared<const Template>(StoneBurstTemplate())](GameObject& go) {
+            go.tag(game::Tags::VOXEL);
+            go.AddComponent<MeshRenderer>(StandingCube(), StoneMaterial());
+            go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
+            go.AddComponent<game::Voxel>()->hitEffect = burst;
+        }};
 }
 
 Template SolutionExplosionTemplate() {

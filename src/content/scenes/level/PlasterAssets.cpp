@@ -73,12 +73,14 @@ std::shared_ptr<Material> PlasterHitMaterial() {
 }
 
 Template PlasterVoxelTemplate() {
-    return Template{"Voxel", [material = PaletteVoxelMaterial()](GameObject& go) {
-                        go.tag(game::Tags::VOXEL);
-                        go.AddComponent<MeshRenderer>(StandingCube(), material);
-                        go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
-                        go.AddComponent<game::Voxel>()->hitEffect = PlasterDustTemplate();
-                    }};
+    return Template{
+        "Voxel", [material = PaletteVoxelMaterial(),
+                  burst = std::make_shared<const Template>(PlasterDustTemplate())](GameObject& go) {
+            go.tag(game::Tags::VOXEL);
+            go.AddComponent<MeshRenderer>(StandingCube(), material);
+            go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
+            go.AddComponent<game::Voxel>()->hitEffect = burst;
+        }};
 }
 
 }  // namespace content
