@@ -85,30 +85,11 @@ void Engine::Step() {
     RunHooks(FramePhase::Input);
     RunHooks(FramePhase::BeforeUpdate);
     RunStarts();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        // The token outlives the component; the vector keeps it.
-        if (components_[i].noUpdate || !components_[i].life->alive)
-            continue;
-        Component* c = components_[i].component;
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) {
-            c->Update();  // may add components: the vector can move
-            if (components_[i].life->alive && c->noUpdate_)
-                components_[i].noUpdate = true;
-        }
-    }
+    CallEach(updaters_, &Component::noUpdate_, [](Component* c) { c->Update(); });
     RunHooks(FramePhase::AfterUpdate);
     RunRoutines(false);
     RunTimers();
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        if (components_[i].noLateUpdate || !components_[i].life->alive)
-            continue;
-        Component* c = components_[i].component;
-        if (c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) {
-            c->LateUpdate();
-            if (components_[i].life->alive && c->noLateUpdate_)
-                components_[i].noLateUpdate = true;
-        }
-    }
+    CallEach(lateUpdaters_, &Component::noLateUpdate_, [](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::AfterLateUpdate);
     RunHooks(FramePhase::Render);
     RunRoutines(true);
@@ -158,18 +139,25 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::RunStarts() {
-    std::vector<Entry> pending;
-    pending.swap(pendingStart_);
-    for (Entry& e : pending) {
-        if (!e.life->alive || e.component->started_)
+    // In place: what waits (inactive, mostly) stays where it is without being copied. A Start
+    // may add components; they wait for the next pass, after the others, in their order.
+    size_t kept = 0;
+    const size_t n = pendingStart_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = pendingStart_[i].component;
+        if (!pendingStart_[i].life->alive || c->started_)
             continue;
-        if (!e.component->awoken_ || !e.component->isActiveAndEnabled()) {
-            pendingStart_.push_back(e);
+        if (!c->awoken_ || !c->isActiveAndEnabled()) {
+            if (kept != i)
+                pendingStart_[kept] = std::move(pendingStart_[i]);
+            ++kept;
             continue;
         }
-        e.component->started_ = true;
-        e.component->Start();
+        c->started_ = true;
+        c->Start();
     }
+    pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(kept),
+                        pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 // objects
@@ -195,8 +183,36 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     return go;
 }
 
+// Calls each started, enabled and active component of `list`; those gone, and those whose call
+// turned out to be the default one (`noCall`), leave the list. Components added by the calls
+// are not called in this pass and stay after the others, in their order.
+template <class Call>
+void Engine::CallEach(std::vector<Entry>& list, bool Component::*noCall, Call call) {
+    size_t kept = 0;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The token outlives the component; the entry keeps it. A call may add components, so
+        // the list is indexed afresh after it.
+        Component* c = list[i].component;
+        bool keep = list[i].life->alive;
+        if (keep && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) {
+            call(c);
+            keep = list[i].life->alive && !(c->*noCall);
+        }
+        if (keep) {
+            if (kept != i)
+                list[kept] = std::move(list[i]);
+            ++kept;
+        }
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
 void Engine::RegisterComponent(Component* component) {
     components_.push_back({component, component->Life()});
+    updaters_.push_back({component, component->Life()});
+    lateUpdaters_.push_back({component, component->Life()});
     pendingStart_.push_back({component, component->Life()});
     component->registered_ = true;
 }

@@ -132,10 +132,6 @@ class Engine {
     struct Entry {
         Component* component;
         LifeRef life;
-        // Its Update / LateUpdate is the default one: the frame loops pass it by without
-        // touching the component.
-        bool noUpdate = false;
-        bool noLateUpdate = false;
     };
     struct DelayedDestroy {
         Object* object;
@@ -161,6 +157,8 @@ class Engine {
     void DestroyTree(GameObject* object);
     void FreeGraveyard();
     void CompactRegistry();
+    template <class Call>
+    void CallEach(std::vector<Entry>& list, bool Component::*noCall, Call call);
 
     std::unique_ptr<Clock> clock_;
     double clockOrigin_ = 0.0;
@@ -174,6 +172,10 @@ class Engine {
 
     std::vector<Entry> components_;
     size_t deadComponents_ = 0;
+    // The components whose Update / LateUpdate may be their own, in the order they came. One
+    // that turns out to have the default one (most: voxels, transforms, colliders) leaves the
+    // list, so the frame loops pass only the rest.
+    std::vector<Entry> updaters_, lateUpdaters_;
     std::vector<Entry> pendingStart_;
     std::vector<Entry> pendingAwake_;
     int constructionDepth_ = 0;

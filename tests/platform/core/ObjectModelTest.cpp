@@ -242,6 +242,44 @@ TEST_F(ObjectModel, DestroyingInsideUpdateIsSafe) {
     EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "probe:Update"), 1);
 }
 
+// The frame loops pass by components whose Update and LateUpdate are the default ones, and keep
+// the order components came in, also for those added by an Update.
+TEST_F(ObjectModel, UpdatesRunInTheOrderComponentsCameAlsoForThoseAddedOnTheWay) {
+    struct Spawner : Component {
+        HookLog* log = nullptr;
+        int frames = 0;
+        void Update() override {
+            if (frames++ != 0)
+                return;
+            for (const char* id : {"b", "c"}) {
+                auto* p = gameObject()->AddComponent<Probe>();
+                p->log = log;
+                p->id = id;
+            }
+        }
+    };
+    GameObject* go = GameObject::Create("go");
+    auto* a = go->AddComponent<Probe>();
+    a->id = "a";
+    go->AddComponent<Component>();  // default Update: passed by from its first frame on
+    go->AddComponent<Spawner>()->log = &log;
+    auto* d = go->AddComponent<Probe>();
+    d->id = "d";
+    a->log = d->log = &log;
+    Frames(1);
+    log.Clear();
+    Frames(1);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "b:Start", "c:Start", "a:Update", "d:Update", "b:Update", "c:Update",
+                             "a:LateUpdate", "d:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+    DestroyImmediate(d);
+    log.Clear();
+    Frames(1);
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a:Update", "b:Update", "c:Update", "a:LateUpdate",
+                                        "b:LateUpdate", "c:LateUpdate"}));
+}
+
 TEST_F(ObjectModel, TemplatesBuildFreshCopiesBeforeWaking) {
     struct Named : Component {
         std::string label;
