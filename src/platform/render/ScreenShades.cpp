@@ -1,6 +1,7 @@
 #include "platform/render/ScreenShades.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -26,6 +27,44 @@ int LeftOut(const uint32_t* triangle, uint32_t first) {
         default:
             return -1;
     }
+}
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+// Whether quad `q` of `batch` covers a rectangle once: four vertices on its four corners, of one
+// colour, and two triangles of them sharing a diagonal. The rectangle in `box`.
+bool RectangleOfOneColour(const UiBatch& batch, size_t q, Box& box) {
+    if ((q + 1) * 4 > batch.vertices.size() || (q + 1) * 6 > batch.indices.size())
+        return false;
+    const UiVertex* v = &batch.vertices[q * 4];
+    box = {v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+    for (int k = 1; k < 4; ++k) {
+        box.x0 = std::min(box.x0, v[k].position.x);
+        box.x1 = std::max(box.x1, v[k].position.x);
+        box.y0 = std::min(box.y0, v[k].position.y);
+        box.y1 = std::max(box.y1, v[k].position.y);
+    }
+    auto cornerOf = [&](int k) {
+        Vector2 p = v[k].position;
+        return (p.x == box.x0 ? 0 : 1) + (p.y == box.y0 ? 0 : 2);
+    };
+    int corners = 0;
+    for (int k = 0; k < 4; ++k) {
+        Vector2 p = v[k].position;
+        if ((p.x != box.x0 && p.x != box.x1) || (p.y != box.y0 && p.y != box.y1) ||
+            v[k].color != v[0].color)
+            return false;
+        corners |= 1 << cornerOf(k);
+    }
+    if (corners != 0b1111)
+        return false;
+    // Two triangles of the quad that leave out opposite corners share a diagonal, and so cover
+    // the rectangle once.
+    const auto first = static_cast<uint32_t>(q * 4);
+    int a = LeftOut(&batch.indices[q * 6], first), b = LeftOut(&batch.indices[q * 6 + 3], first);
+    return a >= 0 && b >= 0 && (cornerOf(a) ^ cornerOf(b)) == 0b11;
 }
 
 }  // namespace
@@ -59,42 +98,10 @@ size_t LeadingShades(const UiBatch& batch, int width, int height, ColorTint* tin
         return 0;
     ColorTint all;
     size_t q = 0;
-    for (; (q + 1) * 4 <= batch.vertices.size() && (q + 1) * 6 <= batch.indices.size(); ++q) {
-        const UiVertex* v = &batch.vertices[q * 4];
-        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-        for (int k = 1; k < 4; ++k) {
-            x0 = std::min(x0, v[k].position.x);
-            x1 = std::max(x1, v[k].position.x);
-            y0 = std::min(y0, v[k].position.y);
-            y1 = std::max(y1, v[k].position.y);
-        }
-        if (x0 > 0 || y0 > 0 || x1 < width || y1 < height)
+    for (Box box; RectangleOfOneColour(batch, q, box); ++q) {
+        if (box.x0 > 0 || box.y0 > 0 || box.x1 < width || box.y1 < height)
             break;
-        // Four different corners of that rectangle, all of one colour.
-        int corners = 0;
-        bool corner = true;
-        for (int k = 0; k < 4 && corner; ++k) {
-            Vector2 p = v[k].position;
-            bool left = p.x == x0, bottom = p.y == y0;
-            corner = (left || p.x == x1) && (bottom || p.y == y1) && v[k].color == v[0].color;
-            corners |= 1 << ((left ? 0 : 1) + (bottom ? 0 : 2));
-        }
-        if (!corner || corners != 0b1111)
-            break;
-        // Two triangles of the quad that leave out opposite corners share a diagonal, and so
-        // cover the rectangle once.
-        const auto first = static_cast<uint32_t>(q * 4);
-        int a = LeftOut(&batch.indices[q * 6], first),
-            b = LeftOut(&batch.indices[q * 6 + 3], first);
-        if (a < 0 || b < 0)
-            break;
-        auto cornerOf = [&](int k) {
-            Vector2 p = v[k].position;
-            return (p.x == x0 ? 0 : 1) + (p.y == y0 ? 0 : 2);
-        };
-        if ((cornerOf(a) ^ cornerOf(b)) != 0b11)
-            break;
-        all = all.Then(ColorTint::OfShade(v[0].color));
+        all = all.Then(ColorTint::OfShade(batch.vertices[q * 4].color));
     }
     if (tint)
         *tint = all;
@@ -118,6 +125,34 @@ void FoldScreenShades(const DrawList2D& list, int width, int height, ShadeFold& 
         }
     }
     fold.scene = after;
+}
+
+PixelRect LargestOpaqueCover(const DrawList2D& list, const ShadeFold& fold, int width, int height) {
+    PixelRect best;
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const UiBatch& b = list.batches[i];
+        if (b.texture)
+            continue;
+        Box clip = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+        if (b.clip.width > 0)
+            clip = {std::max(clip.x0, b.clip.x), std::max(clip.y0, b.clip.y),
+                    std::min(clip.x1, b.clip.x + b.clip.width),
+                    std::min(clip.y1, b.clip.y + b.clip.height)};
+        const size_t first = i < fold.foldedQuads.size() ? fold.foldedQuads[i] : 0;
+        Box box;
+        for (size_t q = first; RectangleOfOneColour(b, q, box); ++q) {
+            if (b.vertices[q * 4].color.a != 255)
+                continue;
+            // The whole pixels inside: their centres are surely covered.
+            PixelRect r{static_cast<int>(std::ceil(std::max(box.x0, clip.x0))),
+                        static_cast<int>(std::ceil(std::max(box.y0, clip.y0))),
+                        static_cast<int>(std::floor(std::min(box.x1, clip.x1))),
+                        static_cast<int>(std::floor(std::min(box.y1, clip.y1)))};
+            if (r.area() > best.area())
+                best = r;
+        }
+    }
+    return best;
 }
 
 }  // namespace platform

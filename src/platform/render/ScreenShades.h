@@ -49,4 +49,17 @@ void FoldScreenShades(const DrawList2D& list, int width, int height, ShadeFold& 
 // How many of `batch`'s first quads are such shades, and their tint (in drawing order).
 size_t LeadingShades(const UiBatch& batch, int width, int height, ColorTint* tint);
 
+// Whole pixels [x0, x1) x [y0, y1), from the bottom-left.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int64_t area() const {
+        return x1 > x0 && y1 > y0 ? static_cast<int64_t>(x1 - x0) * (y1 - y0) : 0;
+    }
+};
+
+// The largest rectangle of whole pixels that one opaque plain quad of the UI covers (a pop-up's
+// panel; not the folded shades, within the batch's clip). Whatever is drawn there before the UI
+// is drawn over: the backend leaves the scene out of it.
+PixelRect LargestOpaqueCover(const DrawList2D& list, const ShadeFold& fold, int width, int height);
+
 }  // namespace platform

@@ -308,6 +308,31 @@ TEST_F(GlPictureTest, FullScreenShadesDimWhatIsUnderThem) {
     EXPECT_TRUE(Near(shot->GetPixel32(65, 5), Color(over), 2)) << "what comes after it";
 }
 
+// The scene is left out under a large opaque panel (and drawn around it); a panel that is not
+// quite opaque leaves it in.
+TEST_F(GlPictureTest, AnOpaquePanelHidesTheSceneAndNothingElse) {
+    Quad({0, 0, 5}, Unlit(Color::red()));
+    Color32 panel(255, 255, 255, 255);
+    RenderPipeline::Current().AddOverlay([&](DrawList2D& list) {
+        list.batches.push_back(UiQuad(0, 0, WIDTH / 2.0f, HEIGHT, panel));
+    });
+    Frames(1);
+    const auto left = PixelOf({-0.4f, 0, 5}), right = PixelOf({0.4f, 0, 5});
+    ASSERT_LT(left.first, WIDTH / 2);
+    ASSERT_GE(right.first, WIDTH / 2);
+    auto at = [](std::pair<int, int> p) {
+        return ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(p.first, p.second);
+    };
+    EXPECT_TRUE(Near(at(left), Color::white(), 1)) << "under the panel";
+    EXPECT_TRUE(Near(at(right), Color::red(), 1)) << "beside it";
+    EXPECT_TRUE(Near(at({WIDTH - 2, HEIGHT - 2}), CLEAR, 1)) << "the clear colour beside it";
+
+    panel.a = 128;
+    Frames(1);
+    EXPECT_TRUE(Near(at(left), Color(1, 0.5f, 0.5f), 2)) << "under a half-transparent panel";
+    EXPECT_TRUE(Near(at(right), Color::red(), 1)) << "beside it";
+}
+
 TEST_F(GlPictureTest, TexturesUploadAgainWhenTheirVersionMoves) {
     auto texture = std::make_shared<Texture2D>(1, 1, Color32(255, 0, 0, 255));
     auto material = Unlit(Color::white());

@@ -135,3 +135,60 @@ TEST(ScreenShades, AnOpaqueShadeLeavesNothingOfWhatIsUnder) {
 }
 
 }  // namespace
+
+// The scene is left out under the largest opaque plain quad of the UI: only whole pixels it
+// surely covers count, and only quads that are drawn as they are.
+TEST(ScreenShades, TheLargestOpaquePlainQuadIsTheSceneCover) {
+    const Color32 opaque(250, 240, 220, 255);
+    auto list = [](std::vector<UiBatch> batches) {
+        DrawList2D l;
+        l.batches = std::move(batches);
+        return l;
+    };
+    UiBatch textured = Quad(10, 10, 90, 190, opaque);
+    textured.texture = std::make_shared<Texture2D>(1, 1);
+    UiBatch clipped = Quad(10, 10, 90, 190, opaque);
+    clipped.clip = {0, 50, W, 50};
+    UiBatch shadeAndPanel = Screen(Color32(0, 0, 0, 140));
+    const UiBatch panel = Quad(20, 40, 80, 160, opaque);
+    shadeAndPanel.vertices.insert(shadeAndPanel.vertices.end(), panel.vertices.begin(),
+                                  panel.vertices.end());
+    for (uint32_t i : panel.indices)
+        shadeAndPanel.indices.push_back(i + 4);
+    UiBatch skewed = Quad(10, 10, 90, 190, opaque);
+    skewed.vertices[1].position.x = 12;
+
+    struct Case {
+        const char* what;
+        DrawList2D list;
+        PixelRect want;
+    };
+    const Case cases[] = {
+        {"an opaque panel", list({Quad(10, 20, 60, 120, opaque)}), {10, 20, 60, 120}},
+        {"the larger of two",
+         list({Quad(0, 0, 10, 10, opaque), Quad(10, 20, 60, 120, opaque)}),
+         {10, 20, 60, 120}},
+        {"edges between pixels: only whole ones",
+         list({Quad(10.4f, 19.6f, 59.5f, 120.9f, opaque)}),
+         {11, 20, 59, 120}},
+        {"the panel after a folded shade", list({shadeAndPanel}), {20, 40, 80, 160}},
+        {"within its clip", list({clipped}), {10, 50, 90, 100}},
+        {"a panel beyond the screen", list({Quad(-10, -10, W + 10, 50, opaque)}), {0, 0, W, 50}},
+        {"not quite opaque", list({Quad(10, 20, 60, 120, Color32(250, 240, 220, 254))}), {}},
+        {"textured", list({textured}), {}},
+        {"not a rectangle", list({skewed}), {}},
+        {"nothing", list({}), {}},
+    };
+    for (const Case& c : cases) {
+        ShadeFold fold;
+        FoldScreenShades(c.list, W, H, fold);
+        const PixelRect got = LargestOpaqueCover(c.list, fold, W, H);
+        EXPECT_EQ(got.area(), c.want.area()) << c.what;
+        if (c.want.area() > 0) {
+            EXPECT_EQ(got.x0, c.want.x0) << c.what;
+            EXPECT_EQ(got.y0, c.want.y0) << c.what;
+            EXPECT_EQ(got.x1, c.want.x1) << c.what;
+            EXPECT_EQ(got.y1, c.want.y1) << c.what;
+        }
+    }
+}

@@ -490,9 +490,11 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
         } else if (frame.clearMode == ClearMode::DepthOnly) {
             gl_.Clear(GL_DEPTH_BUFFER_BIT);
         }
-        // Under an opaque full-screen shade nothing of the scene would show.
+        // Under an opaque full-screen shade nothing of the scene would show, nor under a pop-up's
+        // opaque panel.
         if (tint.scale > 0)
-            DrawScene(frame);
+            DrawScene(frame, fullView ? LargestOpaqueCover(frame.ui, shades_, width, height)
+                                      : PixelRect{});
         gl_.Disable(GL_SCISSOR_TEST);
         gl_.Viewport(0, 0, width, height);
     }
@@ -512,7 +514,7 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
                    std::to_string(frames_));
 }
 
-void GlRenderBackend::DrawScene(const RenderFrame& frame) {
+void GlRenderBackend::DrawScene(const RenderFrame& frame, const PixelRect& cover) {
     gl_.Enable(GL_DEPTH_TEST);
     gl_.DepthFunc(GL_LESS);
     gl_.Enable(GL_CULL_FACE);
@@ -543,8 +545,44 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
     gl_.BufferData(GL_ARRAY_BUFFER, frame.instances.size() * sizeof(RenderInstance),
                    frame.instances.data(), GL_STREAM_DRAW);
 
+    // Around a cover of at least an eighth of the screen the scene is drawn in up to four
+    // scissored bands: the software rasteriser skips the tiles outside the scissor, and a
+    // pixel's draws come in the same order either way. A smaller cover is not worth four passes.
+    const int w = frame.width, h = frame.height;
+    PixelRect bands[4] = {{0, 0, w, h}};
+    int passes = 1;
+    const bool banded = cover.area() > 0 && cover.area() * 8 >= int64_t{w} * h;
+    if (banded) {
+        const int x0 = std::max(cover.x0, 0), y0 = std::max(cover.y0, 0);
+        const int x1 = std::min(cover.x1, w), y1 = std::min(cover.y1, h);
+        const PixelRect around[4] = {
+            {0, y1, w, h}, {0, 0, w, y0}, {0, y0, x0, y1}, {x1, y0, w, y1}};
+        passes = 0;
+        for (const PixelRect& r : around) {
+            if (r.area() > 0)
+                bands[passes++] = r;
+        }
+        gl_.Enable(GL_SCISSOR_TEST);
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        if (banded) {
+            const PixelRect& r = bands[pass];
+            gl_.Scissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        }
+        DrawBatches(frame, plain, textured, program);
+    }
+    if (banded)
+        gl_.Disable(GL_SCISSOR_TEST);
+    gl_.BindVertexArray(0);
+    gl_.Disable(GL_BLEND);
+    gl_.DepthMask(GL_TRUE);
+}
+
+void GlRenderBackend::DrawBatches(const RenderFrame& frame, const Program* plain,
+                                  const Program* textured, const Program*& program) {
     bool blending = false;
     gl_.Disable(GL_BLEND);
+    gl_.DepthMask(GL_TRUE);
     for (const RenderBatch& batch : frame.batches) {
         if (!batch.mesh || batch.instanceCount == 0)
             continue;
@@ -586,9 +624,6 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame) {
         gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(batch.instanceCount));
     }
-    gl_.BindVertexArray(0);
-    gl_.Disable(GL_BLEND);
-    gl_.DepthMask(GL_TRUE);
 }
 
 void GlRenderBackend::DrawUi(const RenderFrame& frame) {

@@ -65,7 +65,11 @@ class GlRenderBackend : public RenderBackend {
     MeshEntry* MeshFor(const std::shared_ptr<Mesh>& mesh);
     // Binds the texture (uploading it first when it is new or changed).
     TextureEntry& TextureFor(const std::shared_ptr<Texture2D>& texture);
-    void DrawScene(const RenderFrame& frame);
+    // `cover`: pixels the UI draws over opaquely; the scene is left out of a large one.
+    void DrawScene(const RenderFrame& frame, const PixelRect& cover);
+    // One pass over the scene's batches; `program` is the one in use, kept up to date.
+    void DrawBatches(const RenderFrame& frame, const Program* plain, const Program* textured,
+                     const Program*& program);
     void DrawUi(const RenderFrame& frame);
     void ReleaseDeadResources();
 
