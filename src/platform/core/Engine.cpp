@@ -16,6 +16,25 @@ namespace platform {
 Engine* Engine::current_ = nullptr;
 
 namespace {
+
+// Walks `list` in place, keeping the entries for which `visit(index)` answers true in their
+// order. A visit may append entries (so it indexes the list afresh); those are not visited and
+// stay after the kept ones, in their order.
+template <class T, class Visit>
+void SweepInPlace(std::vector<T>& list, Visit visit) {
+    size_t kept = 0;
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (!visit(i))
+            continue;
+        if (kept != i)
+            list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
 // Game-time comparisons forgive the rounding of summed frame times.
 constexpr double kTimeEpsilon = 1e-6;
 }  // namespace
@@ -139,25 +158,18 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::RunStarts() {
-    // In place: what waits (inactive, mostly) stays where it is without being copied. A Start
-    // may add components; they wait for the next pass, after the others, in their order.
-    size_t kept = 0;
-    const size_t n = pendingStart_.size();
-    for (size_t i = 0; i < n; ++i) {
+    // What waits (inactive, mostly) stays where it is without being copied. A Start may add
+    // components; they wait for the next pass, after the others.
+    SweepInPlace(pendingStart_, [this](size_t i) {
         Component* c = pendingStart_[i].component;
         if (!pendingStart_[i].life->alive || c->started_)
-            continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled()) {
-            if (kept != i)
-                pendingStart_[kept] = std::move(pendingStart_[i]);
-            ++kept;
-            continue;
-        }
+            return false;
+        if (!c->awoken_ || !c->isActiveAndEnabled())
+            return true;
         c->started_ = true;
         c->Start();
-    }
-    pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(kept),
-                        pendingStart_.begin() + static_cast<std::ptrdiff_t>(n));
+        return false;
+    });
 }
 
 // objects
@@ -188,25 +200,16 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
 // are not called in this pass and stay after the others, in their order.
 template <class Call>
 void Engine::CallEach(std::vector<Entry>& list, bool Component::*noCall, Call call) {
-    size_t kept = 0;
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        // The token outlives the component; the entry keeps it. A call may add components, so
-        // the list is indexed afresh after it.
+    SweepInPlace(list, [&](size_t i) {
+        // The token outlives the component; the entry keeps it.
         Component* c = list[i].component;
-        bool keep = list[i].life->alive;
-        if (keep && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy()) {
-            call(c);
-            keep = list[i].life->alive && !(c->*noCall);
-        }
-        if (keep) {
-            if (kept != i)
-                list[kept] = std::move(list[i]);
-            ++kept;
-        }
-    }
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-               list.begin() + static_cast<std::ptrdiff_t>(n));
+        if (!list[i].life->alive)
+            return false;
+        if (!c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy())
+            return true;
+        call(c);
+        return list[i].life->alive && !(c->*noCall);
+    });
 }
 
 void Engine::RegisterComponent(Component* component) {

@@ -33,6 +33,11 @@ struct Box {
     float x0, y0, x1, y1;
 };
 
+// `v` kept to [lo, hi]; not a number goes to `lo`.
+float Within(float v, float lo, float hi) {
+    return v > lo ? (v < hi ? v : hi) : lo;
+}
+
 // Whether quad `q` of `batch` covers a rectangle once: four vertices on its four corners, of one
 // colour, and two triangles of them sharing a diagonal. The rectangle in `box`.
 bool RectangleOfOneColour(const UiBatch& batch, size_t q, Box& box) {
@@ -135,19 +140,20 @@ PixelRect LargestOpaqueCover(const DrawList2D& list, const ShadeFold& fold, int 
             continue;
         Box clip = {0, 0, static_cast<float>(width), static_cast<float>(height)};
         if (b.clip.width > 0)
-            clip = {std::max(clip.x0, b.clip.x), std::max(clip.y0, b.clip.y),
-                    std::min(clip.x1, b.clip.x + b.clip.width),
-                    std::min(clip.y1, b.clip.y + b.clip.height)};
+            clip = {Within(b.clip.x, clip.x0, clip.x1), Within(b.clip.y, clip.y0, clip.y1),
+                    Within(b.clip.x + b.clip.width, clip.x0, clip.x1),
+                    Within(b.clip.y + b.clip.height, clip.y0, clip.y1)};
         const size_t first = i < fold.foldedQuads.size() ? fold.foldedQuads[i] : 0;
         Box box;
         for (size_t q = first; RectangleOfOneColour(b, q, box); ++q) {
             if (b.vertices[q * 4].color.a != 255)
                 continue;
-            // The whole pixels inside: their centres are surely covered.
-            PixelRect r{static_cast<int>(std::ceil(std::max(box.x0, clip.x0))),
-                        static_cast<int>(std::ceil(std::max(box.y0, clip.y0))),
-                        static_cast<int>(std::floor(std::min(box.x1, clip.x1))),
-                        static_cast<int>(std::floor(std::min(box.y1, clip.y1)))};
+            // The whole pixels inside: their centres are surely covered. Kept to the clip (itself
+            // on the screen) before they become whole numbers.
+            PixelRect r{static_cast<int>(std::ceil(Within(box.x0, clip.x0, clip.x1))),
+                        static_cast<int>(std::ceil(Within(box.y0, clip.y0, clip.y1))),
+                        static_cast<int>(std::floor(Within(box.x1, clip.x0, clip.x1))),
+                        static_cast<int>(std::floor(Within(box.y1, clip.y0, clip.y1)))};
             if (r.area() > best.area())
                 best = r;
         }

@@ -333,6 +333,19 @@ TEST_F(GlPictureTest, AnOpaquePanelHidesTheSceneAndNothingElse) {
     EXPECT_TRUE(Near(at(right), Color::red(), 1)) << "beside it";
 }
 
+// The first UI batch of a frame picks its own program, whatever the one before was.
+TEST_F(GlPictureTest, AFrameWhoseUiStartsWithATextureDrawsIt) {
+    auto green = std::make_shared<Texture2D>(1, 1, Color32(0, 255, 0, 255));
+    RenderPipeline::Current().AddOverlay([&](DrawList2D& list) {
+        UiBatch quad = UiQuad(0, 0, 20, 20, Color32(255, 255, 255, 255));
+        quad.texture = green;
+        list.batches.push_back(std::move(quad));
+    });
+    Frames(2);
+    EXPECT_TRUE(
+        Near(ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(10, 10), Color::green(), 1));
+}
+
 TEST_F(GlPictureTest, TexturesUploadAgainWhenTheirVersionMoves) {
     auto texture = std::make_shared<Texture2D>(1, 1, Color32(255, 0, 0, 255));
     auto material = Unlit(Color::white());

@@ -1,6 +1,8 @@
 // Which UI batches are full-screen shades, and the tints they leave on what lies under them.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/render/ScreenShades.h"
 
 namespace {
@@ -174,6 +176,9 @@ TEST(ScreenShades, TheLargestOpaquePlainQuadIsTheSceneCover) {
         {"the panel after a folded shade", list({shadeAndPanel}), {20, 40, 80, 160}},
         {"within its clip", list({clipped}), {10, 50, 90, 100}},
         {"a panel beyond the screen", list({Quad(-10, -10, W + 10, 50, opaque)}), {0, 0, W, 50}},
+        {"edges without end",
+         list({Quad(10, 20, std::numeric_limits<float>::infinity(), 1e30f, opaque)}),
+         {10, 20, W, H}},
         {"not quite opaque", list({Quad(10, 20, 60, 120, Color32(250, 240, 220, 254))}), {}},
         {"textured", list({textured}), {}},
         {"not a rectangle", list({skewed}), {}},

@@ -662,9 +662,9 @@ void GlRenderBackend::DrawUi(const RenderFrame& frame) {
                       static_cast<float>(frame.height));
         gl_.Uniform1i(p["uTexture"], 0);
     }
-    // The add the adding program holds, as last set.
+    // The add the adding program holds, as last set; the first batch picks its program.
     const ColorTint* held = nullptr;
-    const Program* program = &uiPrograms_[shades_.any ? 3 : 1];
+    const Program* program = nullptr;
     bool blending = true;
     gl_.BindFramebuffer(GL_FRAMEBUFFER, uiFbo_);
     gl_.Enable(GL_BLEND);
