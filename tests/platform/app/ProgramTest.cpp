@@ -70,6 +70,22 @@ std::optional<int> WaitFor(pid_t pid, double seconds) {
     }
     return std::nullopt;
 }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Waits up to `seconds` for `text` to show in the file; whether it did.
+bool WaitForText(const std::string& path, const std::string& text, double seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (ReadFile(path).find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        usleep(10000);
+    }
+    return true;
+}
 }  // namespace
 
 TEST(Program, HeadlessFramesLeaveAStore) {
@@ -212,15 +228,19 @@ TEST(Program, ASignalEndsTheRunPromptlyAndCleanly) {
         SCOPED_TRACE(std::string(strsignal(row.signal)) + (row.screenshot ? ", offscreen" : ""));
         testsupport::ScratchDir dir;
         std::string data = dir.File("data");
-        std::vector<std::string> args{"--headless", "--frames", "100000000", "--data-dir", data};
+        std::vector<std::string> args{"--headless", "--frames", "100000000",
+                                      "--data-dir", data,       "--verbose"};
         if (row.screenshot)
             args.insert(args.end(), {"--screenshot", dir.File("last.png")});
         pid_t pid = StartRubblex(args, dir.File("out"));
         ASSERT_GT(pid, 0);
-        for (int i = 0; i < 1000 && !FolderLocked(data); ++i)
-            usleep(10000);
-        ASSERT_TRUE(FolderLocked(data)) << "the game never took its data folder";
-        usleep(300000);  // a few frames in
+        // Signalled once its first scene runs (a slow machine may take seconds to get there).
+        if (!WaitForText(dir.File("out"), "\" started", 30.0)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << "the first scene never started: " << ReadFile(dir.File("out"));
+        }
+        ASSERT_TRUE(FolderLocked(data)) << "the game does not hold its data folder";
         kill(pid, row.signal);
         std::optional<int> status = WaitFor(pid, 10.0);
         if (!status) {
@@ -228,8 +248,7 @@ TEST(Program, ASignalEndsTheRunPromptlyAndCleanly) {
             waitpid(pid, nullptr, 0);
             FAIL() << "still running 10 s after the signal";
         }
-        std::ifstream in(dir.File("out"));
-        std::string out((std::istreambuf_iterator<char>(in)), {});
+        std::string out = ReadFile(dir.File("out"));
         ASSERT_TRUE(WIFEXITED(*status)) << "ended by a signal: " << out;
         EXPECT_EQ(WEXITSTATUS(*status), 0) << out;
         EXPECT_FALSE(FolderLocked(data));
