@@ -72,6 +72,12 @@ bool Same(Vector3 a, Vector3 b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
+// Whole numbers small enough that sums of their products with cell indices stay exact.
+bool Whole(Vector2 v) {
+    auto whole = [](float f) { return std::floor(f) == f && std::fabs(f) <= 4096.0f; };
+    return whole(v.x) && whole(v.y);
+}
+
 }  // namespace
 
 // The piece one unit square across the plane of its side, in two triangles that split it along
@@ -148,6 +154,12 @@ void VoxelGridRenderer::LooksFor(Cell& cell, int x, int y, int z, const Material
     const int at[3] = {x, y, z};
     const Texture2D* texture = material.mainTexture().get();
     const bool repeat = !texture || texture->wrapMode == WrapMode::Repeat;
+    LastKind& kind = lastKind_;
+    if (!kind.valid || kind.repeat != repeat || kind.shape != cell.shape ||
+        kind.part != cell.part || !(kind.tint == cell.tint) || !Same(kind.uvScale, cell.uvScale) ||
+        !Same(kind.uvOffset, cell.uvOffset)) {
+        kind = {true, repeat, cell.shape, cell.part, cell.tint, cell.uvScale, cell.uvOffset};
+    }
     cell.merges = 0;
     for (int side = 0; side < 6; ++side) {
         cell.looks[side] = 0;
@@ -160,6 +172,11 @@ void VoxelGridRenderer::LooksFor(Cell& cell, int x, int y, int z, const Material
         if (corner[a] != static_cast<float>(at[a] + (side & 1)) ||
             corner[u] != static_cast<float>(at[u]) || corner[v] != static_cast<float>(at[v]))
             continue;
+        cell.merges |= 1 << side;
+        if (kind.sides & (1 << side)) {
+            cell.looks[side] = kind.ids[side];
+            continue;
+        }
         const Vector2 scale = cell.uvScale, shift = cell.uvOffset;
         Look look;
         look.part = cell.part;
@@ -185,7 +202,11 @@ void VoxelGridRenderer::LooksFor(Cell& cell, int x, int y, int z, const Material
             last = {look, it->second};
         }
         cell.looks[side] = last.id;
-        cell.merges |= 1 << side;
+        // With whole steps and coordinates the origin is 0 wherever the cell is.
+        if (repeat && Whole(look.du) && Whole(look.dv) && Whole(uv)) {
+            kind.ids[side] = last.id;
+            kind.sides |= 1 << side;
+        }
     }
 }
 
@@ -203,6 +224,7 @@ void VoxelGridRenderer::size(int x, int y, int z) {
     looks_.clear();
     for (LastLook& last : lastLooks_)
         last.id = 0;
+    lastKind_.valid = false;
     dirty_ = true;
 }
 

@@ -168,6 +168,19 @@ class VoxelGridRenderer : public Component {
         uint32_t id = 0;  // 0: none yet
     };
     LastLook lastLooks_[6];  // per side, the look last handed out
+    // The kind of cell whose looks were last worked out, and the sides whose looks are the same
+    // in every cell of that kind (whole texture coordinates start over in each cell), so that a
+    // cube of one stone gets its looks without working them out per cell.
+    struct LastKind {
+        bool valid = false;
+        bool repeat = false;
+        uint16_t shape = 0, part = 0;
+        Color32 tint;
+        Vector2 uvScale, uvOffset;
+        uint8_t sides = 0;  // the sides in `ids`
+        uint32_t ids[6] = {};
+    };
+    LastKind lastKind_;
     // Rebuild's scratch: the open sides of each cell drawn as they are and those merged, vertex
     // and index counts per part, one plane's looks, the merged rectangles, which lattice points
     // are corners of one, and the rectangles' boundary points.
