@@ -255,6 +255,12 @@ void Engine::EndConstruction() {
         if (e.life->alive)
             SendAwakeAndEnable(e.component);
     }
+    // The list gets its room back, so that building objects one after the other does not grow
+    // it again each time (what an Awake built has been woken by now).
+    if (pendingAwake_.empty()) {
+        pending.clear();
+        pendingAwake_.swap(pending);
+    }
 }
 
 void Engine::DestroyLater(Object* object, float delay) {
