@@ -109,19 +109,16 @@ void ParticleSystem::EmitTurned(int count, Vector3 position, Vector3 right, Vect
         nextSample_ = 0;
     }
     auto turn = [&](Vector3 v) { return right * v.x + up * v.y + forward * v.z; };
-    Particle p;
-    p.lifetime = std::max(main.startLifetime, 1e-4f);
-    p.size = main.startSize;
-    p.startColor = p.color = main.startColor;
+    const float lifetime = std::max(main.startLifetime, 1e-4f), size = main.startSize;
     const float speed = main.startSpeed;
-    size_t first = particles_.size();
-    particles_.resize(first + static_cast<size_t>(n), p);
-    Particle* out = particles_.data() + first;
+    const Color color = main.startColor;
+    // Each particle is written whole, once (filling copies of a prototype first and then
+    // overwriting parts of them cost several times as much).
     for (int i = 0; i < n; ++i) {
         const ShapeSample& sample = samples_[nextSample_];
         nextSample_ = (nextSample_ + 1) % SHAPE_SAMPLES;
-        out[i].position = position + turn(sample.offset);
-        out[i].velocity = turn(sample.direction) * speed;
+        particles_.push_back({position + turn(sample.offset), turn(sample.direction) * speed, 0.0f,
+                              lifetime, size, color, color});
     }
     playing_ = true;
 }
