@@ -59,32 +59,35 @@ pid_t StartRubblex(const std::vector<std::string>& args, const std::string& outF
     return child;
 }
 
-// Waits up to `seconds` for the process to end; its wait status, or nothing when it runs on.
-std::optional<int> WaitFor(pid_t pid, double seconds) {
+// Asks `done` every 10 ms for up to `seconds`; whether it said yes.
+template <class Done>
+bool WaitUntil(double seconds, Done done) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return status;
-        usleep(10000);
-    }
-    return std::nullopt;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// Waits up to `seconds` for `text` to show in the file; whether it did.
-bool WaitForText(const std::string& path, const std::string& text, double seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (ReadFile(path).find(text) == std::string::npos) {
+    while (!done()) {
         if (std::chrono::steady_clock::now() >= until)
             return false;
         usleep(10000);
     }
     return true;
+}
+
+// Waits up to `seconds` for the process to end; its wait status, or nothing when it runs on.
+std::optional<int> WaitFor(pid_t pid, double seconds) {
+    int status = 0;
+    if (WaitUntil(seconds, [&] { return waitpid(pid, &status, WNOHANG) == pid; }))
+        return status;
+    return std::nullopt;
+}
+
+// Ends a process that did not do what the test waited for.
+void KillAndReap(pid_t pid) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 }  // namespace
 
@@ -235,17 +238,17 @@ TEST(Program, ASignalEndsTheRunPromptlyAndCleanly) {
         pid_t pid = StartRubblex(args, dir.File("out"));
         ASSERT_GT(pid, 0);
         // Signalled once its first scene runs (a slow machine may take seconds to get there).
-        if (!WaitForText(dir.File("out"), "\" started", 30.0)) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+        if (!WaitUntil(30.0, [&] {
+                return ReadFile(dir.File("out")).find("\" started") != std::string::npos;
+            })) {
+            KillAndReap(pid);
             FAIL() << "the first scene never started: " << ReadFile(dir.File("out"));
         }
         ASSERT_TRUE(FolderLocked(data)) << "the game does not hold its data folder";
         kill(pid, row.signal);
         std::optional<int> status = WaitFor(pid, 10.0);
         if (!status) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+            KillAndReap(pid);
             FAIL() << "still running 10 s after the signal";
         }
         std::string out = ReadFile(dir.File("out"));
