@@ -1,5 +1,6 @@
 // The level's panels of the common UI: solutions, level complete, the level menu, the key reward.
 #include "content/ui/CommonUiParts.h"
+#include "framework/text/TextProvider.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
 #include "game/shell/UiLevelController.h"
@@ -57,8 +58,11 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
     Image* complete =
         Panel("LevelCompletePanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
     level->levelCompletePanel = complete->gameObject();
-    UiLocalText("Title", complete->transform(), At(0.5f, 1, {0, -20}, {900, 100}), "LevelComplete",
-                60, GOLD);
+    Text* completeTitle =
+        UiLocalText("Title", complete->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
+                    game::UiLevelController::TEXT_FOUND, 60, GOLD);
+    level->textLevelCompleteTitle =
+        completeTitle->gameObject()->GetComponent<framework::TextProvider>();
     UiLocalButton("NextButton", complete->transform(), At(0.5f, 0, {0, 40}, {520, 170}),
                   "LevelNext", GREEN,
                   On(level, [](game::UiLevelController& l) { l.OnButtonNext(); }));

@@ -1,6 +1,7 @@
 // The sculptor's panels of the common UI: solutions, the progress of a series with the coins,
 // the step-complete panel with its next and exit buttons, the menu, and the coin reward.
 #include "content/ui/CommonUiParts.h"
+#include "framework/text/TextProvider.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
 #include "game/shell/UiSculptorController.h"
@@ -54,8 +55,10 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
     // a treasure revealed: next, and after a series or a wrong pick the way out
     Image* step =
         Panel("SculptorStepComplete", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
-    UiLocalText("Title", step->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
-                "SculptorStepComplete", 56, GOLD);
+    Text* stepTitle = UiLocalText("Title", step->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
+                                  game::UiSculptorController::TEXT_SCULPTED, 56, GOLD);
+    sculptor->textStepCompleteTitle =
+        stepTitle->gameObject()->GetComponent<framework::TextProvider>();
     UiLocalButton("Next", step->transform(), At(0.5f, 0, {-210, 40}, {380, 170}), "SculptorNext",
                   GREEN, On(sculptor, [](Sculptor& s) { s.OnButtonNext(); }));
     Button* exit =

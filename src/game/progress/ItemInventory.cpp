@@ -46,13 +46,31 @@ int ItemInventory::GetTotalNumberOfHammerUses() const {
                                 Mathf::SaturatingMul(HAMMER_NUMBER_OF_USES, numberOfStockHammers));
 }
 
+ItemInventory::Hammers ItemInventory::AfterOneUse(Hammers hammers) {
+    hammers.usesLeft = Mathf::SaturatingAdd(hammers.usesLeft, -1);
+    if (hammers.usesLeft == 0 && hammers.stock > 0) {
+        --hammers.stock;
+        hammers.usesLeft = HAMMER_NUMBER_OF_USES;
+    }
+    return hammers;
+}
+
 void ItemInventory::OnHammerUsed() {
     PrefsBatch action;
-    int stockBefore = numberOfStockHammers;
-    CurrentHammerUsesLeft(Mathf::SaturatingAdd(currentHammerUsesLeft, -1));
-    CheckHammers();
-    if (numberOfStockHammers < stockBefore)
+    Hammers after = AfterOneUse(HeldHammers());
+    if (after.stock != numberOfStockHammers) {
+        NumberOfStockHammers(after.stock);
         RubblexApp::StatsIncHammersSpent();
+    }
+    CurrentHammerUsesLeft(after.usesLeft);
+}
+
+int ItemInventory::TakeUses(int maxUses) {
+    PrefsBatch action;
+    int taken = 0;
+    for (; taken < maxUses && GetTotalNumberOfHammerUses() > 0; ++taken)
+        OnHammerUsed();
+    return taken;
 }
 
 void ItemInventory::CheckHammers() {

@@ -8,6 +8,13 @@ namespace game {
 
 class ItemInventory {
   public:
+    // The hammer in hand and the stock, as the items bar shows them.
+    struct Hammers {
+        int usesLeft = 0;
+        int stock = 0;
+        bool operator==(const Hammers&) const = default;
+    };
+
     static constexpr int HAMMER_NUMBER_OF_USES = 20;
     static constexpr int INITIAL_NUMBER_OF_HAMMERS = 3;
     static constexpr int INITIAL_NUMBER_OF_COINS = 10;
@@ -37,7 +44,14 @@ class ItemInventory {
         return currentHammerUsesLeft / static_cast<float>(HAMMER_NUMBER_OF_USES);
     }
 
+    Hammers HeldHammers() const { return {currentHammerUsesLeft, numberOfStockHammers}; }
+    // What one use leaves: a use less, and a worn-out hammer replaced from the stock.
+    static Hammers AfterOneUse(Hammers hammers);
+
     void OnHammerUsed();
+    // Takes up to `maxUses` uses (fewer when fewer are left) as one action, each as
+    // OnHammerUsed takes it; answers how many were taken.
+    int TakeUses(int maxUses);
     // Puts a new hammer in hand when the one in hand is worn out and the stock has one.
     void CheckHammers();
     void AddCoins(int numberOfCoinsToAdd);

@@ -26,4 +26,11 @@ void UiItemsController::UpdateValues() {
         text->text = std::to_string(app->GetItemInventory()->NumberOfCoins());
 }
 
+void UiItemsController::ShowHammers(ItemInventory::Hammers hammers) {
+    if (!gameObject()->activeInHierarchy())
+        return;
+    if (UiLifeController* life = uiLifeController.Get())
+        life->FillLife(hammers);
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // The items bar of the level: the hammer life and the coins.
+#include "game/progress/ItemInventory.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -21,6 +22,8 @@ class UiItemsController : public platform::Component {
     void Show(bool show);
     // Only while this object is active in the scene.
     void UpdateValues();
+    // The hammer bar with given values (a punishment's drain), only while active.
+    void ShowHammers(ItemInventory::Hammers hammers);
 };
 
 }  // namespace game

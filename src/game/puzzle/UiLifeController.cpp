@@ -22,18 +22,22 @@ UiLifeController::UiLifeController() {
 void UiLifeController::FillLife() {
     RubblexApp* app = RubblexApp::Instance();
     ItemInventory* inv = app ? app->GetItemInventory() : nullptr;
-    if (!inv)
-        return;
+    if (inv)
+        FillLife(inv->HeldHammers());
+}
+
+void UiLifeController::FillLife(ItemInventory::Hammers hammers) {
     if (platform::Image* image = imageLife.Get())
-        image->fillAmount = inv->GetCurrentHammerLife();
-    SetLifeColor(inv->CurrentHammerUsesLeft());
-    bool stock = inv->NumberOfStockHammers() > 0;
+        image->fillAmount =
+            hammers.usesLeft / static_cast<float>(ItemInventory::HAMMER_NUMBER_OF_USES);
+    SetLifeColor(hammers.usesLeft);
+    bool stock = hammers.stock > 0;
     if (platform::GameObject* p = plus.Get())
         p->SetActive(stock);
     if (platform::Text* text = textNumHammers.Get()) {
         text->gameObject()->SetActive(stock);
         if (stock)
-            text->text = std::to_string(inv->NumberOfStockHammers());
+            text->text = std::to_string(hammers.stock);
     }
 }
 

@@ -3,6 +3,7 @@
 // with the hammers in stock beside it.
 #include <array>
 
+#include "game/progress/ItemInventory.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
@@ -22,7 +23,10 @@ class UiLifeController : public platform::Component {
     std::array<platform::Color, 21> colors;
 
     UiLifeController();
+    // The inventory's hammer in hand and stock.
     void FillLife();
+    // Given values: a punishment drains the bar from what the player had to what is left.
+    void FillLife(ItemInventory::Hammers hammers);
     void SetLifeColor(int numHammerUses);
 };
 

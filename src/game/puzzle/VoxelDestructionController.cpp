@@ -40,6 +40,8 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
     std::function<void()> onIncorrectSolution, std::function<void()> onButtonNext,
     std::shared_ptr<platform::Material> material) {
     hammersUsedInLevel = 0;
+    picked = false;
+    pickedRight = false;
     isSculptor = sculptor;
     lastDownTime.clear();
     RubblexApp* app = RubblexApp::Instance();
@@ -181,8 +183,15 @@ void VoxelDestructionController::InitializeSolutions(const std::vector<platform:
         child->SetParent(nullptr, false);
     for (platform::Transform* child : old)
         platform::Destroy(child->gameObject());
-    auto handler = [onSelectCorrect = std::move(onSelectCorrect),
+    // A pick is final: the first one ends the puzzle, and whatever shows the pictures again
+    // afterwards (a menu, a state change, a test's click) gets no second result.
+    auto handler = [this, onSelectCorrect = std::move(onSelectCorrect),
                     onSelectIncorrect = std::move(onSelectIncorrect)](bool correct) {
+        if (finished || picked)
+            return;
+        picked = true;
+        pickedRight = correct;
+        finished = true;
         if (correct) {
             if (onSelectCorrect)
                 onSelectCorrect();

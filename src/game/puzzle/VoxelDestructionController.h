@@ -71,6 +71,11 @@ class VoxelDestructionController : public platform::Component {
     platform::Ref<platform::GameObject> voxelContainer;
     platform::Ref<platform::GameObject> treasureVoxelsWrapper;
     bool finished = false;
+    // A picture was picked: the puzzle has given its one result, and no menu or state brings
+    // the pictures back.
+    bool picked = false;
+    // The picked picture was the real treasure's.
+    bool pickedRight = false;
     int hammersUsedInLevel = 0;
     // When each finger went down (real seconds), by finger id.
     std::map<int, double> lastDownTime;

@@ -49,8 +49,8 @@ void InterfaceLevel::Update() {
 void InterfaceLevel::OnSceneBack() {
     UiController* ui = uiController.Get();
     framework::MireloApp* app = framework::MireloApp::Instance();
-    if (ui && ui->GetUiState() == UiState::LevelDefault && !ui->HandledBackThisFrame() &&
-        !ui->IsShowingTutorial() && !(app && app->IsFading()))
+    if (ui && ui->GetUiState() == UiState::LevelDefault && !ui->IsPuzzlePicked() &&
+        !ui->HandledBackThisFrame() && !ui->IsShowingTutorial() && !(app && app->IsFading()))
         ui->OnMenu();
 }
 
@@ -106,20 +106,30 @@ void InterfaceLevel::PlaceOnClearedLevel(const WorldInfo* info, int level) {
 void InterfaceLevel::OnLevelFailed() {
     if (VoxelDestructionController* vdc = voxelDestructionController.Get())
         vdc->OnFailed();
-    RubblexApp::StatsIncLevelsFailed();
-    StartRoutine(Punishment());
-}
-
-platform::Routine InterfaceLevel::Punishment() {
-    co_await platform::WaitForSeconds(0.5f);
+    // The whole punishment is taken now, with the failure, as one action: leaving the level,
+    // the settings or a closed window during the drain cannot keep any of it.
     RubblexApp* app = RubblexApp::Instance();
     ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
-    for (int i = 0; inventory && i < ItemInventory::HAMMER_NUMBER_OF_USES; ++i) {
-        if (inventory->GetTotalNumberOfHammerUses() <= 0)
-            break;
-        inventory->OnHammerUsed();
+    ItemInventory::Hammers before = inventory ? inventory->HeldHammers() : ItemInventory::Hammers{};
+    int taken = 0;
+    {
+        platform::PrefsBatch punishment;
+        RubblexApp::StatsIncLevelsFailed();
+        if (inventory)
+            taken = inventory->TakeUses(ItemInventory::HAMMER_NUMBER_OF_USES);
+    }
+    if (UiController* ui = uiController.Get())
+        ui->ShowItemsHammers(before);
+    StartRoutine(Punishment(before, taken));
+}
+
+platform::Routine InterfaceLevel::Punishment(ItemInventory::Hammers shown, int uses) {
+    // The bar drains visibly, one use a step, from what the player had to what is left.
+    co_await platform::WaitForSeconds(0.5f);
+    for (int i = 0; i < uses; ++i) {
+        shown = ItemInventory::AfterOneUse(shown);
         if (UiController* ui = uiController.Get())
-            ui->UpdateItems();
+            ui->ShowItemsHammers(shown);
         co_await platform::WaitForSeconds(0.1f);
     }
     if (UiController* ui = uiController.Get())

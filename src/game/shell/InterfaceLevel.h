@@ -28,7 +28,8 @@ class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
     void Update() override;
 
   private:
-    platform::Routine Punishment();
+    // Shows the drain of `uses` uses from `shown`, then the level's end.
+    platform::Routine Punishment(ItemInventory::Hammers shown, int uses);
     // The stored placement moves onto the cleared level's node of the map.
     void PlaceOnClearedLevel(const WorldInfo* info, int level);
 };

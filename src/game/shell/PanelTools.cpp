@@ -3,7 +3,9 @@
 #include <string>
 
 #include "framework/audio/RubblexAudioManager.h"
+#include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
+#include "game/puzzle/VoxelDestructionController.h"
 
 namespace game {
 
@@ -17,6 +19,14 @@ void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
     SetPanelActive(panel, true);
     if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
         app->GetItemInventory()->AddCoins(numberOfCoins);
+}
+
+void ShowPickResult(framework::TextProvider* title, const VoxelDestructionController* puzzle,
+                    const char* rightId, const char* wrongId) {
+    if (!title || !puzzle || !puzzle->picked)
+        return;
+    title->idText = puzzle->pickedRight ? rightId : wrongId;
+    title->UpdateText();
 }
 
 }  // namespace game

@@ -4,7 +4,13 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 
+namespace framework {
+class TextProvider;
+}
+
 namespace game {
+
+class VoxelDestructionController;
 
 // Shows or hides a panel that may be gone (a scene without it, or one being torn down).
 inline void SetPanelActive(const platform::Ref<platform::GameObject>& panel, bool active) {
@@ -17,5 +23,10 @@ inline void SetPanelActive(const platform::Ref<platform::GameObject>& panel, boo
 void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
                             const platform::Ref<platform::GameObject>& coinsContainer,
                             const platform::Ref<platform::Text>& coinsText, int numberOfCoins);
+
+// A finished puzzle's panel title: the text of `rightId` after a right pick, of `wrongId` after
+// a wrong one (nothing before a pick).
+void ShowPickResult(framework::TextProvider* title, const VoxelDestructionController* puzzle,
+                    const char* rightId, const char* wrongId);
 
 }  // namespace game

@@ -84,8 +84,12 @@ void UiController::UpdateUi() {
     if (auto* items = uiItemsController.Get())
         items->Show(In(s, {S::UniverseDefault, S::WorldDefault, S::LevelDefault, S::ShopDefault,
                            S::LevelNext}));
+    // Once a picture is picked the puzzle's pictures and its menu stay away, whatever state
+    // follows (the back key, a resumed menu).
+    const bool picked = IsPuzzlePicked();
     bool menu = In(s, {S::UniverseDefault, S::WorldDefault, S::LevelDefault, S::SculptorDefault,
-                       S::ShopDefault});
+                       S::ShopDefault}) &&
+                !(picked && In(s, {S::LevelDefault, S::SculptorDefault}));
     if (auto* button = uiMenuButtonController.Get()) {
         button->Show(menu);
         button->ShowShopTip(s == S::WorldDefault && HasFewHammerUsesButCoins());
@@ -102,11 +106,11 @@ void UiController::UpdateUi() {
     }
     if (auto* level = uiLevelController.Get()) {
         level->ShowLevelMenu(s == S::LevelMenu);
-        level->ShowSolutions(s == S::LevelDefault);
+        level->ShowSolutions(s == S::LevelDefault && !picked);
         level->ShowLevelComplete(s == S::LevelNext);
     }
     if (auto* sculptor = uiSculptorController.Get()) {
-        sculptor->ShowSolutions(s == S::SculptorDefault);
+        sculptor->ShowSolutions(s == S::SculptorDefault && !picked);
         sculptor->ShowStepComplete(In(s, {S::SculptorNext, S::SculptorNextAndExit}));
         sculptor->ShowSculptorProgress(In(s, {S::SculptorDefault, S::SculptorNext,
                                               S::SculptorNextAndExit, S::SculptorInterSteps}),
@@ -156,9 +160,22 @@ void UiController::OnPopupClose() {
     SetUiState(previousState);
 }
 
+bool UiController::IsPuzzlePicked() const {
+    const VoxelDestructionController* vdc = nullptr;
+    if (const UiLevelController* level = uiLevelController.Get())
+        vdc = level->voxelDestructionController.Get();
+    if (const UiSculptorController* sculptor = uiSculptorController.Get(); !vdc && sculptor)
+        vdc = sculptor->voxelDestructionController.Get();
+    return vdc && vdc->picked;
+}
+
 void UiController::OnMenu() {
-    framework::RubblexAudioManager::PlayClick();
     const std::string& scene = platform::SceneManager::GetActiveScene().name();
+    const bool puzzleScene =
+        scene == framework::Scenes::SCULPTOR || StartsWith(scene, framework::Scenes::LEVEL_PREFIX);
+    if (puzzleScene && IsPuzzlePicked())
+        return;  // the menu would bring back a picked puzzle's pictures
+    framework::RubblexAudioManager::PlayClick();
     if (scene == framework::Scenes::UNIVERSE)
         SetUiState(UiState::UniverseMenu);
     else if (scene == framework::Scenes::SCULPTOR)
@@ -203,6 +220,10 @@ void UiController::HideMenuButton() {
 void UiController::UpdateItems() {
     if (UiItemsController* items = uiItemsController.Get())
         items->UpdateValues();
+}
+void UiController::ShowItemsHammers(ItemInventory::Hammers hammers) {
+    if (UiItemsController* items = uiItemsController.Get())
+        items->ShowHammers(hammers);
 }
 void UiController::ShowTutorialIfNotMade(const std::string& tutorialId, float waitBeforeSeconds) {
     if (TutorialManager* tutorials = TutorialManager::Instance())

@@ -96,6 +96,8 @@ class UiController : public platform::Component,
     bool HandledBackThisFrame() const;
     void OnPopupClose();
     void OnMenu();
+    // Whether the scene's puzzle (level or sculptor) has had its one pick.
+    bool IsPuzzlePicked() const;
     void OnSettings();
 
     // panels and values
@@ -105,6 +107,7 @@ class UiController : public platform::Component,
     void HideSculptorSolutions() override;
     void HideMenuButton() override;
     void UpdateItems() override;
+    void ShowItemsHammers(ItemInventory::Hammers hammers);
     void ShowTutorialIfNotMade(const std::string& tutorialId, float waitBeforeSeconds) override;
     void HideItems();
     void FillCoins(platform::Text* textCoins) const;

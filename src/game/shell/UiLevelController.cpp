@@ -4,12 +4,14 @@
 
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/AppTextProvider.h"
+#include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
+#include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -30,6 +32,9 @@ void UiLevelController::ShowSolutions(bool show) {
 }
 
 void UiLevelController::ShowLevelComplete(bool show) {
+    if (show)
+        ShowPickResult(textLevelCompleteTitle.Get(), voxelDestructionController.Get(), TEXT_FOUND,
+                       TEXT_WRONG);
     if (auto* panel = levelCompletePanel.Get())
         panel->SetActive(show);
 }

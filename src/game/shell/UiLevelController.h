@@ -1,11 +1,14 @@
 #pragma once
 // The level's own panels: the menu, the solution buttons, the level-complete panel with the next
-// button, and the key reward.
+// button (titled by the pick's result), and the key reward.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 namespace platform {
 class Text;
+}
+namespace framework {
+class TextProvider;
 }
 
 namespace game {
@@ -17,10 +20,15 @@ class VoxelDestructionController;
 
 class UiLevelController : public platform::Component {
   public:
+    static constexpr const char* TEXT_FOUND = "LevelComplete";
+    static constexpr const char* TEXT_WRONG = "LevelFailed";
+
     platform::Ref<UiController> uiController;
     platform::Ref<platform::GameObject> menuPanel;
     platform::Ref<platform::GameObject> solutionsPanel;
     platform::Ref<platform::GameObject> levelCompletePanel;
+    // the panel's title: the treasure found, or the wrong one picked
+    platform::Ref<framework::TextProvider> textLevelCompleteTitle;
     platform::Ref<VoxelDestructionController> voxelDestructionController;
     platform::Ref<platform::Text> textMenuLevelName;
     platform::Ref<UiLifeController> uiMenuLifeController;

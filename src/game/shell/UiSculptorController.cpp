@@ -50,6 +50,9 @@ void UiSculptorController::ShowSolutions(bool show) {
 }
 
 void UiSculptorController::ShowStepComplete(bool show) {
+    if (show)
+        ShowPickResult(textStepCompleteTitle.Get(), voxelDestructionController.Get(), TEXT_SCULPTED,
+                       TEXT_WRONG);
     SetPanelActive(stepCompletePanel, show);
 }
 

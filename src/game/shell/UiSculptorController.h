@@ -10,6 +10,9 @@
 namespace platform {
 class Text;
 }  // namespace platform
+namespace framework {
+class TextProvider;
+}
 
 namespace game {
 
@@ -21,11 +24,15 @@ class VoxelDestructionController;
 class UiSculptorController : public platform::Component {
   public:
     static constexpr int SCULPTOR_NUM_STEPS = 3;
+    static constexpr const char* TEXT_SCULPTED = "SculptorStepComplete";
+    static constexpr const char* TEXT_WRONG = "SculptorStepFailed";
 
     platform::Ref<UiController> uiController;
     platform::Ref<platform::GameObject> menuPanel;
     platform::Ref<platform::GameObject> solutionsPanel;
     platform::Ref<platform::GameObject> stepCompletePanel;
+    // the step panel's title: well sculpted, or the wrong picture picked
+    platform::Ref<framework::TextProvider> textStepCompleteTitle;
     platform::Ref<platform::GameObject> exitSculptor;
     platform::Ref<platform::GameObject> sculptorProgressPanel;
     std::array<platform::Ref<platform::GameObject>, SCULPTOR_NUM_STEPS> sculptorProgressSteps;

@@ -334,11 +334,23 @@ TEST_F(Cube, SolutionButtonsFollowTheShuffle) {
     auto* first =
         vdc->solutionsContainer->GetChild(0)->gameObject()->GetComponent<TreasureSolutionButton>();
     EXPECT_TRUE(first->isCorrect);
+    auto* second =
+        vdc->solutionsContainer->GetChild(1)->gameObject()->GetComponent<TreasureSolutionButton>();
     first->OnClick();
     EXPECT_EQ(correct, 1);
+    // A pick is final: the other button, or the same one again, gives no second result.
+    second->OnClick();
+    first->OnClick();
+    EXPECT_EQ(correct, 1);
+    EXPECT_EQ(wrong, 0);
+
+    ASSERT_TRUE(Build({"cup", "cup"}));  // a new puzzle takes a pick again
+    Frames(1);
     vdc->solutionsContainer->GetChild(1)
         ->gameObject()
         ->GetComponent<TreasureSolutionButton>()
         ->OnClick();
     EXPECT_EQ(wrong, 1);
+    EXPECT_TRUE(vdc->picked);
+    EXPECT_FALSE(vdc->pickedRight);
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 #include "content/app/ApplicationObject.h"
+#include "framework/text/TextProvider.h"
 #include "game/map/CameraController.h"
 #include "game/map/WorldMapFile.h"
 #include "game/progress/PlayerPlacement.h"
@@ -15,6 +16,8 @@
 #include "game/puzzle/Coin.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
+#include "game/puzzle/UiItemsController.h"
+#include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/InterfaceLevel.h"
 #include "game/shell/UiController.h"
@@ -30,6 +33,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/VoxelGridFaces.h"
 
@@ -118,11 +123,31 @@ class LevelScene : public testsupport::EngineTest {
         EXPECT_EQ(testsupport::UnpairedEdges(*grid), 0) << "no cracks";
         EXPECT_GT(hidden, 0);
     }
+    // The items bar's hammer life (its fill) as the player sees it.
+    float BarFill() const { return ui->uiItemsController->uiLifeController->imageLife->fillAmount; }
+    std::string CompleteTitle() const {
+        return ui->uiLevelController->textLevelCompleteTitle->textComponent->text;
+    }
+    bool PicturesShow() const { return ui->uiLevelController->solutionsPanel->activeInHierarchy(); }
+    bool MenuButtonShows() const;
+    // The phone's back key, then the level menu's resume, as a player would.
+    void BackThenResume() {
+        InputInjector::Back();
+        Frames(2);
+        if (ui->GetUiState() == UiState::LevelMenu)
+            ui->uiLevelController->OnMenuResume();
+        Frames(2);
+    }
     RubblexApp* app = nullptr;
     VoxelDestructionController* vdc = nullptr;
     UiController* ui = nullptr;
 };
 }  // namespace
+
+bool LevelScene::MenuButtonShows() const {
+    Transform* button = ui->transform()->Find("MenuButton");
+    return button && button->gameObject()->activeInHierarchy();
+}
 
 TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
     Open(0);
@@ -154,11 +179,16 @@ TEST_F(LevelScene, AWrongPickCostsAHammerAndKeepsTheStone) {
     Open(1);
     int stone = vdc->NumberOfVoxels();
     Button(false)->OnClick();
-    Frames(20);  // 0.33 s: the punishment waits half a second first
-    EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 7);
+    // The punishment is stored whole with the failure; the bar drains afterwards.
+    EXPECT_EQ(Prefs::GetInt("inventory/currenthammerusesleft"), 0);
+    EXPECT_EQ(Prefs::GetInt("statistics/levelsfailed"), 1);
+    Frames(20);  // 0.33 s: the drain waits half a second first
+    EXPECT_FLOAT_EQ(BarFill(), 7 / 20.0f);
     Frames(60);  // then 7 steps of 0.1 s
+    EXPECT_FLOAT_EQ(BarFill(), 0.0f);
     EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 0);
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+    EXPECT_EQ(CompleteTitle(), "Wrong treasure!");
     EXPECT_EQ(vdc->NumberOfVoxels(), stone);
     EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
     EXPECT_EQ(Prefs::GetInt("statistics/levelsfailed"), 1);
@@ -287,4 +317,57 @@ TEST_F(LevelScene, AWrongPickTakesAWholeHammersWorthOfUses) {
     EXPECT_EQ(inventory->NumberOfStockHammers(), 0);
     EXPECT_EQ(app->GetItemInventory()->NumberOfCoins(), 10);  // no coins for a wrong pick
     EXPECT_TRUE(WaitingCoins().empty());
+}
+
+// A pick is final: nothing the player does afterwards brings the pictures back or gives the
+// level a second result.
+TEST_F(LevelScene, AfterAWrongPickTheBackKeyAndResumeBringNoSecondPick) {
+    Open(1);
+    ASSERT_TRUE(MenuButtonShows());
+    TreasureSolutionButton* right = Button(true);
+    Button(false)->OnClick();
+    Frames(2);
+    BackThenResume();
+    EXPECT_NE(ui->GetUiState(), UiState::LevelMenu) << "the back key opens no menu after a pick";
+    EXPECT_FALSE(PicturesShow());
+    EXPECT_FALSE(MenuButtonShows());
+    ui->OnMenu();  // the menu by any way in stays shut too
+    EXPECT_NE(ui->GetUiState(), UiState::LevelMenu);
+    right->OnClick();  // a hidden button pressed anyway
+    Frames(150);
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
+    EXPECT_EQ(Prefs::GetInt("statistics/levelsfailed"), 1);
+    EXPECT_EQ(Prefs::GetInt("statistics/levelsclear"), 0);
+}
+
+TEST_F(LevelScene, AKeyLevelsRightPickGivesOneKeyAndOneClear) {
+    Open(2);
+    app->CurrentLevelGivesKey(true);
+    TreasureSolutionButton* right = Button(true);
+    right->OnClick();
+    Frames(2);
+    for (int again = 0; again < 2; ++again) {
+        BackThenResume();
+        EXPECT_FALSE(PicturesShow());
+        right->OnClick();
+    }
+    Frames(150);
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
+    EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
+    EXPECT_EQ(Prefs::GetInt("statistics/levelsclear"), 1);
+    EXPECT_EQ(CompleteTitle(), "Treasure found!");
+}
+
+TEST_F(LevelScene, LeavingDuringTheDrainKeepsTheWholePunishment) {
+    Open(1);  // a fresh store: 20 uses in hand and 3 hammers, 80 in all
+    Button(false)->OnClick();
+    Frames(30);  // half a second: the bar starts to drain
+    BackThenResume();
+    ui->uiLevelController->OnMenuExitToWorld();  // gone before the drain has shown it all
+    Frames(60);
+    EXPECT_EQ(app->GetItemInventory()->GetTotalNumberOfHammerUses(), 60);
+    EXPECT_EQ(Prefs::GetInt("inventory/numhammers") * 20 +
+                  Prefs::GetInt("inventory/currenthammerusesleft"),
+              60);
 }
