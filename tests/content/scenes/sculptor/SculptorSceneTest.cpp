@@ -2,6 +2,7 @@
 // reveal in colour, the series of three and its reward.
 #include <gtest/gtest.h>
 
+#include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
@@ -18,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace platform;
@@ -172,10 +174,17 @@ TEST_F(Sculptor, AWrongPickEndsTheSeriesAndPaysNothing) {
     int uses = app->GetItemInventory()->GetTotalNumberOfHammerUses();
     SolveRight();  // one right pick ...
     Next();
+    auto title = [&] {
+        return ui->uiSculptorController->textStepCompleteTitle->textComponent->text;
+    };
+    EXPECT_EQ(title(), "Well sculpted!");
     int stone = vdc->NumberOfVoxels();
+    TreasureSolutionButton* right = Button(true);
     Button(false)->OnClick();  // ... then a wrong one
+    right->OnClick();          // and no second pick after it
     Frames(40);
     EXPECT_EQ(ui->GetUiState(), UiState::SculptorNextAndExit);
+    EXPECT_EQ(title(), "Wrong guess!");
     EXPECT_EQ(sculptor->NumCompletedSteps(), 0);
     EXPECT_EQ(Markers(), 0);
     EXPECT_EQ(vdc->NumberOfVoxels(), stone);  // the stone stays
