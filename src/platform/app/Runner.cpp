@@ -1,5 +1,6 @@
 #include "platform/app/Runner.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -114,8 +115,37 @@ const GameInfo& RunningGame() {
     return RunningGameInfo();
 }
 
+namespace {
+// The object a journal's tap names: a path, whose last name may end in "[N]" for the N-th
+// (from 0) of the children of that name under its parent, in their order on screen (the
+// solution pictures all share one name).
+GameObject* TapObject(const std::string& path) {
+    size_t open = path.rfind('[');
+    size_t slash = path.rfind('/');
+    if (open == std::string::npos || path.back() != ']' || slash == std::string::npos ||
+        open < slash)
+        return GameObject::Find(path);
+    int index = -1;
+    auto [end, error] =
+        std::from_chars(path.data() + open + 1, path.data() + path.size() - 1, index);
+    if (error != std::errc() || end != path.data() + path.size() - 1 || index < 0)
+        return nullptr;
+    GameObject* parent = GameObject::Find(path.substr(0, slash));
+    if (!parent)
+        return nullptr;
+    const std::string name = path.substr(slash + 1, open - slash - 1);
+    Transform* t = parent->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        GameObject* child = t->GetChild(i)->gameObject();
+        if (child->name() == name && index-- == 0)
+            return child;
+    }
+    return nullptr;
+}
+}  // namespace
+
 std::optional<Vector2> TapPoint(const std::string& path) {
-    GameObject* object = GameObject::Find(path);
+    GameObject* object = TapObject(path);
     if (!object || !object->activeInHierarchy())
         return std::nullopt;
     if (auto* rect = object->GetComponent<RectTransform>())

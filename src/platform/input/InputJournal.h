@@ -11,8 +11,9 @@
 //   <seconds> tap <object path>
 //
 // taps (down, then up) the screen centre of a UI element or 3D object named by its path
-// ("CommonUi/LevelMenu/Resume"; "/Root/Child" from a root). The program resolves the path when
-// the tap is due; an object that is not there stops the run.
+// ("CommonUi/LevelMenu/Resume"; "/Root/Child" from a root; "Solutions/SolutionButton[1]" for the
+// second child of that name). The program resolves the path when the tap is due; an object that
+// is not there stops the run.
 //
 //   <seconds> tap? <object path>
 //
