@@ -587,16 +587,21 @@ class Builder {
                    : last ? 100000
                           : static_cast<int>(std::floor(origin + index * CELL));
         };
+        std::vector<int> xEdges{edge(0, true, false, field.origin.x)};
+        for (int i0 = 0; i0 < field.nx; i0 += CHUNK_COLUMNS)
+            xEdges.push_back(edge(i0 + CHUNK_COLUMNS, false, i0 + CHUNK_COLUMNS >= field.nx,
+                                  field.origin.x));
+        std::vector<int> zEdges;
+        for (int b = 0; b <= 3; ++b)
+            zEdges.push_back(edge(bands[b], b == 0, b == 3, field.origin.z));
+        // The props of every chunk in one walk of the set.
+        std::vector<std::shared_ptr<platform::Mesh>> chunkThings =
+            props.BuildMeshes(1.0f, {0, 0, 0}, xEdges, zEdges);
         int chunk = 0;
         for (int b = 0; b < 3; ++b) {
             for (int i0 = 0; i0 < field.nx; i0 += CHUNK_COLUMNS, ++chunk) {
                 int k0 = bands[b], k1 = bands[b + 1];
-                int x0 = edge(i0, i0 == 0, false, field.origin.x);
-                int x1 =
-                    edge(i0 + CHUNK_COLUMNS, false, i0 + CHUNK_COLUMNS >= field.nx, field.origin.x);
-                int z0 = edge(k0, b == 0, false, field.origin.z);
-                int z1 = edge(k1, false, b == 2, field.origin.z);
-                auto things = props.BuildMesh(1.0f, {0, 0, 0}, x0, x1, z0, z1);
+                const std::shared_ptr<platform::Mesh>& things = chunkThings[chunk];
                 if (!things->vertices.empty()) {
                     platform::GameObject* p =
                         platform::GameObject::Create("Things " + std::to_string(chunk), parent);

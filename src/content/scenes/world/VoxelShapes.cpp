@@ -1,8 +1,10 @@
 #include "content/scenes/world/VoxelShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
+#include <optional>
 
 namespace content {
 namespace {
@@ -170,8 +172,55 @@ void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s
 }
 }  // namespace
 
+namespace {
+// The coordinates of a voxel's key.
+std::array<int, 3> Unkey(uint64_t key) {
+    return {static_cast<int>((key >> 42) & 0x1FFFFF) - (1 << 20),
+            static_cast<int>((key >> 21) & 0x1FFFFF) - (1 << 20),
+            static_cast<int>(key & 0x1FFFFF) - (1 << 20)};
+}
+}  // namespace
+
 std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax, int zMin,
                                           int zMax, ColourAtlas* atlas) const {
+    std::vector<Cell> inside;
+    for (const auto& cell : cells) {
+        std::array<int, 3> v = Unkey(cell.first);
+        if (v[0] >= xMin && v[0] < xMax && v[2] >= zMin && v[2] < zMax)
+            inside.push_back(cell);
+    }
+    return MeshOf(inside, scale, origin, atlas);
+}
+
+std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 origin,
+                                                         const std::vector<int>& xEdges,
+                                                         const std::vector<int>& zEdges,
+                                                         ColourAtlas* atlas) const {
+    const size_t columns = xEdges.size() > 1 ? xEdges.size() - 1 : 0;
+    const size_t rows = zEdges.size() > 1 ? zEdges.size() - 1 : 0;
+    std::vector<std::vector<Cell>> boxes(columns * rows);
+    // The box of a coordinate: the last edge at or below it, when it lies below the last edge.
+    auto box = [](const std::vector<int>& edges, int v) -> std::optional<size_t> {
+        auto above = std::upper_bound(edges.begin(), edges.end(), v);
+        if (above == edges.begin() || above == edges.end())
+            return std::nullopt;
+        return static_cast<size_t>(above - edges.begin() - 1);
+    };
+    for (const auto& cell : cells) {
+        std::array<int, 3> v = Unkey(cell.first);
+        std::optional<size_t> i = box(xEdges, v[0]), j = box(zEdges, v[2]);
+        if (i && j)
+            boxes[*j * columns + *i].push_back(cell);
+    }
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    meshes.reserve(boxes.size());
+    for (const std::vector<Cell>& voxels : boxes)
+        meshes.push_back(MeshOf(voxels, scale, origin, atlas));
+    return meshes;
+}
+
+std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale,
+                                       Vector3 origin, ColourAtlas* atlas) const {
     auto mesh = std::make_shared<Mesh>();
     for (const Face& f : FACES) {
         int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
@@ -179,12 +228,9 @@ std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin,
         int axisB = axisN == 2 ? 1 : 2;
         float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
         std::map<int, Slice> slices;
-        for (const auto& [key, color] : cells) {
-            int v[3] = {static_cast<int>((key >> 42) & 0x1FFFFF) - (1 << 20),
-                        static_cast<int>((key >> 21) & 0x1FFFFF) - (1 << 20),
-                        static_cast<int>(key & 0x1FFFFF) - (1 << 20)};
-            if (v[0] < xMin || v[0] >= xMax || v[2] < zMin || v[2] >= zMax ||
-                Has(v[0] + f.dx, v[1] + f.dy, v[2] + f.dz))
+        for (const auto& [key, color] : voxels) {
+            std::array<int, 3> v = Unkey(key);
+            if (Has(v[0] + f.dx, v[1] + f.dy, v[2] + f.dz))
                 continue;
             slices[v[axisN]].cells[{v[axisB], v[axisA]}] = Shade(color, light);
         }

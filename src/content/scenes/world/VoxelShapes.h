@@ -51,12 +51,24 @@ class VoxelSet {
     std::shared_ptr<platform::Mesh> BuildMesh(float scale, platform::Vector3 origin, int xMin,
                                               int xMax, int zMin, int zMax,
                                               ColourAtlas* atlas = nullptr) const;
+    // The same for every box of a grid: box (i, j) holds the voxels with xEdges[i] <= x <
+    // xEdges[i + 1] and zEdges[j] <= z < zEdges[j + 1]; the meshes come row by row (j outer).
+    // The voxels are sorted into their boxes in one walk of the set, so a map's many chunks do
+    // not each walk all of it.
+    std::vector<std::shared_ptr<platform::Mesh>> BuildMeshes(float scale, platform::Vector3 origin,
+                                                             const std::vector<int>& xEdges,
+                                                             const std::vector<int>& zEdges,
+                                                             ColourAtlas* atlas = nullptr) const;
     // The lowest and highest x of a voxel (0, 0 when empty).
     int MinX() const;
     int MaxX() const;
 
   private:
+    using Cell = std::pair<uint64_t, platform::Color32>;
     static uint64_t Key(int x, int y, int z);
+    // The open faces of the given voxels of this set (their neighbours looked up in all of it).
+    std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
+                                           platform::Vector3 origin, ColourAtlas* atlas) const;
     std::unordered_map<uint64_t, platform::Color32> cells;
 };
 
