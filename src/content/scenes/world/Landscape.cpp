@@ -589,8 +589,8 @@ class Builder {
         };
         std::vector<int> xEdges{edge(0, true, false, field.origin.x)};
         for (int i0 = 0; i0 < field.nx; i0 += CHUNK_COLUMNS)
-            xEdges.push_back(edge(i0 + CHUNK_COLUMNS, false, i0 + CHUNK_COLUMNS >= field.nx,
-                                  field.origin.x));
+            xEdges.push_back(
+                edge(i0 + CHUNK_COLUMNS, false, i0 + CHUNK_COLUMNS >= field.nx, field.origin.x));
         std::vector<int> zEdges;
         for (int b = 0; b <= 3; ++b)
             zEdges.push_back(edge(bands[b], b == 0, b == 3, field.origin.z));

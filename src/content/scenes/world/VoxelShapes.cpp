@@ -181,6 +181,51 @@ std::array<int, 3> Unkey(uint64_t key) {
 }
 }  // namespace
 
+// Which cells of the set's box hold a voxel, one byte a cell: the neighbour tests of a big set's
+// meshes without a hash lookup each.
+struct VoxelSet::Occupancy {
+    static constexpr size_t MAX_CELLS = size_t{1} << 26;  // 64 MB at most
+    std::array<int, 3> low{0, 0, 0}, size{0, 0, 0};
+    std::vector<uint8_t> cells;
+
+    // Empty (the set's own lookups serve) when the set is empty or its box too big.
+    explicit Occupancy(const std::unordered_map<uint64_t, Color32>& set) {
+        if (set.empty())
+            return;
+        std::array<int, 3> high{INT_MIN, INT_MIN, INT_MIN};
+        low = {INT_MAX, INT_MAX, INT_MAX};
+        for (const auto& cell : set) {
+            std::array<int, 3> v = Unkey(cell.first);
+            for (int a = 0; a < 3; ++a) {
+                low[a] = std::min(low[a], v[a]);
+                high[a] = std::max(high[a], v[a]);
+            }
+        }
+        size_t volume = 1;
+        for (int a = 0; a < 3; ++a) {
+            size[a] = high[a] - low[a] + 1;
+            volume *= static_cast<size_t>(size[a]);
+            if (volume > MAX_CELLS)
+                return;
+        }
+        cells.assign(volume, 0);
+        for (const auto& cell : set)
+            cells[Index(Unkey(cell.first))] = 1;
+    }
+    bool Usable() const { return !cells.empty(); }
+    size_t Index(std::array<int, 3> v) const {
+        return (static_cast<size_t>(v[0] - low[0]) * size[1] + (v[1] - low[1])) * size[2] +
+               (v[2] - low[2]);
+    }
+    bool Has(int x, int y, int z) const {
+        std::array<int, 3> v{x, y, z};
+        for (int a = 0; a < 3; ++a)
+            if (v[a] < low[a] || v[a] >= low[a] + size[a])
+                return false;
+        return cells[Index(v)] != 0;
+    }
+};
+
 std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax, int zMin,
                                           int zMax, ColourAtlas* atlas) const {
     std::vector<Cell> inside;
@@ -212,15 +257,17 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
         if (i && j)
             boxes[*j * columns + *i].push_back(cell);
     }
+    Occupancy occupied(cells);
     std::vector<std::shared_ptr<Mesh>> meshes;
     meshes.reserve(boxes.size());
     for (const std::vector<Cell>& voxels : boxes)
-        meshes.push_back(MeshOf(voxels, scale, origin, atlas));
+        meshes.push_back(
+            MeshOf(voxels, scale, origin, atlas, occupied.Usable() ? &occupied : nullptr));
     return meshes;
 }
 
-std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale,
-                                       Vector3 origin, ColourAtlas* atlas) const {
+std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale, Vector3 origin,
+                                       ColourAtlas* atlas, const Occupancy* occupied) const {
     auto mesh = std::make_shared<Mesh>();
     for (const Face& f : FACES) {
         int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
@@ -230,7 +277,8 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
         std::map<int, Slice> slices;
         for (const auto& [key, color] : voxels) {
             std::array<int, 3> v = Unkey(key);
-            if (Has(v[0] + f.dx, v[1] + f.dy, v[2] + f.dz))
+            int x = v[0] + f.dx, y = v[1] + f.dy, z = v[2] + f.dz;
+            if (occupied ? occupied->Has(x, y, z) : Has(x, y, z))
                 continue;
             slices[v[axisN]].cells[{v[axisB], v[axisA]}] = Shade(color, light);
         }

@@ -65,10 +65,13 @@ class VoxelSet {
 
   private:
     using Cell = std::pair<uint64_t, platform::Color32>;
+    struct Occupancy;
     static uint64_t Key(int x, int y, int z);
-    // The open faces of the given voxels of this set (their neighbours looked up in all of it).
+    // The open faces of the given voxels of this set (their neighbours looked up in all of it,
+    // through `occupied` when given).
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
-                                           platform::Vector3 origin, ColourAtlas* atlas) const;
+                                           platform::Vector3 origin, ColourAtlas* atlas,
+                                           const Occupancy* occupied = nullptr) const;
     std::unordered_map<uint64_t, platform::Color32> cells;
 };
 
