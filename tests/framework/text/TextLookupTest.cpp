@@ -19,11 +19,11 @@ TEST_F(TextLookup, LanguagesWithoutOwnTextReadEnglish) {
     EXPECT_EQ(Text("Share", MireloLanguage::Latvian), "Share");
     EXPECT_EQ(Text("Share", MireloLanguage::Unknown), "Share");
     EXPECT_EQ(Text("Share", static_cast<MireloLanguage>(40)), "Share");
-    // no Polish consent texts
-    EXPECT_EQ(Text("ConsentPanelWeCare", MireloLanguage::Polish),
-              Text("ConsentPanelWeCare", MireloLanguage::English));
+    // no Korean legal texts
+    EXPECT_EQ(Text("AboutWarranty", MireloLanguage::Korean),
+              Text("AboutWarranty", MireloLanguage::English));
     EXPECT_EQ(Text("ConsentPanelAcceptNonPersonalized", MireloLanguage::Polish),
-              "No, I want to see ads that are less relevant");
+              "Nie, wolę reklamy mniej dopasowane");
     EXPECT_EQ(Text("AgreementReject", MireloLanguage::Spanish), "Rechazar");
     EXPECT_EQ(Text("AgreementReject", MireloLanguage::German), "Reject");
 }

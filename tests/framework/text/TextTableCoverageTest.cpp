@@ -97,9 +97,9 @@ const std::vector<std::string> LABEL_IDS = {"Yes",
                                             "AboutThisAppUses"};
 
 const std::vector<L> CONSENT_LANGUAGES = {
-    L::SimplifiedChinese, L::Dutch,  L::French,     L::German,  L::Italian,
-    L::Japanese,          L::Korean, L::Portuguese, L::Russian, L::Spanish};
-const std::vector<L> LEGAL_LANGUAGES = {L::Japanese, L::Russian, L::Spanish};
+    L::SimplifiedChinese, L::Dutch,   L::French,  L::German, L::Italian, L::Japanese, L::Korean,
+    L::Portuguese,        L::Russian, L::Spanish, L::Polish, L::Catalan};
+const std::vector<L> LEGAL_LANGUAGES = {L::Japanese, L::Russian, L::Spanish, L::Polish, L::Catalan};
 const std::vector<L> GAME_LANGUAGES = {L::Catalan, L::Polish, L::Russian, L::Spanish};
 
 const std::vector<std::string> GAME_IDS = {"AppName",
@@ -246,25 +246,19 @@ TEST_F(TextTableCoverage, ConsentAndLegalTextsWhereTheyArePromised) {
                 << id << " in " << MireloLanguageTools::LanguageToString(language, "en");
         }
     }
-    for (L language : {L::Russian, L::Spanish}) {
+    for (L language : {L::Russian, L::Spanish, L::Polish, L::Catalan}) {
         EXPECT_TRUE(HasOwn(table, "AboutConflict", language));
     }
 }
 
 TEST_F(TextTableCoverage, GameTextsInTheGamesLanguages) {
     const TextTable& table = framework::AppTextProvider::Table();
-    const std::set<std::string> englishOnly = {
-        "AppName",           "VendingMachineTitle",       "AboutContentPressStart2PFont",
-        "AboutContentTween", "AboutContentVirtualCamera", "AboutContentGestures"};
-    const std::set<std::string> polishAndRussianOnly = {"WorldNameMedieval", "WorldNamePolar"};
+    const std::set<std::string> englishOnly = {"VendingMachineTitle"};
     for (const std::string& id : GAME_IDS) {
         if (englishOnly.count(id))
             continue;
         for (L language : GAME_LANGUAGES) {
-            bool own = HasOwn(table, id, language);
-            bool expected =
-                !polishAndRussianOnly.count(id) || language == L::Polish || language == L::Russian;
-            EXPECT_EQ(own, expected)
+            EXPECT_TRUE(HasOwn(table, id, language))
                 << id << " in " << MireloLanguageTools::LanguageToString(language, "en");
         }
     }
@@ -277,6 +271,23 @@ TEST_F(TextTableCoverage, GameTextsInTheGamesLanguages) {
     EXPECT_EQ(Text("AboutThanks", L::English), "");
     EXPECT_EQ(Text("AboutThanks", L::Spanish), "");
     EXPECT_EQ(Text("AppName", L::Japanese), "Rubblex");
+}
+
+// A player of any of the game's languages reads every text in it: each id the English files
+// hold, framework and game alike, has its own entry in each game language (a translator's
+// thanks only where there is one to thank).
+TEST_F(TextTableCoverage, EveryTextInEveryGameLanguage) {
+    for (const TextTable* table : {&TextProvider::Table(), &framework::AppTextProvider::Table()}) {
+        for (const std::string& id : table->Ids()) {
+            const std::string* english = table->Find(id, L::English);
+            if (!english || id == "AboutThanks")
+                continue;
+            for (L language : GAME_LANGUAGES) {
+                EXPECT_NE(table->Find(id, language), nullptr)
+                    << id << " in " << MireloLanguageTools::LanguageToString(language, "en");
+            }
+        }
+    }
 }
 
 TEST_F(TextTableCoverage, TranslationsKeepTheirPlaceholders) {
