@@ -6,39 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "content/app/ApplicationObject.h"
+#include "GameSceneTest.h"
 #include "framework/app/MireloApp.h"
 #include "framework/audio/AmbientSound.h"
 #include "framework/audio/MireloAudioManager.h"
-#include "game/progress/RubblexApp.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
-#include "platform/resources/Resources.h"
-#include "platform/screen/Screen.h"
-#include "support/EngineFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class AmbientSounds : public testsupport::EngineTest {
+class AmbientSounds : public worldtest::GameSceneTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        AudioSystem::UseSilentOutput(true);
-        Screen::SetSize(540, 960);
-        Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-        content::CreateApplicationObject();
-        game::RubblexApp::Instance()->EnsureInitialized();
-    }
-    // Opens a world's scene and waits for its fade-in, as a player would.
-    void Open(const std::string& scene) {
-        SceneManager::LoadScene(scene);
-        Frames(25);
-    }
     // The ambient sounds of the open scene.
     std::vector<framework::AmbientSound*> Ambient() const {
         return GameObject::FindObjectsOfType<framework::AmbientSound>();

@@ -4,37 +4,25 @@
 
 #include <string>
 
-#include "content/app/ApplicationObject.h"
+#include "GameSceneTest.h"
 #include "game/progress/ItemInventory.h"
-#include "game/progress/RubblexApp.h"
 #include "game/shell/UiController.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/resources/Resources.h"
-#include "platform/screen/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
 
 using namespace platform;
 using game::UiState;
 
 namespace {
 
-class UniverseMenu : public testsupport::EngineTest {
+class UniverseMenu : public worldtest::GameSceneTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        AudioSystem::UseSilentOutput(true);
-        Screen::SetSize(540, 960);
-        Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-        content::CreateApplicationObject();
-        app = game::RubblexApp::Instance();
-        app->EnsureInitialized();
-        SceneManager::LoadScene("Universe");
-        Frames(25);  // past the fade-in
+        GameSceneTest::SetUp();
+        Open("Universe");
         ui = GameObject::FindObjectOfType<game::UiController>();
         ASSERT_NE(ui, nullptr);
     }
@@ -55,7 +43,6 @@ class UniverseMenu : public testsupport::EngineTest {
     }
     void Coins(int coins) { app->GetItemInventory()->NumberOfCoins(coins); }
 
-    game::RubblexApp* app = nullptr;
     game::UiController* ui = nullptr;
 };
 
