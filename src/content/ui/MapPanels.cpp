@@ -65,10 +65,19 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
     Image* universeMenu = MenuPanel(
         "UniverseMenu", t, "UniverseMenuTitle", nullptr,
         {{"Resume", "MenuResume", GREEN, On(ui, [](game::UiController& u) { u.OnCancel(); })},
+         {"MoreCoins", "ShopMoreCoins", GOLD,
+          On(universe, [](game::UiUniverseController& u) { u.OnMoreCoins(); })},
          {"Settings", "MenuSettings", BLUE, On(ui, [](game::UiController& u) { u.OnSettings(); })}},
-        640);
+        950);
     universe->menuPanel = universeMenu->gameObject();
     universe->uiMenuLifeController = MenuLifeBar(universeMenu->transform(), 168);
+    // The player's coins below the buttons: the coin, then the count from the middle on.
+    GameObject* coins =
+        UiObject("Coins", universeMenu->transform(), At(0.5f, 0, {0, 40}, {320, 100}));
+    Icon("Coin", coins->transform(), At(0.5f, 0.5f, {-65, 0}, {90, 90}), "Ui/coin", GOLD);
+    universe->textMenuNumCoins =
+        UiText("NumCoins", coins->transform(), At(0, 0.5f, {150, 0}, {170, 100}), "0", 60, GOLD,
+               TextAnchor::MiddleLeft);
     Text* worldName = nullptr;
     Image* playWorld = MenuPanel(
         "UniversePlayWorld", t, "", &worldName,

@@ -3,6 +3,8 @@
 // (the pool gives the channel started earliest to a new sound when every channel plays).
 #include <memory>
 
+#include "platform/core/Object.h"
+
 namespace platform {
 class AudioClip;
 class AudioSource;
@@ -15,7 +17,8 @@ class AudioChannel {
     // Turns the source's looping off.
     explicit AudioChannel(platform::AudioSource* source);
 
-    platform::AudioSource* Source() const { return source; }
+    // None once the source's object is gone (an ambient sound of a scene that was unloaded).
+    platform::AudioSource* Source() const { return source.Get(); }
     float LastStartTimestamp() const { return lastStartTimestamp; }
 
     void Loop(bool loop);
@@ -34,7 +37,7 @@ class AudioChannel {
     }
 
   private:
-    platform::AudioSource* source = nullptr;
+    platform::Ref<platform::AudioSource> source;
     float lastStartTimestamp = 0.0f;
 };
 

@@ -137,7 +137,7 @@ void MireloAudioManager::FindAmbientSounds() {
         ambientAudioChannels->emplace_back(ambient->id, channel);
     }
     for (auto& [id, channel] : *ambientAudioChannels) {
-        if (channel.Source()->loop())
+        if (channel.Source() && channel.Source()->loop())
             PlayAmbientSound(channel);
     }
 }

@@ -5,19 +5,19 @@
 #include "platform/resources/Resources.h"
 
 namespace framework {
-namespace {
-AudioElement::Clip OpenSound(const std::string& path, platform::AudioClipLoad load) {
+
+RubblexAudioManager* RubblexAudioManager::Instance() {
+    return dynamic_cast<RubblexAudioManager*>(MireloAudioManager::Instance());
+}
+
+AudioElement::Clip RubblexAudioManager::OpenSound(const std::string& path,
+                                                  platform::AudioClipLoad load) {
     auto file = platform::Resources::FindFile(path, {".ogg", ".wav", ".mp3"});
     if (!file) {
         platform::Log::Warning("audio: the sound \"" + path + "\" is missing");
         return nullptr;
     }
     return platform::AudioClip::Open(*file, load);
-}
-}  // namespace
-
-RubblexAudioManager* RubblexAudioManager::Instance() {
-    return dynamic_cast<RubblexAudioManager*>(MireloAudioManager::Instance());
 }
 
 void RubblexAudioManager::OpenMissingClips() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/audio/MireloAudioManager.h"
+#include "platform/audio/AudioClip.h"
 
 namespace framework {
 
@@ -44,6 +45,9 @@ class RubblexAudioManager : public MireloAudioManager {
 
     // The live manager when it is the game's, else nullptr.
     static RubblexAudioManager* Instance();
+    // A sound file of the resources by its path without extension (.ogg, .wav or .mp3); none,
+    // with a warning, when there is no such file.
+    static AudioElement::Clip OpenSound(const std::string& path, platform::AudioClipLoad load);
 
     void InitializeAudio() override;
 

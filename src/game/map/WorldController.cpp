@@ -1,5 +1,6 @@
 #include "game/map/WorldController.h"
 
+#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/MapNodeLevel.h"
 #include "game/progress/RubblexApp.h"
 #include "platform/core/GameObject.h"
@@ -38,7 +39,7 @@ void CityTrainController::Awake() {
 }
 
 void CityTrainController::OnAnimationStart() {
-    // The sound set has no ambient sounds yet; the train passes by in silence until it does.
+    framework::RubblexAudioManager::PlayAmbientSoundCityTrain();
 }
 
 }  // namespace game

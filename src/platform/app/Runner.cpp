@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Device.h"
 #include "platform/input/InputJournal.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/random/Random.h"
@@ -270,6 +271,9 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     std::unique_ptr<Window> window = Window::Open(windowSettings, &windowError);
     if (!window)
         return Fail(windowError, 1);
+    // Links (store pages, mail, the privacy pages) open in the desktop's apps only from a real
+    // window; headless runs and tests keep logging them.
+    Device::SetLaunchesExternalApps(windowSettings.mode == WindowMode::Windowed);
     std::unique_ptr<JournalPlayer> player;
     if (journal)
         player = std::make_unique<JournalPlayer>(std::move(journal->entries), &TapPoint);

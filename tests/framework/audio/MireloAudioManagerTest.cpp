@@ -266,6 +266,10 @@ TEST_F(AudioManagerTest, LoopingAmbientSoundsStartWithTheSceneAndOthersWaitForTh
     platform::Destroy(once->gameObject());
     platform::Destroy(twin->gameObject());
     Frames(1);
+    // Until the next scene reports its start, the gone scene's sounds are asked for in vain.
+    manager->PlayAmbientSound("Train");
+    manager->OnSoundEnabledChanged(false);
+    manager->OnSoundEnabledChanged(true);
     manager->OnSceneStarted();
     EXPECT_TRUE(manager->AmbientAudioChannels()->empty());
 }

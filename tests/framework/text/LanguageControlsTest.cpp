@@ -155,6 +155,42 @@ TEST_F(LanguageControls, TappingTheLabelOfTheChosenEntryChangesNothing) {
     EXPECT_EQ(States(), (std::vector<bool>{false, true, false, false, false}));
 }
 
+// A tap on the tick box of the entry that is on leaves it on and the language as it is, whether
+// the list opened with it on or the player has just chosen it (after a language the game does
+// not offer, with no entry on).
+TEST_F(LanguageControls, TheChosenEntryCannotBeSwitchedOff) {
+    struct Case {
+        MireloLanguage start;
+        int choose;  // the entry tapped first, -1 for none
+        int chosen;  // the entry then on, tapped twice
+        MireloLanguage language;
+    };
+    const Case cases[] = {
+        {MireloLanguage::Spanish, -1, 1, MireloLanguage::Spanish},
+        {MireloLanguage::German, 4, 4, MireloLanguage::Russian},
+        {MireloLanguage::English, 3, 3, MireloLanguage::Catalan},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        host.language = c.start;
+        BuildList();
+        if (c.choose >= 0)
+            Tap(BoxOf(c.choose));
+        int changes = host.languageChanges;
+        std::vector<bool> on(5, false);
+        on[static_cast<size_t>(c.chosen)] = true;
+        for (int tap = 0; tap < 2; ++tap) {
+            Tap(BoxOf(c.chosen));
+            EXPECT_EQ(States(), on);
+            EXPECT_TRUE(group->toggleControllers[c.chosen]->toggle->graphic->enabled());
+        }
+        EXPECT_EQ(host.language, c.language);
+        EXPECT_EQ(host.languageChanges, changes);
+        Destroy(group->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(LanguageControls, LeavingTheScreenTakesNoMoreChoices) {
     host.language = MireloLanguage::Spanish;
     BuildList();

@@ -1,4 +1,5 @@
-// The rubblex program from the outside: options, the data folder, input journals and signals.
+// The rubblex program from the outside: options, the data folder, input journals, signals and
+// links.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -40,11 +41,15 @@ bool FolderLocked(const std::string& data) {
     return locked;
 }
 
-// Starts the program in the background with its output in `outFile`; its process id.
-pid_t StartRubblex(const std::vector<std::string>& args, const std::string& outFile) {
+// Starts the program in the background with its output in `outFile`, with `env` ("NAME=value")
+// added to its environment; its process id.
+pid_t StartRubblex(const std::vector<std::string>& args, const std::string& outFile,
+                   std::vector<std::string> env = {}) {
     pid_t child = fork();
     if (child == 0) {
         signal(SIGINT, SIG_DFL);  // as a terminal would start it
+        for (std::string& variable : env)
+            putenv(variable.data());
         std::vector<char*> argv{const_cast<char*>(RUBBLEX_EXE)};
         for (const std::string& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -264,4 +269,40 @@ TEST(Program, ASignalEndsTheRunPromptlyAndCleanly) {
         }
         EXPECT_EQ(row.screenshot, std::filesystem::exists(dir.File("last.png")));
     }
+}
+
+// A link tapped in a real window reaches the desktop's opener, here a fake xdg-open found first
+// on PATH that writes down its argument; a headless run with the same opener only logs it.
+TEST(Program, LinksReachTheDesktopsOpenerFromAWindowOnly) {
+    testsupport::ScratchDir dir;
+    std::string opened = dir.File("opened.txt");
+    std::filesystem::create_directories(dir.File("bin"));
+    WriteFile(dir.File("bin/xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened + "'\n");
+    std::filesystem::permissions(dir.File("bin/xdg-open"), std::filesystem::perms::owner_all);
+    const char* systemPath = std::getenv("PATH");
+    std::string path = "PATH=" + dir.File("bin") + ":" + (systemPath ? systemPath : "/usr/bin");
+    std::string journal = dir.File("rate.txt");
+    WriteFile(journal, "1.0 tap Canvas/Card/Rate\n");  // the feedback screen's store page
+
+    auto headless = testsupport::RunProgram(path + " " + RUBBLEX_EXE,
+                                            "--headless --frames 120 --scene Feedback --verbose "
+                                            "--data-dir " +
+                                                dir.File("headless") + " --input " + journal);
+    ASSERT_EQ(headless.exitCode, 0) << headless.out;
+    size_t logged = headless.out.find("OpenURL: ");
+    ASSERT_NE(logged, std::string::npos) << headless.out;
+    std::string url = headless.out.substr(logged + 9, headless.out.find('\n', logged) - logged - 9);
+    EXPECT_FALSE(std::filesystem::exists(opened)) << "a headless run started the opener";
+
+    pid_t pid = StartRubblex(
+        {"--scene", "Feedback", "--data-dir", dir.File("window"), "--input", journal, "--verbose"},
+        dir.File("out"), {path, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(pid, 0);
+    bool reached = WaitUntil(30.0, [&] { return !ReadFile(opened).empty(); });
+    kill(pid, SIGTERM);
+    if (!WaitFor(pid, 10.0))
+        KillAndReap(pid);
+    ASSERT_TRUE(reached) << "the opener was never started: " << ReadFile(dir.File("out"));
+    WaitUntil(5.0, [&] { return ReadFile(opened).find('\n') != std::string::npos; });
+    EXPECT_EQ(ReadFile(opened), url + "\n");
 }

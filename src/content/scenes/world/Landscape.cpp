@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "content/scenes/world/AmbientSounds.h"
 #include "content/scenes/world/LandscapeProps.h"
 #include "content/scenes/world/VoxelShapes.h"
+#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/WorldController.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
@@ -299,6 +302,7 @@ class Builder {
 
     void Medieval() {
         River(At(0.31f), 58, 20);
+        waterfall = Vector3(At(0.31f), 10, 58);
         // The castle on its hill.
         float cx = At(0.57f), cz = 66;
         Plateau(cx, cz, 30, 18, 8, colours.ground, colours.hillSide);
@@ -615,6 +619,13 @@ class Builder {
         }
         if (theme == WorldTheme::City)
             Train(parent, material);
+        if (waterfall) {
+            // The river's fall, heard over the whole map while the scene is open.
+            platform::GameObject* fall = platform::GameObject::Create("Waterfall", parent);
+            fall->transform()->position(*waterfall);
+            AddAmbientSound(*fall, framework::RubblexAudioManager::AMBIENT_MEDIEVAL_WATERFALL, true,
+                            0.35f);
+        }
         if (theme == WorldTheme::Pirate) {
             // The open sea to the horizon.
             auto sea = std::make_shared<platform::Material>(platform::Color(colours.water));
@@ -634,7 +645,7 @@ class Builder {
     }
 
     // The elevated train: three cars that cross the whole map along the line, again and again;
-    // each crossing's start plays its sound (CityTrainController).
+    // each crossing's start plays its sound (CityTrainController) on the train's own voice.
     void Train(platform::Transform* parent, const std::shared_ptr<platform::Material>& material) {
         VoxelSet cars;
         for (int car = 0; car < 3; ++car) {
@@ -657,6 +668,7 @@ class Builder {
         controller->AddState("Cross", clip);
         train->AddComponent<platform::Animator>()->controller(controller);
         train->AddComponent<game::CityTrainController>();
+        AddAmbientSound(*train, framework::RubblexAudioManager::AMBIENT_CITY_TRAIN, false, 0.6f);
     }
 
     void Aurora(VoxelSet&, int x0, int x1) {
@@ -678,6 +690,7 @@ class Builder {
     float startX, endX;
     HeightField field;
     std::vector<char> water;
+    std::optional<Vector3> waterfall;  // where a river falls from the hills
     VoxelSet props;
     VoxelSet glow;
     std::vector<std::array<float, 4>> reserved;  // centre x, z and half sizes

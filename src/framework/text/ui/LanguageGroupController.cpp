@@ -9,8 +9,9 @@
 namespace framework {
 
 void LanguageGroupController::FillLanguageList(std::function<void()> onChangeLanguage) {
-    // Without this the group would turn its first entry on at start, which would choose that
-    // language for the player.
+    // While the entries are made, and for as long as none is on, the group may be empty:
+    // otherwise it would turn its first entry on at start, which would choose that language for
+    // the player.
     if (toggleGroup)
         toggleGroup->allowSwitchOff = true;
     for (MireloLanguage language : TextProvider::Host().GetAvailableLanguageCodes()) {
@@ -27,6 +28,9 @@ void LanguageGroupController::FillLanguageList(std::function<void()> onChangeLan
                                onChangeLanguage);
         toggleControllers.push_back(controller);
     }
+    // The entry of the chosen language cannot be switched off; a tap on it changes nothing.
+    if (toggleGroup)
+        toggleGroup->allowSwitchOff = !toggleGroup->AnyTogglesOn();
 }
 
 void LanguageGroupController::OnBeforeLoadScene() {

@@ -24,7 +24,8 @@ class LanguageGroupController : public platform::Component {
 
     // Creates one entry per offered language under this object; the settings screen passes no
     // callback. The group may have no entry on: when the current language is not offered (a
-    // device language the game does not list), none is.
+    // device language the game does not list), none is until the player chooses one. The entry
+    // that is on cannot be switched off.
     void FillLanguageList(std::function<void()> onChangeLanguage = nullptr);
     // Before the screen loads another scene: the toggle changes that leaving causes are not
     // choices.

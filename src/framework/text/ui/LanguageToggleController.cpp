@@ -43,6 +43,10 @@ void LanguageToggleController::OnClickLabel() {
 void LanguageToggleController::OnValueChanged(bool newValue) {
     if (!isEnabled || !newValue)
         return;
+    // Once a language of the list is chosen, one entry stays on (the list may start with none
+    // on, for a device language the game does not offer).
+    if (toggle && toggle->group())
+        toggle->group()->allowSwitchOff = false;
     TextProvider::Host().Language(language);
     MireloLanguageTools::ReloadSceneTexts(
         platform::GameObject::FindObjectsOfType<TextProvider>(true));
