@@ -75,6 +75,7 @@ GameObject* SolutionsRow(Transform* panel) {
     grid->childAlignment = TextAnchor::MiddleCenter;
     grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
     grid->constraintCount = 1;
+    grid->shrinkToFit = true;  // three cards fit a phone of any height
     return row;
 }
 

@@ -37,8 +37,18 @@ void GridLayoutGroup::ArrangeChildren(RectTransform& self, const Rect& rect) {
     if (startAxis == Axis::Vertical && constraint != Constraint::FixedColumnCount && rows > 0) {
         columns = (n + rows - 1) / rows;
     }
-    float blockW = columns * cellSize.x + std::max(0, columns - 1) * spacing.x;
-    float blockH = rows * cellSize.y + std::max(0, rows - 1) * spacing.y;
+    Vector2 cell = cellSize, gap = spacing;
+    float blockW = columns * cell.x + std::max(0, columns - 1) * gap.x;
+    float blockH = rows * cell.y + std::max(0, rows - 1) * gap.y;
+    if (shrinkToFit && blockW > 0 && blockH > 0) {
+        float scale = std::min({1.0f, (rect.width - padding.horizontal()) / blockW,
+                                (rect.height - padding.vertical()) / blockH});
+        scale = std::max(scale, 0.0f);
+        cell = cell * scale;
+        gap = gap * scale;
+        blockW *= scale;
+        blockH *= scale;
+    }
     float x0 = padding.left +
                std::max(0.0f, rect.width - padding.horizontal() - blockW) * AnchorX(childAlignment);
     float y0 = padding.top + std::max(0.0f, rect.height - padding.vertical() - blockH) *
@@ -46,8 +56,8 @@ void GridLayoutGroup::ArrangeChildren(RectTransform& self, const Rect& rect) {
     for (int i = 0; i < n; ++i) {
         int col = startAxis == Axis::Horizontal ? i % columns : i / std::max(1, rows);
         int row = startAxis == Axis::Horizontal ? i / columns : i % std::max(1, rows);
-        Place(*children[i], x0 + col * (cellSize.x + spacing.x),
-              y0 + row * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+        Place(*children[i], x0 + col * (cell.x + gap.x), y0 + row * (cell.y + gap.y), cell.x,
+              cell.y);
     }
 }
 

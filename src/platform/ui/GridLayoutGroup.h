@@ -15,6 +15,9 @@ class GridLayoutGroup : public LayoutGroup {
     Axis startAxis = Axis::Horizontal;  // fill rows first
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
+    // Cells and spacing shrink alike (never grow) when the block would not fit inside the
+    // padding: a row of answer cards on a narrow screen.
+    bool shrinkToFit = false;
 
     void ArrangeChildren(RectTransform& self, const Rect& rect) override;
     float LayoutPreferredWidth() override;

@@ -102,6 +102,37 @@ INSTANTIATE_TEST_SUITE_P(
                           "ThreeRowsColumnFirst", C::FixedRowCount, 3, A::Vertical, 4, {130, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A row that would run out of its box shrinks, cells and gaps alike, to fit it, and stays
+// centred; one that fits keeps its size.
+TEST_F(LayoutTest, GridShrinksToFitItsBoxOnly) {
+    const struct {
+        float cell;
+        float width;  // of each child
+        float left;   // of the first child
+    } rows[] = {
+        {300, 580.0f / 980.0f * 300.0f, 10},  // 3 x 300 + 2 x 40 = 980 in 580 inner units
+        {150, 150, 10 + (580 - 530) / 2.0f},  // 530 fits: centred as it is
+    };
+    for (const auto& r : rows) {
+        RectTransform* box = Box();
+        auto* grid = box->gameObject()->AddComponent<GridLayoutGroup>();
+        grid->cellSize = {r.cell, r.cell};
+        grid->spacing = {40, 0};
+        grid->padding = {10, 10, 10, 10};
+        grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+        grid->constraintCount = 1;
+        grid->childAlignment = TextAnchor::MiddleCenter;
+        grid->shrinkToFit = true;
+        auto kids = Children(box, 3, {1, 1});
+        Canvas::ForceUpdateCanvases();
+        EXPECT_NEAR(kids[0]->rect().width, r.width, 0.01f) << r.cell;
+        EXPECT_NEAR(TopLeft(kids[0]).x, r.left, 0.01f) << r.cell;
+        float right = TopLeft(kids[2]).x + kids[2]->rect().width;
+        EXPECT_LE(right, 600 - 10 + 0.01f) << r.cell;
+        Destroy(box->gameObject());
+    }
+}
+
 TEST_F(LayoutTest, GridPreferredHeightCountsRows) {
     RectTransform* box = Box();
     auto* grid = box->gameObject()->AddComponent<GridLayoutGroup>();
