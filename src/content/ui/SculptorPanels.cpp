@@ -59,13 +59,16 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
                                   game::UiSculptorController::TEXT_SCULPTED, 56, GOLD);
     sculptor->textStepCompleteTitle =
         stepTitle->gameObject()->GetComponent<framework::TextProvider>();
-    UiLocalButton("Next", step->transform(), At(0.5f, 0, {-210, 40}, {380, 170}), "SculptorNext",
-                  GREEN, On(sculptor, [](Sculptor& s) { s.OnButtonNext(); }));
+    Button* next =
+        UiLocalButton("Next", step->transform(), At(0.5f, 0, {-210, 40}, {380, 170}),
+                      "SculptorNext", GREEN, On(sculptor, [](Sculptor& s) { s.OnButtonNext(); }));
+    sculptor->buttonNext = next->GetComponent<RectTransform>();
+    sculptor->buttonNextBesideExitX = -210;
     Button* exit =
         UiLocalButton("Exit", step->transform(), At(0.5f, 0, {210, 40}, {380, 170}), "MenuExit",
                       RED, On(sculptor, [](Sculptor& s) { s.OnButtonExit(); }));
-    exit->gameObject()->SetActive(false);
     sculptor->exitSculptor = exit->gameObject();
+    sculptor->ShowExit(false);  // the exit shows after a series or a wrong pick only
     step->gameObject()->SetActive(false);
     sculptor->stepCompletePanel = step->gameObject();
 

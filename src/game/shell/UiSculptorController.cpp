@@ -10,6 +10,7 @@
 #include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -58,6 +59,8 @@ void UiSculptorController::ShowStepComplete(bool show) {
 
 void UiSculptorController::ShowExit(bool show) {
     SetPanelActive(exitSculptor, show);
+    if (platform::RectTransform* next = buttonNext.Get())
+        next->anchoredPosition.x = show ? buttonNextBesideExitX : 0.0f;
 }
 
 TreasureSolutionButton* UiSculptorController::GetSolutionButton(int index) const {

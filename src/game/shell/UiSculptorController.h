@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 
 namespace platform {
+class RectTransform;
 class Text;
 }  // namespace platform
 namespace framework {
@@ -34,6 +35,9 @@ class UiSculptorController : public platform::Component {
     // the step panel's title: well sculpted, or the wrong picture picked
     platform::Ref<framework::TextProvider> textStepCompleteTitle;
     platform::Ref<platform::GameObject> exitSculptor;
+    // the step panel's next button: beside the exit when it shows, else in the middle
+    platform::Ref<platform::RectTransform> buttonNext;
+    float buttonNextBesideExitX = 0.0f;
     platform::Ref<platform::GameObject> sculptorProgressPanel;
     std::array<platform::Ref<platform::GameObject>, SCULPTOR_NUM_STEPS> sculptorProgressSteps;
     platform::Ref<VoxelDestructionController> voxelDestructionController;

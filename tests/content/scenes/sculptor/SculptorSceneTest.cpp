@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -133,6 +134,9 @@ TEST_F(Sculptor, ARightPickRevealsTheTreasureLayerByLayerFromTheTop) {
     for (int i = 0; i < 600 && ui->GetUiState() == UiState::SculptorInterSteps; ++i)
         Frames(1);
     EXPECT_EQ(ui->GetUiState(), UiState::SculptorNext);
+    // Next alone stands in the middle of its panel.
+    EXPECT_FALSE(panels->exitSculptor->activeSelf());
+    EXPECT_EQ(panels->buttonNext->anchoredPosition.x, 0.0f);
     EXPECT_FALSE(vdc->treasureVoxelsWrapper);
     EXPECT_TRUE(vdc->objectTreasure->activeSelf());
     EXPECT_EQ(vdc->objectTreasure->GetComponent<MeshRenderer>()->sharedMaterial(),
@@ -155,6 +159,10 @@ TEST_F(Sculptor, ThreeRightPicksInARowPayOnceAndResetTheMarkers) {
     EXPECT_LE(paid, 6);
     EXPECT_EQ(sculptor->NumCompletedSteps(), 0);
     EXPECT_EQ(ui->GetUiState(), UiState::SculptorNextAndExit);
+    // beside the exit, the pair centred
+    EXPECT_TRUE(panels->exitSculptor->activeSelf());
+    EXPECT_EQ(panels->buttonNext->anchoredPosition.x,
+              -panels->exitSculptor->GetComponent<RectTransform>()->anchoredPosition.x);
     EXPECT_TRUE(panels->panelReward->activeSelf());
     Frames(120);  // the reward panel's animation ends and closes it
     EXPECT_FALSE(panels->panelReward->activeSelf());
