@@ -83,7 +83,13 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
     level->uiMenuLifeController = MenuLifeBar(menu->transform(), 168);
 
     // the key reward: the key grows in, then the coins follow
-    Image* reward = Panel("RewardPanel", t, At(0.5f, 0.5f, {0, 520}, {640, 440}), PANEL_SOLID);
+    // Hung from the top below the items bar (it never covers the bar's digits), and opaque:
+    // the landscape does not show through the key.
+    Color opaque = PANEL_SOLID;
+    opaque.a = 1.0f;
+    Image* reward =
+        Panel("RewardPanel", t, Anchors{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -450}, {640, 440}},
+              opaque);
     UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {600, 90}), "RewardKey", 56,
                 GOLD);
     Image* key = Icon("Key", reward->transform(), At(0.5f, 0, {0, 30}, {290, 290}),

@@ -34,6 +34,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/VoxelGridFaces.h"
@@ -203,9 +204,15 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
     Transform* reward = ui->transform()->Find("RewardPanel");
     ASSERT_NE(reward, nullptr);
     Button(true)->OnClick();
-    Frames(2);
+    Frames(30);  // the panel has popped in
     EXPECT_TRUE(reward->gameObject()->activeInHierarchy());
     EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);  // the key shows first
+    // An opaque panel clear of the items bar, whose digits would show through it otherwise.
+    Transform* bar = ui->transform()->Find("ItemsBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(reward->GetComponent<RectTransform>()->screenRect().Overlaps(
+        bar->GetComponent<RectTransform>()->screenRect()));
+    EXPECT_EQ(reward->GetComponent<Image>()->color.a, 1.0f);
     EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
     Frames(120);  // the panel's animation ends, then the coins
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
