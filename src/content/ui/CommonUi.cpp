@@ -222,6 +222,9 @@ Template Fade(const char* name, float from, float to) {
                 controller->AddState("Fade", clip);
                 auto* animator = go.AddComponent<Animator>();
                 animator->unscaledTime = true;
+                // A scene's first frame is long (it builds the scene): the fade-in then starts
+                // on the frame after it rather than having ended before anything showed.
+                animator->maximumDeltaTime = FADE_MAXIMUM_STEP_SECONDS;
                 animator->controller(controller);
             }};
 }

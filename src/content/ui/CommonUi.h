@@ -18,5 +18,7 @@ platform::Template CommonUiTemplate();
 platform::Template FadeOutTemplate();
 platform::Template FadeInTemplate();
 inline constexpr float FADE_SECONDS = 0.25f;
+// The most a fade moves on in one frame: frames of 20 per second and more are not slowed.
+inline constexpr float FADE_MAXIMUM_STEP_SECONDS = 0.05f;
 
 }  // namespace content

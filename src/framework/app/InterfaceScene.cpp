@@ -40,6 +40,11 @@ void InterfaceScene::CancelCurrentPopUp() {
     top->ClosePopUp();
 }
 
+void InterfaceScene::OnSceneReturned() {
+    if (MireloApp* app = MireloApp::Instance())
+        app->OnSceneStarted(this);
+}
+
 void InterfaceScene::Update() {
     if (!platform::Input::GetKeyUp(platform::KeyCode::Escape))
         return;

@@ -35,6 +35,12 @@ class InterfaceScene : public platform::Component {
     virtual bool IsInterfaceStart() const { return false; }
     virtual void OnSceneResolutionChanged() {}
     virtual void OnSceneBack() {}
+    // The scene was kept under the screens on top and is on screen again, as it was (its Start
+    // does not run again); the application object calls it at the start of the first frame
+    // after. The base registers with the application object as a scene start does (which fades
+    // it in); a controller that adds its own steps (texts in the language chosen meanwhile,
+    // music, panels) calls it last.
+    virtual void OnSceneReturned();
     // Puts the scene's canvas on the video background for a recorded video; returns the canvas.
     virtual platform::Canvas* PrepareSceneForVideoSimulation();
 

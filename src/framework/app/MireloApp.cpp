@@ -223,6 +223,21 @@ void MireloApp::FirstTimeInitialization() {
 }
 
 void MireloApp::Update() {
+    // A fade-in whose overlay went with its scene before it ended (a load without a fade-out)
+    // must not hold every tap and menu back for the rest of the run.
+    if (fadingIn && !fadeInOverlay)
+        OnFinishFadeIn(nullptr);
+    // The kept scene came back at the end of the last frame: its controller registers again
+    // before anything of the scene runs.
+    if (returningToKept && !platform::SceneManager::KeptScene()) {
+        InterfaceScene* kept = keptInterfaceScene.Get();
+        if (kept && kept->gameObject()->activeInHierarchy()) {
+            kept->OnSceneReturned();
+        } else {
+            returningToKept = false;  // the kept scene had no controller left to come back
+            keptInterfaceScene = nullptr;
+        }
+    }
     if (!initialized)
         return;
     float width = static_cast<float>(platform::Screen::width());
@@ -252,6 +267,37 @@ void MireloApp::OnFeedbackClickBack() {
 // scene flow
 
 void MireloApp::LoadAppScene(const std::string& sceneName) {
+    LoadAppScene(sceneName, LoadKind::Replace);
+}
+
+void MireloApp::LoadAppSceneOver(const std::string& sceneName) {
+    LoadAppScene(sceneName, LoadKind::KeepUnder);
+}
+
+bool MireloApp::ReturnToKeptScene() {
+    const platform::Scene* kept = platform::SceneManager::KeptScene();
+    if (!kept)
+        return false;
+    LoadAppScene(kept->name(), LoadKind::ReturnToKept);
+    return true;
+}
+
+bool MireloApp::HasKeptScene() {
+    return platform::SceneManager::KeptScene() != nullptr;
+}
+
+void MireloApp::DropKeptScene() {
+    platform::SceneManager::DropKeptScene();
+    if (MireloApp* app = Instance())
+        app->keptInterfaceScene = nullptr;
+}
+
+bool MireloApp::StandsOverKeptScene(const std::string& sceneName) {
+    return sceneName == Scenes::SETTINGS || sceneName == ABOUT_SCENE_NAME ||
+           sceneName == APPS_SCENE_NAME;
+}
+
+void MireloApp::LoadAppScene(const std::string& sceneName, LoadKind kind) {
     // A scene this build does not have must not fade the screen out for good.
     if (!platform::SceneManager::HasScene(sceneName)) {
         platform::Log::Error("there is no scene \"" + sceneName + "\" to load");
@@ -261,17 +307,39 @@ void MireloApp::LoadAppScene(const std::string& sceneName) {
     if (app)
         app->currentSceneTransition = std::make_unique<SceneTransition>(
             platform::SceneManager::GetActiveScene().name(), sceneName);
-    platform::Log::Info("scene: loading \"" + sceneName + "\"");
+    platform::Log::Info(kind == LoadKind::ReturnToKept ? "scene: back to \"" + sceneName + "\""
+                                                       : "scene: loading \"" + sceneName + "\"");
     if (app && app->ShouldFade() && app->currentInterfaceScene && app->fadeOutTemplate)
-        app->StartFadeOut(sceneName);
+        app->StartFadeOut(sceneName, kind);
     else
-        FinalLoadScene(sceneName);
+        FinalLoad(sceneName, kind);
 }
 
 void MireloApp::FinalLoadScene(const std::string& sceneName) {
-    if (MireloApp* app = Instance())
+    FinalLoad(sceneName, LoadKind::Replace);
+}
+
+void MireloApp::FinalLoad(const std::string& sceneName, LoadKind kind) {
+    MireloApp* app = Instance();
+    if (app)
         app->OnBeforeLoadScene(sceneName);
-    platform::SceneManager::LoadScene(sceneName);
+    switch (kind) {
+        case LoadKind::Replace:
+            if (HasKeptScene() && !StandsOverKeptScene(sceneName))
+                DropKeptScene();
+            platform::SceneManager::LoadScene(sceneName);
+            break;
+        case LoadKind::KeepUnder:
+            if (app)
+                app->keptInterfaceScene = app->currentInterfaceScene;
+            platform::SceneManager::LoadSceneOver(sceneName);
+            break;
+        case LoadKind::ReturnToKept:
+            if (app)
+                app->returningToKept = true;
+            platform::SceneManager::ReturnToKeptScene();
+            break;
+    }
 }
 
 bool MireloApp::ShouldFade() const {
@@ -289,13 +357,17 @@ platform::GameObject* MireloApp::CreateFadeOverlay(const platform::Template& fad
     return platform::Instantiate(fade, canvas ? canvas->transform() : nullptr);
 }
 
-void MireloApp::StartFadeOut(const std::string& sceneName) {
+void MireloApp::StartFadeOut(const std::string& sceneName, LoadKind kind) {
     fadingOut = true;
+    if (fadingIn) {
+        waitingFadeOut = WaitingFadeOut{sceneName, kind};
+        return;
+    }
     platform::GameObject* overlay = CreateFadeOverlay(fadeOutTemplate);
     platform::Ref<MireloApp> self = this;
-    auto finish = [self, sceneName](platform::GameObject* o) {
+    auto finish = [self, sceneName, kind](platform::GameObject* o) {
         if (MireloApp* app = self.Get())
-            app->OnFinishFadeOut(sceneName, o);
+            app->OnFinishFadeOut(sceneName, kind, o);
     };
     if (auto* animation = overlay->GetComponent<MireloAnimationController>())
         animation->onFinishCallback = finish;
@@ -303,15 +375,19 @@ void MireloApp::StartFadeOut(const std::string& sceneName) {
         finish(overlay);  // an overlay that cannot report its end must not block the load
 }
 
-void MireloApp::OnFinishFadeOut(const std::string& sceneName, platform::GameObject*) {
-    // The overlay stays: it goes with the old scene.
+void MireloApp::OnFinishFadeOut(const std::string& sceneName, LoadKind kind,
+                                platform::GameObject* overlay) {
     fadingOut = false;
-    FinalLoadScene(sceneName);
+    // The overlay goes with the old scene; a scene that is kept must not keep it.
+    if (kind == LoadKind::KeepUnder && overlay)
+        platform::Destroy(overlay);
+    FinalLoad(sceneName, kind);
 }
 
 void MireloApp::StartFadeIn() {
     fadingIn = true;
     platform::GameObject* overlay = CreateFadeOverlay(fadeInTemplate);
+    fadeInOverlay = overlay;
     platform::Ref<MireloApp> self = this;
     auto finish = [self](platform::GameObject* o) {
         if (MireloApp* app = self.Get())
@@ -325,12 +401,23 @@ void MireloApp::StartFadeIn() {
 
 void MireloApp::OnFinishFadeIn(platform::GameObject* overlay) {
     fadingIn = false;
+    fadeInOverlay = nullptr;
     if (overlay)
         platform::Destroy(overlay);
+    if (waitingFadeOut) {
+        WaitingFadeOut next = std::move(*waitingFadeOut);
+        waitingFadeOut.reset();
+        StartFadeOut(next.sceneName, next.kind);
+    }
 }
 
 void MireloApp::OnSceneStarted(InterfaceScene* sceneInterface) {
     currentInterfaceScene = sceneInterface;
+    previousSceneName = currentSceneTransition ? currentSceneTransition->SceneFrom() : "";
+    if (returningToKept) {
+        returningToKept = false;
+        keptInterfaceScene = nullptr;
+    }
     if (fadeInTemplate && currentInterfaceScene && ShouldFade())
         StartFadeIn();
     currentSceneTransition.reset();

@@ -102,6 +102,19 @@ class MireloApp : public platform::Component, public TextHost {
     // scene flow
     static void LoadAppScene(const std::string& sceneName);
     static void FinalLoadScene(const std::string& sceneName);
+    // Loads a scene over the registered one, which is kept under it as it is (Settings opened
+    // over a level); ReturnToKeptScene brings it back with the same fades as any change.
+    static void LoadAppSceneOver(const std::string& sceneName);
+    // Back to the scene kept under the screens on top: false, and nothing happens, when none is.
+    static bool ReturnToKeptScene();
+    static bool HasKeptScene();
+    // Forgets the kept scene; its objects go at the end of the frame.
+    static void DropKeptScene();
+    // The screens that may stand over a kept scene (Settings and the screens it opens and
+    // comes back from); loading any other scene drops the kept one.
+    static bool StandsOverKeptScene(const std::string& sceneName);
+    // The scene the registered controller's scene was loaded from ("" for the first scene).
+    const std::string& PreviousSceneName() const { return previousSceneName; }
     bool IsFading() const { return fadingOut || fadingIn; }
     bool ShouldFade() const;
     const SceneTransition* CurrentSceneTransition() const { return currentSceneTransition.get(); }
@@ -170,9 +183,14 @@ class MireloApp : public platform::Component, public TextHost {
     void OnDestroy() override;
 
   private:
+    // how a change leaves the scene on screen
+    enum class LoadKind { Replace, KeepUnder, ReturnToKept };
+    static void LoadAppScene(const std::string& sceneName, LoadKind kind);
+    static void FinalLoad(const std::string& sceneName, LoadKind kind);
     void FirstTimeInitialization();
-    void StartFadeOut(const std::string& sceneName);
-    void OnFinishFadeOut(const std::string& sceneName, platform::GameObject* overlay);
+    void StartFadeOut(const std::string& sceneName, LoadKind kind);
+    void OnFinishFadeOut(const std::string& sceneName, LoadKind kind,
+                         platform::GameObject* overlay);
     void StartFadeIn();
     void OnFinishFadeIn(platform::GameObject* overlay);
     platform::GameObject* CreateFadeOverlay(const platform::Template& fade);
@@ -192,8 +210,20 @@ class MireloApp : public platform::Component, public TextHost {
 
     std::unique_ptr<SceneTransition> currentSceneTransition;
     std::vector<SceneTransition> fadeTransitions;
+    std::string previousSceneName;
     bool fadingIn = false;
     bool fadingOut = false;
+    platform::Ref<platform::GameObject> fadeInOverlay;
+    // A change asked for while the scene still fades in fades out once the fade-in has ended,
+    // so each scene is seen whole before it goes.
+    struct WaitingFadeOut {
+        std::string sceneName;
+        LoadKind kind;
+    };
+    std::optional<WaitingFadeOut> waitingFadeOut;
+    // the controller of the scene kept under the screens on top, and whether it is coming back
+    platform::Ref<InterfaceScene> keptInterfaceScene;
+    bool returningToKept = false;
 };
 
 }  // namespace framework

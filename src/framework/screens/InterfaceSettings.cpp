@@ -72,6 +72,8 @@ void InterfaceSettings::OnClickBack() {
     RubblexAudioManager::PlayClick();
     if (LanguageGroupController* languages = languageGroupController.Get())
         languages->OnBeforeLoadScene();
+    if (MireloApp::ReturnToKeptScene())
+        return;
     if (loadNextScene)
         loadNextScene();
     else

@@ -1,7 +1,8 @@
 #pragma once
 // The settings screen ("Settings"): the sound switch, the language list and the way to the
-// about screen. Back goes to the world map where the player left off (through the hook the
-// game gives, `onClickBack`).
+// about screen. Back goes to the scene kept under the screen when there is one (a level opened
+// it from its menu), otherwise to the world map where the player left off (through the hook the
+// game gives, `loadNextScene`).
 #include <functional>
 
 #include "framework/app/InterfaceScene.h"
@@ -21,7 +22,8 @@ class InterfaceSettings : public InterfaceScene {
     platform::Ref<platform::Toggle> toggleSound;
     platform::Ref<LanguageGroupController> languageGroupController;
     platform::Ref<platform::Camera> mainCamera;  // not used by the code
-    // what back does: the game loads the world map (set with the scene)
+    // what back does when no scene is kept under the screen: the game loads the world map (set
+    // with the scene)
     std::function<void()> loadNextScene;
 
     void OnClickToggleSound(bool value);

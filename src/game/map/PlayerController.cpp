@@ -106,6 +106,21 @@ platform::Vector3 PlayerController::CalculateDestination(MapNode* destNode) cons
     return here + (node - here) * ((d - DISTANCE_TO_DEST_VOXEL) / d);
 }
 
+PlayerPlacement PlayerController::StandBeside(PlayerPlacement placement, platform::Vector3 node) {
+    platform::Vector3 away = placement.Position() - node;
+    away.y = 0;
+    if (away.magnitude() < 0.01f) {
+        away = -(placement.Rotation() * platform::Vector3::forward());
+        away.y = 0;
+        if (away.magnitude() < 0.01f)
+            away = platform::Vector3::back();
+    }
+    away = away.normalized();
+    placement.Position(node + away * DISTANCE_TO_DEST_VOXEL);
+    placement.Rotation(platform::Quaternion::LookRotation(-away));
+    return placement;
+}
+
 void PlayerController::GlowNode(bool glow, MapNode* node) {
     if (MapNode* old = glowingNode.Get()) {
         old->EnableParticleEffectsGlow(false);

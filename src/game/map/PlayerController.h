@@ -38,6 +38,10 @@ class PlayerController : public platform::Component {
     void StartMovementToNode(MapNode* dest, std::function<void(MapNode*)> onNodeReached);
     void MoveToNextNode();
     platform::Vector3 CalculateDestination(MapNode* destNode) const;
+    // The placement moved beside a node the figure is not to stand in (a cleared level's
+    // treasure): DISTANCE_TO_DEST_VOXEL from the node on the side the figure stands (on the
+    // node itself: behind where it faces), turned to face the node.
+    static PlayerPlacement StandBeside(PlayerPlacement placement, platform::Vector3 node);
     void GlowNode(bool glow, MapNode* node);
     bool IsMoving() const { return currentMovementPath.has_value(); }
 

@@ -60,6 +60,7 @@ std::vector<ProgressKey> ProgressTransfer::ExportableKeys() {
     keys.push_back({RubblexApp::ROUTE_MISC_INTROPLAYED, false});
     keys.push_back({RubblexApp::ROUTE_MISC_LASTVISITEDWORLDINDEX, true});
     keys.push_back({RubblexApp::ROUTE_MISC_LASTPLAYERPLACEMENT, false});
+    keys.push_back({RubblexApp::ROUTE_MISC_ONUNIVERSEMAP, false});
     keys.push_back({"inventory/numhammers", true});
     keys.push_back({"inventory/currenthammerusesleft", true});
     keys.push_back({"inventory/numcoins", true});

@@ -14,6 +14,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/math/Mathf.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/tween/Tween.h"
@@ -122,6 +123,12 @@ void RubblexApp::LoadRubblexScene(const std::string& sceneName) {
     LoadAppScene(sceneName);
 }
 
+void RubblexApp::LoadRubblexSceneOver(const std::string& sceneName) {
+    if (RubblexApp* app = Instance())
+        app->isLoadingScene = true;
+    LoadAppSceneOver(sceneName);
+}
+
 void RubblexApp::LoadWorldScene() {
     RubblexApp* app = Instance();
     LoadRubblexScene(framework::Scenes::GetWorldSceneName(app ? app->currentWorldIndex : 0));
@@ -134,7 +141,10 @@ void RubblexApp::LoadNextWorld() {
     if (start < 0)
         start = worlds ? worlds->GetNumberOfWorlds() - 1 : 0;
     currentWorldIndex = start;
-    LoadWorldScene();
+    if (OnUniverseMap() && platform::SceneManager::HasScene(framework::Scenes::UNIVERSE))
+        LoadRubblexScene(framework::Scenes::UNIVERSE);
+    else
+        LoadWorldScene();
 }
 
 void RubblexApp::OnSceneStarted(framework::InterfaceScene* sceneInterface) {
@@ -204,6 +214,15 @@ void RubblexApp::InitializeAds() {
     framework::AdManager::InitializeBanner(framework::AdSize::SmartBanner,
                                            framework::AdPosition::Top, BANNER_AD_UNIT_ANDROID,
                                            BANNER_AD_UNIT_IOS);
+}
+
+bool RubblexApp::OnUniverseMap() {
+    return ReadBool(ROUTE_MISC_ONUNIVERSEMAP);
+}
+
+void RubblexApp::OnUniverseMap(bool value) {
+    if (OnUniverseMap() != value)
+        WriteBool(ROUTE_MISC_ONUNIVERSEMAP, value);
 }
 
 bool RubblexApp::ReducedMotion() {

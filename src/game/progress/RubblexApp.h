@@ -44,6 +44,9 @@ class RubblexApp : public framework::MireloApp {
     static constexpr const char* ROUTE_MISC_INTROPLAYED = "misc/introplayed";
     static constexpr const char* ROUTE_MISC_LASTVISITEDWORLDINDEX = "misc/lastvisitedworldindex";
     static constexpr const char* ROUTE_MISC_LASTPLAYERPLACEMENT = "misc/lastplayerplacement";
+    // "yes" while the player is on the universe map (the ending leads there), "no" once a world
+    // map opens: a restart resumes on the map the player was on
+    static constexpr const char* ROUTE_MISC_ONUNIVERSEMAP = "misc/onuniversemap";
     static constexpr const char* APP_COLOR = "039AC8";
     // the player asked for less motion: no camera shake, no screen-filling bursts
     static constexpr const char* ROUTE_SETTINGS_REDUCEDMOTION = "settings/reducedmotion";
@@ -91,7 +94,12 @@ class RubblexApp : public framework::MireloApp {
 
     // scene loading: the game's own changes stop every tween first
     static void LoadRubblexScene(const std::string& sceneName);
+    // A screen over the scene on screen, which is kept as it is under it (tweens and all) and
+    // comes back with MireloApp::ReturnToKeptScene.
+    static void LoadRubblexSceneOver(const std::string& sceneName);
     static void LoadWorldScene();
+    // The map where the player left off: the universe when the player was last on it, else
+    // the world of the stored placement, else the first world not yet clear.
     void LoadNextWorld();
 
     // time and pausing
@@ -125,6 +133,8 @@ class RubblexApp : public framework::MireloApp {
     static void StatsUpdateSmallestLevelTime(float lastLevelSeconds);
 
     // Stored at once; read from the store each time (off when missing).
+    static bool OnUniverseMap();
+    static void OnUniverseMap(bool value);
     static bool ReducedMotion();
     static void ReducedMotion(bool value);
 

@@ -1,6 +1,7 @@
 #include "game/shell/InterfaceLevel.h"
 
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/map/PlayerController.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
@@ -54,6 +55,13 @@ void InterfaceLevel::OnSceneBack() {
         ui->OnMenu();
 }
 
+void InterfaceLevel::OnSceneReturned() {
+    if (UiController* ui = uiController.Get())
+        ui->OnSceneReturned();
+    framework::RubblexAudioManager::PlayBackgroundLevel();
+    InterfaceScene::OnSceneReturned();
+}
+
 void InterfaceLevel::OnStageClear() {
     platform::PrefsBatch reward;  // the time, the key, the clear and its statistics: one action
     RubblexApp::StatsUpdateSmallestLevelTime(
@@ -98,9 +106,9 @@ void InterfaceLevel::PlaceOnClearedLevel(const WorldInfo* info, int level) {
                                " has no recorded position on its map; the placement stays");
         return;
     }
-    PlayerPlacement placement = *app->LastLevelPlacement();
-    placement.Position(info->GetLevelCoordinates(level));
-    app->LastLevelPlacement(placement);
+    // Beside the treasure that now stands on the node, where the figure stood to enter it.
+    app->LastLevelPlacement(PlayerController::StandBeside(*app->LastLevelPlacement(),
+                                                          info->GetLevelCoordinates(level)));
 }
 
 void InterfaceLevel::OnLevelFailed() {

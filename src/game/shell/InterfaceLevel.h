@@ -20,6 +20,8 @@ class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
 
     // The back key with no menu open opens the level's menu.
     void OnSceneBack() override;
+    // Back from the settings screen: the level as it was, its music again.
+    void OnSceneReturned() override;
     void OnStageClear();
     void OnLevelFailed();
 
@@ -30,7 +32,7 @@ class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
   private:
     // Shows the drain of `uses` uses from `shown`, then the level's end.
     platform::Routine Punishment(ItemInventory::Hammers shown, int uses);
-    // The stored placement moves onto the cleared level's node of the map.
+    // The stored placement moves beside the cleared level's node of the map.
     void PlaceOnClearedLevel(const WorldInfo* info, int level);
 };
 

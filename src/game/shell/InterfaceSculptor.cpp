@@ -36,6 +36,13 @@ void InterfaceSculptor::Update() {
         vdc->ProcessInput(false);
 }
 
+void InterfaceSculptor::OnSceneReturned() {
+    if (UiController* ui = uiController.Get())
+        ui->OnSceneReturned();
+    framework::RubblexAudioManager::PlayBackgroundSculptor();
+    InterfaceScene::OnSceneReturned();
+}
+
 void InterfaceSculptor::CreateSculptorBoomBox() {
     ResourceProvider* provider = ResourceProvider::Instance();
     std::vector<Solution> solutions =

@@ -38,6 +38,8 @@ class InterfaceSculptor : public framework::InterfaceScene, public BannerScene {
     void OnSculptorFailed();
     void OnButtonNext();
     void UpdateProgress();
+    // Back from the settings screen: the series as it was, its music again.
+    void OnSceneReturned() override;
 
   protected:
     void Start() override;

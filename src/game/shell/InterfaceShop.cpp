@@ -92,6 +92,20 @@ void InterfaceShop::UpdateSlotStatus() {
             controller->UpdateStatus();
 }
 
+void InterfaceShop::OnSceneBack() {
+    UiController* ui = uiController.Get();
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    if (!ui || ui->GetUiState() != UiState::ShopDefault || ui->HandledBackThisFrame() ||
+        ui->IsShowingTutorial() || (app && app->IsFading()))
+        return;
+    if (app && app->PreviousSceneName() == framework::Scenes::SCULPTOR) {
+        framework::RubblexAudioManager::PlayClick();
+        RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
+        return;
+    }
+    OnClickExit();
+}
+
 void InterfaceShop::OnClickExit() {
     framework::RubblexAudioManager::PlayClick();
     RubblexApp::LoadWorldScene();

@@ -57,6 +57,9 @@ class InterfaceShop : public framework::InterfaceScene, public BannerScene {
     void UpdateSlotStatus();
     // the shop's exit button: back to the current world
     void OnClickExit();
+    // The back key with no menu open leaves the shop for the scene it was opened from: the
+    // sculptor, or the world map.
+    void OnSceneBack() override;
     const std::vector<platform::Ref<ShopItemController>>& Slots() const {
         return shopItemControllers;
     }

@@ -77,6 +77,7 @@ void InterfaceUniverse::Start() {
         platform::Instantiate(newWorldAvailableTemplate,
                               worldModels->GetChild(currentWorldIndex + 1));
     }
+    RubblexApp::OnUniverseMap(true);
     if (app)
         app->OnSceneStarted(this);
 }

@@ -121,6 +121,13 @@ void InterfaceWorld::Start() {
             current = map ? map->GetStartNode() : nullptr;
         }
     }
+    // Back at a cleared level: beside its treasure, never inside it (a placement stored on the
+    // node by an older version included); nothing is saved.
+    if (auto* level = dynamic_cast<MapNodeLevel*>(current);
+        entry == WorldInitialPosition::LastLevel && level && level->IsClear() &&
+        platform::Vector3::Distance(placement->Position(), level->transform()->position()) <
+            PlayerController::DISTANCE_TO_DEST_VOXEL - 0.01f)
+        placement = PlayerController::StandBeside(*placement, level->transform()->position());
     if (player) {
         player->InitializePlayer(map, current, placement);
         if (map)
@@ -167,6 +174,7 @@ void InterfaceWorld::Start() {
         app->LastVisitedWorldIndex(worldIndex);
         app->NextWorldInitialPosition(WorldInitialPosition::LastLevel);
     }
+    RubblexApp::OnUniverseMap(false);
     framework::RubblexAudioManager::PlayBackgroundWorld();
     if (app && !app->IntroPlayed())
         app->IntroPlayed(true);

@@ -58,6 +58,8 @@ void SettingsExtras::OnClickImport() {
     if (platform::Toggle* toggle = toggleReducedMotion.Get())
         toggle->SetIsOnWithoutNotify(RubblexApp::ReducedMotion());
     framework::MireloToast::ShowToast(framework::TextProvider::GetText("ImportDone"), true);
+    // A scene kept under the screen shows the old progress: back goes to the map instead.
+    framework::MireloApp::DropKeptScene();
     // the screen again, with the imported settings
     framework::MireloApp::LoadAppScene(framework::Scenes::SETTINGS);
 }

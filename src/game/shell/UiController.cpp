@@ -3,6 +3,8 @@
 #include "framework/app/InterfaceScene.h"
 #include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
+#include "framework/text/MireloLanguageTools.h"
+#include "framework/text/TextProvider.h"
 #include "game/map/DialogBubble.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/WorldInfo.h"
@@ -190,7 +192,20 @@ void UiController::OnMenu() {
 
 void UiController::OnSettings() {
     framework::RubblexAudioManager::PlayClick();
-    RubblexApp::LoadRubblexScene(framework::Scenes::SETTINGS);
+    if (interfaceLevel || interfaceSculptor)
+        RubblexApp::LoadRubblexSceneOver(framework::Scenes::SETTINGS);
+    else
+        RubblexApp::LoadRubblexScene(framework::Scenes::SETTINGS);
+}
+
+void UiController::OnSceneReturned() {
+    framework::MireloLanguageTools::ReloadSceneTexts(
+        platform::GameObject::FindObjectsOfType<framework::TextProvider>(true));
+    RubblexApp::SetSceneUi(this);
+    if (TutorialManager* tutorials = TutorialManager::Instance())
+        tutorials->InitializeForScene(this);
+    UpdateUi();
+    RubblexApp::PausePlayer(IsShowingPopUp(), playerController.Get());
 }
 
 // panels and values

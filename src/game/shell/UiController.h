@@ -98,7 +98,12 @@ class UiController : public platform::Component,
     void OnMenu();
     // Whether the scene's puzzle (level or sculptor) has had its one pick.
     bool IsPuzzlePicked() const;
+    // The menus' settings button. Over a level or the sculptor, whose stone lives only in the
+    // scene, the scene is kept under the settings screen and comes back as it was.
     void OnSettings();
+    // The scene came back from under the settings screen: texts in the language chosen there,
+    // panels, the banner rule's UI and the pause as the state says.
+    void OnSceneReturned();
 
     // panels and values
     void ShowLevelSolutions() override;

@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animation/AnimationSystem.h"
@@ -35,7 +36,8 @@ void Animator::speed(float value) {
 }
 
 float Animator::DeltaTime() const {
-    return unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    float dt = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    return maximumDeltaTime > 0.0f ? std::min(dt, maximumDeltaTime) : dt;
 }
 
 void Animator::ResetToDefaults() {

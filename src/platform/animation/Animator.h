@@ -21,6 +21,10 @@ class Animator : public Component {
     void speed(float value);  // a value that is not a finite number is logged and ignored
     // Real time instead of game time (menus that animate while the game is paused).
     bool unscaledTime = false;
+    // The longest step one frame moves the animation on, in seconds (0: no limit). A long frame
+    // (a scene's first, which builds the scene and sends it to the GPU) then moves a screen fade
+    // on by one short step instead of carrying it to its end unseen.
+    float maximumDeltaTime = 0.0f;
     // Keep state and parameters when the object is deactivated.
     bool keepStateOnDisable = false;
 

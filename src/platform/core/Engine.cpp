@@ -54,6 +54,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 }
 
 Engine::~Engine() {
+    if (kept_)
+        DestroyRoots(*kept_);
     for (Scene* scene : LoadedScenes()) {
         std::vector<GameObject*> roots = scene->roots();
         for (GameObject* root : roots)

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Routine.h"
@@ -95,7 +96,12 @@ class Engine {
     // scenes
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return persistent_; }
-    bool RequestSceneLoad(const std::string& name);
+    // `keepActive`: the active scene is kept, inactive, under the new one (see SceneManager).
+    bool RequestSceneLoad(const std::string& name, bool keepActive = false);
+    bool RequestReturnToKeptScene();
+    void RequestDropKeptScene();
+    const Scene* keptScene() const { return kept_.get(); }
+    // The active scene and the scene of kept objects; a scene kept under another is not loaded.
     std::vector<Scene*> LoadedScenes();
 
     // routines
@@ -154,6 +160,7 @@ class Engine {
     void RunTimers();
     void ProcessDestroys();
     void LoadPendingScene();
+    void DestroyRoots(Scene& scene);
     void DestroyTree(GameObject* object);
     void FreeGraveyard();
     void CompactRegistry();
@@ -192,7 +199,12 @@ class Engine {
     Scene persistent_;
     std::unique_ptr<Scene> activeScene_;
     std::string pendingScene_;
-    bool hasPendingScene_ = false;
+    enum class PendingLoad { None, Replace, KeepActive, ReturnToKept };
+    PendingLoad pendingLoad_ = PendingLoad::None;
+    bool dropKept_ = false;
+    // the scene kept under the active one, and which of its roots were active when it was kept
+    std::unique_ptr<Scene> kept_;
+    std::vector<std::pair<GameObject*, LifeRef>> keptActiveRoots_;
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<Timer> timers_;

@@ -104,8 +104,12 @@ void GameObject::RefreshActiveInHierarchy() {
 
 std::vector<Component*> GameObject::AllLiveComponents(bool includeInactive) {
     std::vector<Component*> out;
-    for (Component* c : EngineInternal::LiveComponents(Engine::Current())) {
-        if (includeInactive || c->gameObject()->activeInHierarchy())
+    Engine& engine = Engine::Current();
+    // A scene kept under the active one is out of every search; its objects are all inactive.
+    const Scene* kept = engine.keptScene();
+    for (Component* c : EngineInternal::LiveComponents(engine)) {
+        if (c->gameObject()->activeInHierarchy() ||
+            (includeInactive && (!kept || c->gameObject()->scene() != kept)))
             out.push_back(c);
     }
     return out;

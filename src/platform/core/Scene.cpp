@@ -35,6 +35,22 @@ bool SceneManager::LoadScene(const std::string& name) {
     return Engine::Current().RequestSceneLoad(name);
 }
 
+bool SceneManager::LoadSceneOver(const std::string& name) {
+    return Engine::Current().RequestSceneLoad(name, true);
+}
+
+bool SceneManager::ReturnToKeptScene() {
+    return Engine::Current().RequestReturnToKeptScene();
+}
+
+void SceneManager::DropKeptScene() {
+    Engine::Current().RequestDropKeptScene();
+}
+
+const Scene* SceneManager::KeptScene() {
+    return Engine::Current().keptScene();
+}
+
 const Scene& SceneManager::GetActiveScene() {
     return Engine::Current().activeScene();
 }
@@ -46,28 +62,85 @@ void DontDestroyOnLoad(GameObject* object) {
 }
 
 // The engine's side of scene loading lives with the registry it reads.
-bool Engine::RequestSceneLoad(const std::string& name) {
+bool Engine::RequestSceneLoad(const std::string& name, bool keepActive) {
     if (!SceneManager::HasScene(name)) {
         Log::Error("LoadScene: there is no scene named '" + name + "'");
         return false;
     }
     pendingScene_ = name;
-    hasPendingScene_ = true;
+    pendingLoad_ = keepActive ? PendingLoad::KeepActive : PendingLoad::Replace;
     return true;
 }
 
-void Engine::LoadPendingScene() {
-    if (!hasPendingScene_)
-        return;
-    hasPendingScene_ = false;
-    std::vector<GameObject*> roots = activeScene_->roots();
+bool Engine::RequestReturnToKeptScene() {
+    if (!kept_)
+        return false;
+    pendingLoad_ = PendingLoad::ReturnToKept;
+    dropKept_ = false;
+    return true;
+}
+
+void Engine::RequestDropKeptScene() {
+    if (kept_)
+        dropKept_ = true;
+}
+
+void Engine::DestroyRoots(Scene& scene) {
+    std::vector<GameObject*> roots = scene.roots();
     for (GameObject* root : roots)
         DestroyNow(root);
-    FreeGraveyard();  // the old scene's list must drop its roots before the scene goes
+    FreeGraveyard();  // the scene's list must drop its roots before the scene goes
+}
+
+void Engine::LoadPendingScene() {
+    if (dropKept_ && kept_) {
+        DestroyRoots(*kept_);
+        kept_.reset();
+        keptActiveRoots_.clear();
+    }
+    dropKept_ = false;
+    PendingLoad load = pendingLoad_;
+    pendingLoad_ = PendingLoad::None;
+    if (load == PendingLoad::None)
+        return;
+    if (load == PendingLoad::ReturnToKept) {
+        if (!kept_)
+            return;
+        DestroyRoots(*activeScene_);
+        activeScene_ = std::move(kept_);
+        activeScene_->loaded_ = true;
+        std::vector<std::pair<GameObject*, LifeRef>> roots;
+        roots.swap(keptActiveRoots_);
+        for (auto& [root, life] : roots)
+            if (life->alive)
+                root->SetActive(true);
+        return;
+    }
+    if (load == PendingLoad::KeepActive) {
+        if (kept_)
+            DestroyRoots(*kept_);
+        keptActiveRoots_.clear();
+        // Until no root is active: an OnDisable may make a root of its own.
+        for (bool deactivated = true; deactivated;) {
+            deactivated = false;
+            std::vector<GameObject*> roots = activeScene_->roots();
+            for (GameObject* root : roots) {
+                if (!root->IsAlive() || !root->activeSelf())
+                    continue;
+                keptActiveRoots_.emplace_back(root, root->Life());
+                root->SetActive(false);
+                deactivated = true;
+            }
+        }
+        activeScene_->loaded_ = false;
+        kept_ = std::move(activeScene_);
+    } else {
+        DestroyRoots(*activeScene_);
+        activeScene_->loaded_ = false;
+    }
     auto scene = std::make_unique<Scene>();
     scene->name_ = pendingScene_;
     scene->loaded_ = true;
-    activeScene_->loaded_ = false;
     activeScene_ = std::move(scene);
     SceneManager::Builder builder = Registry()[pendingScene_];
     ConstructionScope scope;

@@ -1,6 +1,8 @@
 #pragma once
 // Scenes: named builders registered once; loading one replaces the current scene at the end of
 // the frame. Objects marked with DontDestroyOnLoad live in a scene of their own and survive.
+// One scene can be kept under the active one (a screen shown over a level) and brought back as
+// it was.
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,7 +45,20 @@ struct SceneManager {
     static bool HasScene(const std::string& name);
     static std::vector<std::string> SceneNames();
     // Replaces the active scene at the end of this frame. An unknown name is logged and ignored.
+    // A kept scene stays kept.
     static bool LoadScene(const std::string& name);
+    // Loads `name` over the active scene at the end of this frame: the active scene is kept
+    // under it, its roots deactivated (OnDisable runs, routines stop) and out of every search,
+    // until ReturnToKeptScene brings it back. A scene kept before is destroyed.
+    static bool LoadSceneOver(const std::string& name);
+    // At the end of this frame the active scene is destroyed and the kept one is active again,
+    // the roots that were active activated again (OnEnable runs; Start does not run again).
+    // False, and nothing happens, when no scene is kept.
+    static bool ReturnToKeptScene();
+    // Destroys the kept scene at the end of this frame (nothing when none is kept).
+    static void DropKeptScene();
+    // The scene kept under the active one, or nullptr.
+    static const Scene* KeptScene();
     static const Scene& GetActiveScene();
 };
 

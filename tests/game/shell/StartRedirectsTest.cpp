@@ -1,6 +1,6 @@
 // Where the start scene sends the player: the consent screen while consent is needed, the
-// intro on the first run, else the world map of the stored placement or of the first world not
-// yet clear; once per visit.
+// intro on the first run, else the map where the player left off (the universe map, or the
+// world map of the stored placement or of the first world not yet clear); once per visit.
 #include <gtest/gtest.h>
 
 #include "framework/ads/Gdpr.h"
@@ -38,7 +38,8 @@ class StartRedirects : public testsupport::EngineTest {
         Loads().clear();
         Catalogue();
         platform::SceneManager::RegisterScene("Start", &BuildStart);
-        for (const char* name : {"Agreement", "Intro", "World_00", "World_01", "World_02"})
+        for (const char* name :
+             {"Agreement", "Intro", "World_00", "World_01", "World_02", "Universe"})
             platform::SceneManager::RegisterScene(name, [name] { Loads().push_back(name); });
     }
     static void Catalogue() {
@@ -101,6 +102,26 @@ TEST_F(StartRedirects, AsATable) {
              Prefs::SetString("misc/lastplayerplacement", placement.GetAsString());
          },
          {"Start", "World_02"}},
+        {"intro played, left on the universe map (where the ending leads)",
+         [] {
+             Consented();
+             Prefs::SetString("misc/introplayed", "yes");
+             game::PlayerPlacement placement = game::PlayerPlacement::CreateNew(2, 59);
+             placement.Position({4, 0, 8});
+             Prefs::SetString("misc/lastplayerplacement", placement.GetAsString());
+             Prefs::SetString("misc/onuniversemap", "yes");
+         },
+         {"Start", "Universe"}},
+        {"intro played, a world map opened since the universe",
+         [] {
+             Consented();
+             Prefs::SetString("misc/introplayed", "yes");
+             game::PlayerPlacement placement = game::PlayerPlacement::CreateNew(1, 5);
+             placement.Position({4, 0, 8});
+             Prefs::SetString("misc/lastplayerplacement", placement.GetAsString());
+             Prefs::SetString("misc/onuniversemap", "no");
+         },
+         {"Start", "World_01"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 #include "content/app/ApplicationObject.h"
+#include "framework/screens/InterfaceSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/CameraController.h"
 #include "game/map/WorldMapFile.h"
@@ -270,7 +271,7 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyThenThrowsCoinsThatTapsCollect) {
     EXPECT_TRUE(GameObject::FindObjectsOfType<Coin>().empty());
 }
 
-TEST_F(LevelScene, AClearStoresTheTimeAndPutsThePlacementOnTheLevelsNode) {
+TEST_F(LevelScene, AClearStoresTheTimeAndPutsThePlacementBesideTheLevelsTreasure) {
     content::CreateApplicationObject();
     RubblexApp* a = RubblexApp::Instance();
     PlayerPlacement placement = PlayerPlacement::CreateNew(0, 3);
@@ -291,7 +292,13 @@ TEST_F(LevelScene, AClearStoresTheTimeAndPutsThePlacementOnTheLevelsNode) {
     std::optional<PlayerPlacement> stored =
         PlayerPlacement::Parse(Prefs::GetString("misc/lastplayerplacement"));
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->Position(), Vector3(68, 0, -10));
+    // Beside the node, where the treasure now stands: nine units on the side the figure came
+    // from, facing it; never inside it.
+    const Vector3 node(68, 0, -10);
+    Vector3 away = (Vector3(35, 0, 9) - node).normalized();
+    EXPECT_LT(Vector3::Distance(stored->Position(), node + away * 9.0f), 0.01f);
+    Vector3 facing = stored->Rotation() * Vector3::forward();
+    EXPECT_LT(Vector3::Distance(facing, -away), 0.01f);
     EXPECT_EQ(stored->WorldNodeIndex(), 3);
 }
 
@@ -377,4 +384,60 @@ TEST_F(LevelScene, LeavingDuringTheDrainKeepsTheWholePunishment) {
     EXPECT_EQ(Prefs::GetInt("inventory/numhammers") * 20 +
                   Prefs::GetInt("inventory/currenthammerusesleft"),
               60);
+}
+
+// The settings screen opened from the level's menu stands over the level, which is kept as it
+// is; back brings it back paused in its menu, with its stone, its uses and its clock, in the
+// language chosen meanwhile.
+TEST_F(LevelScene, SettingsFromTheMenuComeBackToTheLevelAsItWas) {
+    Open(0);
+    TapScreen({270, 520});
+    TapScreen({250, 560});
+    const int stone = vdc->NumberOfVoxels();
+    ASSERT_LT(stone, 1000 - vdc->treasureMatrix->GetNumberVoxels());
+    Ref<VoxelDestructionController> kept = vdc;
+    auto* level = GameObject::FindObjectOfType<InterfaceLevel>();
+    const double startTime = level->startTime;
+    ui->OnMenu();
+    Frames(2);
+    ASSERT_EQ(ui->GetUiState(), UiState::LevelMenu);
+
+    ui->OnSettings();
+    Frames(30);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Settings");
+    ASSERT_NE(SceneManager::KeptScene(), nullptr);
+    EXPECT_EQ(SceneManager::KeptScene()->name(), "Level_00");
+    EXPECT_EQ(GameObject::FindObjectOfType<VoxelDestructionController>(true), nullptr);
+    app->Language(framework::MireloLanguage::Spanish);  // chosen on the screen
+    auto* settings = GameObject::FindObjectOfType<framework::InterfaceSettings>();
+    ASSERT_NE(settings, nullptr);
+    settings->OnClickBack();
+    Frames(2);
+    EXPECT_TRUE(app->IsFading());  // the screen fades out, the level fades in
+    Frames(40);
+    EXPECT_FALSE(app->IsFading());
+
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level_00");
+    EXPECT_EQ(SceneManager::KeptScene(), nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(GameObject::FindObjectOfType<VoxelDestructionController>(), kept.Get());
+    EXPECT_EQ(app->CurrentInterfaceScene(), level);
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelMenu);
+    EXPECT_TRUE(ui->transform()->Find("LevelMenu")->gameObject()->activeInHierarchy());
+    EXPECT_EQ(vdc->NumberOfVoxels(), stone);
+    EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 18);
+    EXPECT_EQ(level->startTime, startTime);
+    Transform* resume = ui->transform()->Find("LevelMenu/Resume/Label");
+    ASSERT_NE(resume, nullptr);
+    EXPECT_EQ(resume->gameObject()->GetComponent<Text>()->text,
+              framework::TextProvider::GetText("MenuResume"));
+    EXPECT_NE(framework::TextProvider::GetText("MenuResume"), "Resume");
+
+    // Resume: the puzzle goes on where it was.
+    ui->OnCancel();
+    Frames(2);
+    EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);
+    TapScreen({270, 500});
+    EXPECT_LT(vdc->NumberOfVoxels(), stone);
+    EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 17);
 }

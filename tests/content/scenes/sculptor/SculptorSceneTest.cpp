@@ -2,6 +2,7 @@
 // reveal in colour, the series of three and its reward.
 #include <gtest/gtest.h>
 
+#include "framework/screens/InterfaceSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
 #include "game/puzzle/ResourceProvider.h"
@@ -223,4 +224,31 @@ TEST_F(Sculptor, NextDuringTheRewardKeepsTheNewPuzzlePlayable) {
     EXPECT_EQ(ui->GetUiState(), UiState::SculptorDefault);
     EXPECT_NE(Button(true), nullptr);
     EXPECT_GE(Coins(), coins + 3);  // the coins were paid when the reward showed
+}
+
+// The settings screen opened from the sculptor's menu stands over the series, which comes back
+// as it was: the steps done, the plaster broken, the menu open.
+TEST_F(Sculptor, SettingsFromTheMenuComeBackToTheSeriesAsItWas) {
+    SolveRight();
+    Next();
+    TapScreen({270, 520});
+    const int plaster = vdc->NumberOfVoxels();
+    Ref<VoxelDestructionController> kept = vdc;
+    ui->OnMenu();
+    Frames(2);
+    ASSERT_EQ(ui->GetUiState(), UiState::SculptorMenu);
+    ui->OnSettings();
+    Frames(30);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Settings");
+    auto* settings = GameObject::FindObjectOfType<framework::InterfaceSettings>();
+    ASSERT_NE(settings, nullptr);
+    settings->OnClickBack();
+    Frames(40);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Sculptor");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(vdc->NumberOfVoxels(), plaster);
+    EXPECT_EQ(sculptor->NumCompletedSteps(), 1);
+    EXPECT_EQ(ui->GetUiState(), UiState::SculptorMenu);
+    EXPECT_EQ(app->CurrentInterfaceScene(), sculptor);
+    EXPECT_FALSE(app->IsFading());
 }

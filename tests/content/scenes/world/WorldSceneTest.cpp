@@ -16,9 +16,12 @@
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
+#include "game/puzzle/TreasureSolutionButton.h"
 #include "game/shell/InterfaceUniverse.h"
 #include "game/shell/InterfaceWorld.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLevelController.h"
+#include "game/shell/UiWorldController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
@@ -260,6 +263,51 @@ TEST_F(Maps, TheUniverseOpensWorldsInOrderAndPointsOutANewOneOnce) {
     EXPECT_EQ(list->transformWorlds->GetChild(1)->Find("NewWorldAvailable"), nullptr);
     EXPECT_LT(Vector3::Distance(player->transform()->position(), Node("World 1")->position()),
               0.01f);
+}
+
+// Back on the map after a right pick, the figure stands beside the level's treasure, facing it,
+// as it stood to enter the level; a placement stored on the node itself (as an older version
+// did) puts it beside the treasure as well.
+TEST_F(Maps, AfterARightPickTheFigureStandsBesideTheTreasure) {
+    MoveMade();
+    for (const char* id : {"Break", "SelectSolution"})
+        RubblexApp::SetMadeTutorial(id, true);
+    app->ShowMenuInWorld(false);
+    Open("World_00");
+    Tap("Level 0");
+    Frames(150);
+    ASSERT_EQ(ui->GetUiState(), UiState::WorldPlayLevel);
+    const Vector3 node = Node("Level 0")->position();
+    const Vector3 before = player->transform()->position();
+    ui->uiWorldController->OnPlayLevel();
+    Frames(40);
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Level_00");
+    auto* level = GameObject::FindObjectOfType<UiLevelController>();
+    for (int i = 0; i < 3; ++i)
+        if (TreasureSolutionButton* b = level->GetSolutionButton(i); b && b->isCorrect)
+            b->OnClick();
+    Frames(60);
+    ASSERT_TRUE(RubblexApp::IsLevelClear(0, 0));
+    RubblexApp::LoadWorldScene();  // the "next" button
+    Frames(40);
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "World_00");
+    player = GameObject::FindObjectOfType<PlayerController>();
+    map = GameObject::FindObjectOfType<MapGraph>();
+    auto beside = [&] {
+        Vector3 at = player->transform()->position();
+        EXPECT_NEAR(Vector3::Distance(at, node), PlayerController::DISTANCE_TO_DEST_VOXEL, 0.05f);
+        Vector3 facing = player->transform()->rotation() * Vector3::forward();
+        EXPECT_GT(Vector3::Dot(facing, (node - at).normalized()), 0.99f);
+        EXPECT_EQ(player->CurrentNode()->ToString(), "Level 0");
+    };
+    beside();
+    EXPECT_LT(Vector3::Distance(player->transform()->position(), before), 0.05f);
+
+    PlayerPlacement onTheNode = *app->LastLevelPlacement();
+    onTheNode.Position(node);
+    app->LastLevelPlacement(onTheNode);
+    Open("World_00");
+    beside();
 }
 
 TEST_F(Maps, AMalformedMapIsReportedWithItsFileAndLine) {
