@@ -1,4 +1,4 @@
-// The back key (Escape) from the outside, screen by screen, as the design's back rules give it:
+// The back key (Escape) from the outside, screen by screen, as the game's back rules give it:
 // a menu closes, the shop is left for where it was opened from, the consent screen's panels go
 // back to its main panel, the settings screen goes back to where it was opened from, and where
 // the rules give nothing nothing happens.
