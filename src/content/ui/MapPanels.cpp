@@ -84,11 +84,11 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         {{"Play", "Play", GREEN,
           On(universe, [](game::UiUniverseController& u) { u.OnPlayWorld(); })},
          {"Cancel", "MenuCancel", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
-        860);
+        980);  // room below the buttons (their bottom 400 above the panel's) for count and keys
     universe->playPanel = playWorld->gameObject();
     universe->textPlayName = worldName;
     universe->textProgress =
-        UiText("Progress", playWorld->transform(), At(0.5f, 0, {0, 230}, {700, 90}), "", 56, CREAM);
+        UiText("Progress", playWorld->transform(), At(0.5f, 0, {0, 250}, {700, 90}), "", 56, CREAM);
     GameObject* worldKeys =
         UiObject("Keys", playWorld->transform(), At(0.5f, 0, {0, 80}, {760, 140}));
     auto* worldKeysGrid = worldKeys->AddComponent<GridLayoutGroup>();

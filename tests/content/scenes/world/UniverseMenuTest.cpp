@@ -77,4 +77,19 @@ TEST_F(UniverseMenu, MoreCoinsLeadsToTheSculptor) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Sculptor");
 }
 
+// The world's play panel: its progress count and keys stand inside it, below its buttons.
+TEST_F(UniverseMenu, ThePlayPanelsCountAndKeysClearItsButtons) {
+    ui->SetUiState(UiState::UniversePlayWorld);
+    Frames(2);
+    Rect panel = Element("UniversePlayWorld")->screenRect();
+    for (const char* part : {"Progress", "Keys"}) {
+        Rect r = Element(std::string("UniversePlayWorld/") + part)->screenRect();
+        EXPECT_EQ(Rect::Intersect(panel, r).height, r.height) << part;
+        for (const char* button : {"Play", "Cancel"}) {
+            Rect b = Element(std::string("UniversePlayWorld/") + button)->screenRect();
+            EXPECT_FALSE(b.Overlaps(r)) << part << " and " << button;
+        }
+    }
+}
+
 }  // namespace
