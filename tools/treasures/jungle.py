@@ -6,22 +6,34 @@ from registry import treasure
 J = partial(treasure, "Jungle")
 
 
-@J("parrot", "Parrot: a red macaw perched upright, blue and yellow wings, a hooked beak.")
-def parrot(m):
+def _outlined(m, inside, z_of, fill, edge, box=(1, 8, 0, 8)):
+    """Fills the cells (x, y) where inside(x, y), at depth z_of(x, y); the cells on the rim of
+    the shape get the edge colour."""
+    x0, x1, y0, y1 = box
+    cells = {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1) if inside(x, y)}
+    for x, y in cells:
+        rim = any(n not in cells for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)))
+        m.set(x, y, z_of(x, y), edge if rim else fill(x, y))
+
+
+@J("sloth", "Sloth: a shaggy brown sloth hanging upside down from a branch by its long arms and"
+   " legs, its pale face with dark eye patches and a smile turned to the front.")
+def sloth(m):
+    m.box(1, 8, 8, 8, 4, 5, "dwood").set(8, 7, 4, "green").set(1, 7, 5, "green")
     art = """
-..rr....
-.rrrr...
-wxrrr...
-Kkrrrr..
-..rrbb..
-..rybb..
-...rbb..
-...rrb..
-...rr...
+.D....D.
+.F....F.
+.FF..FF.
+..FFFF..
+..FFFF..
+.FFFFFF.
+.FsKsKF.
+.FsssF..
+..FFF...
 """
-    m.sprite(art, {"r": "red", "w": "white", "x": "black", "K": "charcoal", "k": "lgrey",
-                   "b": "blue", "y": "yellow"}, z=(4, 5), round=1)
-    m.box(4, 5, 0, 0, 4, 5, "dbrown").box(6, 6, 0, 1, 5, 5, "red")
+    m.sprite(art, {"D": "dbrown", "F": "lbrown", "s": "sand", "K": "dbrown"}, z=(4, 5), x0=1,
+             round=1, y0=-1)
+    m.front(3, 2, "sand").front(5, 2, "sand")
 
 
 @J("toucan", "Toucan: a black bird with a white chest and a huge orange and yellow beak.")
@@ -87,16 +99,20 @@ def pineapple(m):
     m.set(3, 6, 3, "green").set(6, 6, 6, "dgreen").set(6, 6, 3, "green").set(3, 6, 6, "green")
 
 
-@J("coconut", "Coconut: a hairy brown coconut cracked open, its white flesh facing the front.")
+@J("coconut", "Coconuts: a whole hairy brown coconut with its three dark eyes, and a half one in"
+   " front of it with its white flesh facing up, with a palm leaf.")
 def coconut(m):
-    m.ball(5.0, 4.0, 5.5, 3.6, "dbrown", rz=3.0)
-    m.paint(lambda x, y, z: (x + y * 2 + z) % 3 == 0, "brown")
-    for (x, y, z) in list(m.cells):
-        if z <= 3:
-            m.set(x, y, z, None)
-    m.paint(lambda x, y, z: z == 4 and (x - 4.5) ** 2 + (y - 3.5) ** 2 < 7, "white")
-    m.paint(lambda x, y, z: z == 4 and (x - 4.5) ** 2 + (y - 3.5) ** 2 < 3, "offwhite")
-    m.set(4, 6, 8, "black").set(5, 6, 8, "black").set(4, 5, 8, "black")
+    m.ball(6.0, 4.6, 6.0, 2.5, "dbrown")
+    m.paint(lambda x, y, z: (x + 2 * y + z) % 3 == 0, "brown")
+    m.set(5, 5, 4, "black").set(6, 5, 4, "black").set(5, 4, 4, "black")
+    for y, r in ((0, 1.5), (1, 2.2), (2, 2.5)):
+        for x in range(1, 7):
+            for z in range(1, 7):
+                d = ((x + 0.5 - 3.2) ** 2 + (z + 0.5 - 3.2) ** 2) ** 0.5
+                if d <= r:
+                    m.set(x, y, z, "white" if y == 2 and d < 1.7 else "dbrown")
+    for x, y, z in ((8, 1, 3), (8, 0, 2), (7, 1, 2), (7, 0, 1), (8, 2, 4), (6, 0, 1)):
+        m.set(x, y, z, "green")
 
 
 @J("mask", "Tribal mask: a long wooden mask with painted eyes, teeth and a red mouth.")
@@ -163,22 +179,25 @@ O......O
     m.box(2, 7, 0, 1, 4, 7, "green").box(1, 8, 0, 0, 6, 7, "lgreen")
 
 
-@J("butterfly", "Butterfly: a blue morpho butterfly, four rounded wings with light spots, a dark"
-   " body and antennae.")
+@J("butterfly", "Butterfly: a blue morpho butterfly facing the front with its four wings spread,"
+   " black wing tips with white spots, a thin dark body and two antennae.")
 def butterfly(m):
-    art = """
-.x....x.
-..x..x..
-bb.xx.bb
-bCbxxbCb
-bbbxxbbb
-.bbxxbb.
-..bxxb..
-.bbxxbb.
-bCbxxbCb
-"""
-    m.sprite(art, {"x": "charcoal", "b": "blue", "C": "lsky"}, z=(4, 4), depth={"x": (3, 5)})
-    m.paint(lambda x, y, z: m.get(x, y, z) == "blue" and (x in (1, 8) or y in (0, 6)), "navy")
+    def wing(x, y):
+        u = abs(x + 0.5 - 5.0)
+        upper = ((u - 2.1) / 2.2) ** 2 + ((y + 0.5 - 5.6) / 2.5) ** 2 <= 1.0
+        lower = ((u - 1.6) / 1.7) ** 2 + ((y + 0.5 - 2.0) / 2.0) ** 2 <= 1.0
+        return (upper or lower) and u > 0.6
+    for x in range(1, 9):
+        for y in range(0, 9):
+            if wing(x, y):
+                u = abs(x + 0.5 - 5.0)
+                tip = u > 3 and y >= 5 or y == 8 or y == 0
+                m.set(x, y, 4, "charcoal" if tip else "sky" if u > 1 or y < 4 else "lsky")
+    for x, y in ((1, 6), (8, 6), (1, 7), (8, 7)):
+        m.set(x, y, 4, "white")
+    m.box(4, 5, 1, 6, 3, 5, "charcoal")
+    m.set(4, 7, 4, "charcoal").set(3, 8, 4, "charcoal").set(5, 7, 4, "charcoal")
+    m.set(6, 8, 4, "charcoal")
 
 
 @J("palm_tree", "Palm tree: a curved brown trunk with a crown of green fronds and coconuts.")
@@ -214,13 +233,13 @@ VVVnnVVV
              z=(4, 4), x0=1, depth={"y": (3, 4), "V": (3, 6)})
 
 
-@J("drum", "Jungle drum: a tall wooden drum with a hide top, laced with cords.")
+@J("drum", "Jungle drum: a tall goblet drum with a pale hide top, a flared wooden bowl, a narrow"
+   " waist and a foot, laced with red cords.")
 def drum(m):
-    m.lathe([(0, 2.4, "dwood"), (1, 2.8, "wood"), (2, 3.0, "wood"), (3, 3.2, "wood"),
-             (4, 3.2, "wood"), (5, 3.2, "wood"), (6, 3.3, "lwood")])
-    m.paint(lambda x, y, z: 1 <= y <= 5 and (x + z + y) % 4 == 0, "red")
-    m.paint(lambda x, y, z: y == 6 and (x - 4.5) ** 2 + (z - 4.5) ** 2 < 6, "sand")
-    m.paint(lambda x, y, z: y == 3, "dbrown")
+    m.lathe([(0, 2.2, "dwood"), (1, 1.5, "wood"), (2, 1.2, "wood"), (3, 1.6, "wood"),
+             (4, 2.3, "wood"), (5, 2.9, "wood"), (6, 3.3, "wood"), (7, 3.4, "sand")])
+    m.paint(lambda x, y, z: 4 <= y <= 6 and (x + z + y) % 3 == 0, "red")
+    m.paint(lambda x, y, z: y == 6 and (x + z) % 2 == 0, "dred")
 
 
 @J("canoe", "Canoe: a long red-brown dugout canoe with a paddle across it.")
@@ -259,14 +278,16 @@ def torch(m):
     m.set(4, 7, 4, "yellow").set(3, 8, 4, "orange").set(6, 8, 5, "dorange")
 
 
-@J("spider", "Spider: a big black and orange tarantula with eight bent legs.")
+@J("spider", "Spider: a big black tarantula with orange bands, its eight hairy legs bent at the"
+   " knees and spread wide to both sides, red eyes at the front.")
 def spider(m):
-    m.ball(5.0, 2.5, 5.6, 2.2, "charcoal", ry=1.5).ball(5.0, 2.2, 3.0, 1.2, "charcoal", ry=1.0)
-    m.set(4, 2, 2, "red").set(5, 2, 2, "red")
-    m.paint(lambda x, y, z: y == 3 and z >= 5, "orange")
-    for z in (2, 4, 5, 7):
-        m.box(1, 2, 2, 2, z, z, "black").box(7, 8, 2, 2, z, z, "black")
-        m.set(1, 1, z, "black").set(8, 1, z, "black").set(1, 0, z, "black").set(8, 0, z, "black")
+    m.ball(4.9, 3.0, 6.2, 1.9, "charcoal", ry=1.7).ball(5.0, 2.6, 3.6, 1.2, "charcoal", ry=1.0)
+    m.set(4, 2, 2, "red").set(5, 2, 2, "red").set(4, 1, 2, "black").set(5, 1, 2, "black")
+    m.paint(lambda x, y, z: y == 4 and z >= 6, "orange")
+    for z in (2, 3, 5, 7):
+        for x, y in ((3, 3), (2, 4), (1, 3), (1, 2), (1, 1), (1, 0)):
+            m.set(x, y, z, "black").set(9 - x, y, z, "black")
+        m.set(2, 4, z, "orange").set(7, 4, z, "orange")
 
 
 @J("turtle", "Turtle: a green turtle with a domed patterned shell, a round head with eyes and four"
@@ -282,30 +303,42 @@ def turtle(m):
     m.box(5, 5, 0, 0, 8, 8, "lgreen")
 
 
-@J("chameleon", "Chameleon: a green chameleon on a branch with a curled tail and a big eye.")
+@J("chameleon", "Chameleon: a green chameleon on a brown branch, seen from the side, a crest on"
+   " its head, a big orange turret eye, and its tail rolled into a spiral.")
 def chameleon(m):
     art = """
+....VV..
 ...VVVV.
 ..VVVVVV
-.VVyxVVV
-.VVVVVVV
-lVVVVVV.
-l.V..V..
-llXXXXXX
-........
+..VVVVyV
+lllVVVVV
+l.lVV.VV
+ll.V..V.
+XXXXXXXX
 """
-    m.sprite(art, {"V": "green", "y": "yellow", "x": "black", "l": "lime", "X": "dbrown"},
-             z=(4, 5), x0=1, round=1, y0=1, depth={"X": (3, 6)})
-    m.paint(lambda x, y, z: y == 6 and x % 2 == 0 and x > 3, "lime")
+    m.sprite(art, {"V": "green", "y": "orange", "l": "lime", "X": "dbrown"},
+             z=(4, 5), x0=1, round=1, y0=0, depth={"X": (3, 6), "l": (4, 5)})
+    m.paint(lambda x, y, z: y == 4 and x in (4, 6) and m.get(x, y, z) == "green", "lime")
+    m.front(7, 4, "orange", 0).set(7, 4, 2, "black")
 
 
-@J("mango", "Mango: a ripe mango, red and orange, with a leaf on its stem.")
+@J("mango", "Mango: a ripe kidney-shaped mango lying aslant, green at its stem end, then yellow,"
+   " orange and red, with two long leaves on its stem.")
 def mango(m):
-    m.ball(4.8, 3.5, 5.0, 3.0, "orange", ry=3.2, rz=2.6)
-    m.paint(lambda x, y, z: x >= 5 and y >= 3, "red")
-    m.paint(lambda x, y, z: x <= 3 and y <= 2, "yellow")
-    m.set(5, 7, 5, "dbrown").set(5, 8, 5, "dbrown").set(6, 8, 5, "green").set(7, 8, 5, "green")
-    m.set(6, 8, 4, "green")
+    import math
+    a = math.radians(35)
+    for x in range(1, 9):
+        for y in range(0, 8):
+            for z in range(2, 8):
+                dx, dy = x + 0.5 - 4.6, y + 0.5 - 3.4
+                u, v = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
+                v -= 0.08 * u * u  # the kidney's bend
+                if (u / 3.6) ** 2 + (v / 2.3) ** 2 + ((z + 0.5 - 5.0) / 2.0) ** 2 <= 1.0:
+                    c = "green" if u > 2.0 else "yellow" if u > 0.6 else "orange" if u > -1.2 \
+                        else "red"
+                    m.set(x, y, z, c)
+    m.set(7, 7, 5, "dbrown").set(6, 8, 5, "dgreen").set(5, 8, 5, "dgreen").set(4, 8, 4, "green")
+    m.set(8, 8, 5, "dgreen").set(8, 7, 4, "green")
 
 
 @J("bamboo", "Bamboo: three green bamboo canes with joints and small leaves.")
@@ -327,23 +360,21 @@ def waterfall(m):
     m.box(3, 6, 1, 1, 3, 4, "white")
 
 
-@J("jaguar", "Jaguar head: a golden spotted big cat's face with green eyes and a pink nose.")
+@J("jaguar", "Jaguar: a golden jaguar prowling, seen from the side, its spotted body, pointed"
+   " ears, a pale muzzle and a long tail curling up behind.")
 def jaguar(m):
     art = """
-.G....G.
-GGGGGGGG
-GGxGGxGG
-GVGGGGVG
-GGGppGGG
-.GwwwwG.
-..wxxw..
-...ww...
+.....G.G
+G....GGG
+G....GxG
+.GGGGGGw
+.GGGGGG.
+.GG..GG.
+.G.G.G.G
 """
-    m.sprite(art, {"G": "gold", "x": "black", "V": "green", "p": "pink", "w": "sand"},
-             z=(4, 5), round=1, y0=1)
-    m.paint(lambda x, y, z: (x, y) in ((3, 7), (6, 7), (2, 6), (7, 6), (4, 8), (5, 8)), "dbrown")
-    m.paint(lambda x, y, z: (x, y) in ((3, 6), (6, 6)) and z <= 4, "black")
-    m.paint(lambda x, y, z: (x, y) in ((2, 5), (7, 5)) and z <= 4, "green")
+    m.sprite(art, {"G": "gold", "x": "black", "w": "sand"}, z=(4, 5), x0=1, round=1)
+    m.paint(lambda x, y, z: y in (2, 3) and (x + y + z) % 3 == 0 and x < 7, "dbrown")
+    m.paint(lambda x, y, z: x == 1 and y == 5, "dbrown")
 
 
 @J("stone_head", "Temple head: a grey stone face of the old temple, with deep eyes, a big nose,"
@@ -375,12 +406,23 @@ w.......
                    "b": "blue", "w": "offwhite"}, z=(4, 4), x0=1)
 
 
-@J("shell", "Shell: a spiral sea snail shell in pink and cream, opening to the front.")
-def shell(m):
-    m.lathe([(0, 2.6, "lpink"), (1, 2.9, "pink"), (2, 2.6, "lpink"), (3, 2.0, "pink"),
-             (4, 1.5, "lpink"), (5, 1.0, "pink"), (6, 0.6, "dpink")], cx=5.0, cz=5.4)
-    m.paint(lambda x, y, z: (x + z + 2 * y) % 5 == 0, "sand")
-    m.box(4, 5, 0, 2, 2, 2, "skin").box(4, 5, 1, 1, 2, 2, "dpink")
+@J("orchid", "Orchid: a wild pink orchid, two open blooms with white lips on an arching green"
+   " stem over broad leaves.")
+def orchid(m):
+    art = """
+..nn....
+.n..PP..
+.n.PppP.
+.n.PwwP.
+.n..PP..
+.nPP....
+.nPw....
+VVVV.VVV
+.VVVVVV.
+"""
+    m.sprite(art, {"n": "dgreen", "P": "pink", "p": "lpink", "w": "white", "V": "green"},
+             z=(4, 4), x0=1, depth={"V": (2, 7), "P": (3, 5), "p": (3, 5), "w": (3, 5)})
+    m.paint(lambda x, y, z: y == 1 and z in (2, 7), "dgreen")
 
 
 @J("hut", "Jungle hut: a hut on stilts with a thatched straw roof and a ladder.")

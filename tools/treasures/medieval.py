@@ -39,22 +39,25 @@ def drum(m):
     m.set(2, 7, 4, "lwood").set(7, 7, 6, "lwood")
 
 
-@M("lute", "Lute: a pear-shaped wooden lute with a rose hole and a bent-back peg box.")
+@M("lute", "Lute: a big pear-shaped wooden lute with a round back, a carved rose hole, a thin"
+   " neck and its peg box bent far back, with pegs on both sides.")
 def lute(m):
     art = """
-..DD....
-...DD...
-...ZZ...
-...ZZ...
-..XXXX..
-.XXXXXX.
-XXXxxXXX
-XXXXXXXX
-.XXXXXX.
+...Z....
+...Z....
+...Z....
+..XXX...
+.XXXXX..
+XXXxXXX.
+XXxxxXX.
+XXXxXXX.
+.XXXXX..
 """
-    m.sprite(art, {"D": "dbrown", "Z": "dwood", "X": "wood", "x": "dbrown"}, z=(4, 5),
-             round=1, depth={"Z": (4, 4), "D": (5, 5)})
-    m.paint(lambda x, y, z: y == 1 and x in (4, 5), "dwood")
+    m.sprite(art, {"Z": "dwood", "X": "wood", "x": "dbrown"}, z=(3, 3), x0=1, round=2,
+             depth={"Z": (3, 3)})
+    m.paint(lambda x, y, z: y == 1 and x == 4, "dwood")
+    m.box(4, 4, 8, 8, 4, 7, "dbrown").box(3, 3, 8, 8, 5, 5, "lwood").box(5, 5, 8, 8, 6, 6, "lwood")
+    m.box(3, 3, 8, 8, 7, 7, "lwood").box(5, 5, 8, 8, 4, 4, "lwood")
 
 
 @M("ring", "Ring: a golden ring with a big blue sapphire, standing up.")
@@ -103,21 +106,21 @@ gDDDDDDg
     m.paint(lambda x, y, z: m.get(x, y, z) == "blue" and x in (2, 7), "navy")
 
 
-@M("knight", "Chess knight: a white chess knight, a horse's head on a round base.")
+@M("knight", "Chess knight: a white chess knight, a horse's head with ears, an eye and a dark"
+   " mane looking left, on a round base with a dark ring.")
 def knight(m):
     art = """
-..ww....
-.wwww...
-wwxwww..
-wwwwwww.
-ww.wwww.
-...wwww.
-..wwwww.
-.wwwwww.
-.wwwwww.
+...ww...
+..wwww..
+.wxwwwk.
+wwwwwwk.
+ww..wwk.
+...wwwk.
 """
-    m.sprite(art, {"w": "offwhite", "x": "black"}, z=(4, 5), round=1, x0=1)
-    m.lathe([(0, 3.2, "lgrey"), (1, 2.6, "offwhite")])
+    m.sprite(art, {"w": "offwhite", "x": "black", "k": "dgrey"}, z=(4, 5), round=1, x0=1,
+             y0=3)
+    m.lathe([(0, 3.2, "offwhite"), (1, 2.8, "charcoal"), (2, 2.0, "offwhite")])
+    m.set(1, 5, 3, "charcoal")
 
 
 @M("anvil", "Anvil: a dark iron blacksmith's anvil with a horn, on a wooden block.")
@@ -152,12 +155,20 @@ zMMMMMz.
     m.box(4, 5, 0, 5, 4, 5, "wood").box(4, 5, 0, 1, 4, 5, "dwood").box(4, 4, 0, 5, 4, 5, None)
 
 
-@M("bread", "Bread: a golden round loaf with cuts across its crust.")
+@M("bread", "Bread: a long golden loaf lying across with slashes in its crust, and a cut slice"
+   " standing in front of it showing the white crumb in a brown crust.")
 def bread(m):
-    m.ball(5.0, 0.5, 5.0, 3.6, "wood", ry=3.6)
-    m.paint(lambda x, y, z: y >= 2 and (x + z) % 3 == 0, "lwood")
-    m.paint(lambda x, y, z: y >= 3 and (x - z) % 3 == 0, "sand")
+    for x in range(1, 9):
+        for y in range(0, 5):
+            for z in range(3, 9):
+                if ((x + 0.5 - 4.5) / 3.6) ** 2 + ((y - 0.2) / 3.4) ** 2 + \
+                        ((z + 0.5 - 6.0) / 2.2) ** 2 <= 1.0:
+                    m.set(x, y, z, "wood")
+    m.paint(lambda x, y, z: y >= 2 and (x - z) % 3 == 0 and 2 <= x <= 7, "sand")
     m.paint(lambda x, y, z: y == 0, "dwood")
+    m.box(5, 8, 0, 3, 1, 1, "offwhite")
+    m.paint(lambda x, y, z: z == 1 and (x in (5, 8) or y == 3), "dwood")
+    m.set(5, 3, 1, None).set(8, 3, 1, None).set(6, 0, 1, "dwood").set(7, 0, 1, "dwood")
 
 
 @M("apple", "Apple: a shiny green apple with a brown stalk and a leaf.")
@@ -239,3 +250,28 @@ FwwGGwwF
     m.sprite(art, {"F": "brown", "w": "sand", "x": "black", "G": "gold", "f": "lbrown"},
              z=(4, 5), round=1)
     m.box(3, 3, 0, 0, 3, 4, "gold").box(6, 6, 0, 0, 3, 4, "gold")
+
+
+@M("key", "Key: a large golden castle key standing up, a round bow with a hole at the top, a"
+   " dark collar, a long shaft and a bit with two teeth.")
+def key(m):
+    art = """
+..gGGg..
+.G....G.
+.G....G.
+.G....G.
+..gGGg..
+...dd...
+...GG...
+...GG...
+...GGGG.
+...GG.G.
+...GGGG.
+"""
+    m.sprite(art, {"g": "lgold", "G": "gold", "d": "dgold"}, z=(4, 5), y0=-2)
+    m.box(4, 5, 0, 0, 4, 5, "gold").box(6, 7, 0, 1, 4, 5, "dgold").set(7, 0, 4, None)
+    m.box(2, 7, 4, 8, 4, 5, None)
+    for x, y in ((3, 8), (4, 8), (5, 8), (6, 8), (2, 7), (7, 7), (2, 6), (7, 6), (2, 5),
+                 (7, 5), (3, 4), (4, 4), (5, 4), (6, 4)):
+        m.box(x, x, y, y, 4, 5, "gold" if y in (8, 4) else "lgold")
+    m.box(4, 5, 3, 3, 3, 6, "dgold")

@@ -72,22 +72,23 @@ Kkrrr...
     m.box(3, 6, 0, 0, 4, 5, "dwood")
 
 
-@P("hook", "Pirate hook: a silver hook on a dark wooden cuff.")
+@P("hook", "Pirate hook: a big curved silver hook rising from a wooden cuff at the end of a red"
+   " and white striped sleeve.")
 def hook(m):
     art = """
-..mmm...
-.m...m..
-.....m..
-.m...m..
-.mm.mm..
-..mmm...
-...m....
-..DDD...
-.DDDDD..
-.DDDDD..
+..mmmm..
+.m....m.
+.m....m.
+.mm...m.
+......m.
+.....DDD
+.....DDD
+....rrrrr
+....wwwww
 """
-    m.sprite("\n".join(art.strip().split("\n")[1:]), {"m": "silver", "D": "dwood"}, z=(4, 4),
-             depth={"D": (3, 6)}, x0=2)
+    m.sprite(art, {"m": "silver", "D": "dwood", "r": "red", "w": "white"}, z=(4, 4), x0=1,
+             depth={"D": (3, 5), "r": (2, 6), "w": (2, 6)})
+    m.paint(lambda x, y, z: y <= 1 and z in (2, 6), "dred")
 
 
 @P("spyglass", "Spyglass: a brass telescope pulled out to three sections, lying across.")
@@ -99,20 +100,30 @@ def spyglass(m):
     m.box(2, 7, 0, 0, 4, 5, "dwood")
 
 
-@P("compass", "Pirate compass: a brass pocket compass lying open, its lid up behind it, a red and"
-   " white needle on its face.")
+@P("compass", "Pirate compass: a round brass compass tipped back towards the viewer, a white"
+   " face with a red and white needle and the four points, and a ring on top.")
 def compass(m):
-    m.lathe([(0, 3.0, "dgold"), (1, 3.2, "gold", 2.4), (1, 2.4, "offwhite")], cz=4.4)
-    m.sprite("""
-..GGGG..
-.GggggG.
-GggggggG
-GggggggG
-""", {"G": "gold", "g": "lgold"}, z=(8, 8), y0=1)
-    for (x, z, c) in ((5, 6, "red"), (5, 5, "red"), (4, 4, "charcoal"), (4, 3, "white"),
-                      (4, 2, "white"), (5, 4, "charcoal")):
-        m.set(x, 1, z, c)
-    m.set(4, 1, 5, "red").set(4, 1, 6, "red").set(5, 1, 3, "white").set(5, 1, 2, "white")
+    import math
+    t = math.radians(50)
+    n = (0.0, math.cos(t), -math.sin(t))  # the face's normal, towards the front and up
+    up = (0.0, math.sin(t), math.cos(t))  # "north" on the face
+    c = (5.0, 3.6, 4.8)
+    for x in range(1, 9):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                d = (x + 0.5 - c[0], y + 0.5 - c[1], z + 0.5 - c[2])
+                h = d[1] * n[1] + d[2] * n[2]
+                v = d[1] * up[1] + d[2] * up[2]
+                r = (d[0] ** 2 + v ** 2) ** 0.5
+                if r <= 3.4 and -1.1 <= h <= 0.6:
+                    face = h > -0.2 and r <= 2.8
+                    colour = "gold" if not face else "offwhite"
+                    if face and abs(d[0]) < 0.6:
+                        colour = "red" if v > 0 else "white" if v < -0.6 else "charcoal"
+                    if face and abs(v) < 0.6 and abs(d[0]) > 1.5:
+                        colour = "charcoal"
+                    m.set(x, y, z, colour)
+    m.box(4, 5, 8, 8, 7, 7, "dgold").box(3, 3, 7, 7, 7, 7, "dgold").box(6, 6, 7, 7, 7, 7, "dgold")
 
 
 @P("map", "Treasure map: an old parchment with a dotted path, islands and a red X.")
@@ -166,19 +177,20 @@ def barrel(m):
     m.box(4, 5, 2, 2, 1, 1, "gold")
 
 
-@P("bottle", "Message in a bottle: a green glass bottle with a rolled letter and a cork.")
+@P("bottle", "Message in a bottle: a green glass bottle with a rolled letter inside and a cork,"
+   " bobbing aslant on a blue wave.")
 def bottle(m):
+    m.box(1, 8, 0, 0, 3, 6, "sea").paint(lambda x, y, z: (x + z) % 3 == 0, "lsky")
     for x in range(1, 9):
-        r = 2.2 if x <= 5 else (1.0 if x <= 7 else 1.0)
-        for y in range(0, 6):
-            for z in range(1, 9):
-                if ((y + 0.5 - 2.5) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= r:
-                    m.set(x, y, z, "teal")
-    m.paint(lambda x, y, z: x == 8, "wood")
-    m.paint(lambda x, y, z: 2 <= x <= 4 and y in (2, 3) and z in (4, 5), "sand")
-    m.paint(lambda x, y, z: 2 <= x <= 4 and y == 3 and z == 3, "sand")
-    m.paint(lambda x, y, z: y >= 4 and x <= 5 and z <= 4, "lteal")
-    m.box(3, 3, 2, 2, 3, 3, "red")
+        for y in range(0, 9):
+            for z in range(2, 8):
+                u = (x + 0.5 - 2.4 + y + 0.5 - 1.4) / 2 ** 0.5  # along the bottle
+                w = (x + 0.5 - 2.4 - (y + 0.5 - 1.4)) / 2 ** 0.5
+                r = ((w ** 2) + (z + 0.5 - 4.5) ** 2) ** 0.5
+                if -0.5 <= u <= 4.0 and r <= 1.7 or 4.0 < u <= 6.6 and r <= 0.8:
+                    m.set(x, y, z, "teal" if u <= 6.0 else "wood")
+    m.paint(lambda x, y, z: m.get(x, y, z) == "teal" and z <= 3 and (x + y) % 3 == 0, "lteal")
+    m.set(3, 2, 3, "sand").set(4, 3, 3, "sand").set(3, 3, 3, "sand")
 
 
 @P("skull_flag", "Jolly Roger: a black pirate flag with a white skull and crossed bones.")
@@ -197,20 +209,22 @@ xxxxxxx
     m.box(1, 1, 0, 8, 5, 5, "dwood")
 
 
-@P("pirate_hat", "Pirate hat: a black bicorne hat with gold trim and a white skull and bones.")
+@P("pirate_hat", "Pirate hat: a black bicorne hat seen from the front, its two points raised"
+   " at the sides, gold trim, and a white skull and crossbones.")
 def pirate_hat(m):
     art = """
-...xx...
-.xxxxxx.
+x......x
+xx....xx
+xxx..xxx
 xxxwwxxx
-xxwKwKxx
+xxwKKwxx
 xxxwwxxx
 xxwxxwxx
 GGGGGGGG
-.xxxxxx.
 """
-    m.sprite(art, {"x": "charcoal", "w": "white", "K": "black", "G": "gold"}, z=(4, 6),
-             round=1, y0=1)
+    m.sprite(art, {"x": "charcoal", "w": "white", "K": "black", "G": "gold"}, z=(4, 4),
+             y0=1)
+    m.box(2, 7, 1, 4, 5, 6, "charcoal").box(3, 6, 5, 5, 5, 6, "charcoal")
 
 
 @P("coin", "Gold doubloon: a big gold coin with a cross stamped on it, standing on edge.")
@@ -275,19 +289,22 @@ def octopus(m):
     m.paint(lambda x, y, z: y >= 7 and (x + z) % 3 == 0, "lpurple")
 
 
-@P("shark", "Shark: a grey shark with a white belly, a tall fin and sharp teeth.")
+@P("shark", "Shark: a grey shark swimming, seen from the side, a tall back fin, a forked tail, a"
+   " pointed snout with an eye and sharp white teeth, and a white belly.")
 def shark(m):
     art = """
 ...Q....
-...QQ...
-..QQQQ.Q
-QQQQQQQQ
-xQQQQQQ.
-www.wwQQ
-.wwwww..
+...QQ..Q
+..QQQ.QQ
+.QQQQQQ.
+QxQQQQQ.
+RwQQQQQ.
+.wwww.QQ
+..Q....Q
 """
-    m.sprite(art, {"Q": "steel", "x": "black", "w": "white"}, z=(4, 5), x0=1, y0=1, round=1)
-    m.box(3, 4, 1, 1, 3, 3, "steel").box(3, 4, 1, 1, 6, 6, "steel")
+    m.sprite(art, {"Q": "steel", "x": "black", "w": "white", "R": "dred"}, z=(4, 5), x0=1,
+             y0=1, round=1)
+    m.paint(lambda x, y, z: y >= 5 and m.get(x, y, z) == "steel", "iron")
 
 
 @P("crab", "Crab: a red crab with raised claws and eyes on stalks.")
@@ -421,11 +438,17 @@ def bomb(m):
     m.set(5, 8, 5, "wood").set(6, 8, 4, "orange")
 
 
-@P("lantern", "Ship's lantern: a brass lantern with glass sides and a ring to hang it by.")
-def lantern(m):
-    m.lathe([(0, 2.2, "dgold"), (1, 1.8, "gold"), (2, 1.8, "lyellow"), (3, 1.8, "lyellow"),
-             (4, 1.8, "lyellow"), (5, 2.2, "gold"), (6, 1.4, "dgold")])
-    m.paint(lambda x, y, z: 2 <= y <= 4 and x in (4, 5) and z in (4, 5), "orange")
-    for x, z in ((3, 3), (6, 3), (3, 6), (6, 6)):
-        m.box(x, x, 2, 4, z, z, "dgold")
-    m.box(4, 5, 8, 8, 5, 5, "gold").box(3, 3, 7, 7, 5, 5, "gold").box(6, 6, 7, 7, 5, 5, "gold")
+@P("rowing_boat", "Rowing boat: a little wooden rowing boat with a red stripe along its side, a"
+   " seat across it and two oars resting in it with their blades up.")
+def rowing_boat(m):
+    for y, (a, b) in ((0, (3, 6)), (1, (2, 7)), (2, (1, 8))):
+        m.box(a, b, y, y, 3, 6, "wood")
+    m.box(2, 7, 2, 2, 4, 5, None).box(2, 7, 1, 1, 4, 5, "dwood")
+    m.paint(lambda x, y, z: y == 2 and z in (3, 6), "red")
+    m.box(4, 5, 2, 2, 4, 5, "lwood")
+    for z, x0 in ((3, 2), (6, 6)):
+        m.set(x0, 3, z, "lwood").set(x0 + 1 if x0 < 5 else x0 - 1, 3, z, None)
+    for x, y, z in ((3, 3, 4), (2, 4, 4), (2, 5, 4), (2, 6, 4), (6, 3, 5), (7, 4, 5),
+                    (7, 5, 5), (7, 6, 5)):
+        m.set(x, y, z, "lwood" if y < 5 else "wood")
+    m.set(1, 6, 4, "wood").set(1, 5, 4, "wood").set(8, 6, 5, "wood").set(8, 5, 5, "wood")

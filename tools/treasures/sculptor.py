@@ -73,36 +73,61 @@ GGGGGGGG
     m.box(2, 7, 0, 0, 4, 5, "red")
 
 
-@S("cat", "Cat: an orange cat sitting up, pointed ears, green eyes, a pink nose and a tail curled"
-   " round its paws.")
-def cat(m):
+@S("rabbit", "Rabbit: a rabbit sitting, seen from the side, its long ears up, a round head with"
+   " an eye and a pink nose, and a round tail.")
+def rabbit(m):
     art = """
-.O..O...
-.OOOO...
-OvOOvO..
-OOpOOO..
-.OOOO...
-.OwwO...
-OOwwOO.O
-OOwwOOOO
-OOOOOOO.
+.....w.w
+.....w.w
+.....www
+....wwxw
+..wwwwwp
+.wwwwww.
+wwwwwww.
+.wwwwww.
+..ww.www
 """
-    m.sprite(art, {"O": "orange", "v": "lgreen", "p": "pink", "w": "lorange"}, z=(4, 5), x0=1,
-             round=1)
-    m.paint(lambda x, y, z: m.get(x, y, z) == "orange" and y in (1, 5, 7) and x in (1, 6),
-            "dorange")
+    m.sprite(art, {"w": "offwhite", "x": "black", "p": "pink"}, z=(4, 5), x0=1, round=1)
+    m.paint(lambda x, y, z: y >= 7, "lgrey")
 
 
-@S("umbrella", "Umbrella: an open umbrella with blue and yellow panels, a tip and a hooked handle.")
+@S("umbrella", "Umbrella: an open umbrella tipped to one side, blue and yellow panels in a deep"
+   " dome, a tip on top and a long hooked handle.")
 def umbrella(m):
     import math
-    m.lathe([(4, 3.6, "blue"), (5, 3.3, "blue"), (6, 2.6, "blue"), (7, 1.6, "blue"),
-             (8, 0.6, "charcoal")])
-    for (x, y, z) in list(m.cells):
-        if y == 4 and ((x + 0.5 - 5) ** 2 + (z + 0.5 - 5) ** 2) ** 0.5 < 2.7:
-            m.set(x, y, z, None)
-    m.paint(lambda x, y, z: y <= 7 and int((math.atan2(z + 0.5 - 5, x + 0.5 - 5) + math.pi)
-                                           / (math.pi / 3)) % 2 == 0, "yellow")
-    m.box(5, 5, 1, 5, 5, 5, "charcoal").box(4, 4, 0, 0, 5, 5, "charcoal").box(3, 3, 0, 1, 5, 5,
-                                                                             "charcoal")
-    m.set(5, 0, 5, "charcoal")
+    a = math.radians(28)
+    px, py = 4.6, 0.6
+    for x in range(1, 9):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                dx, dy, dz = x + 0.5 - px, y + 0.5 - py, z + 0.5 - 5.0
+                u = dx * math.cos(a) - dy * math.sin(a)  # across the umbrella
+                h = dx * math.sin(a) + dy * math.cos(a)  # along its shaft
+                r = (u * u + dz * dz) ** 0.5
+                if 4.2 <= h <= 8.2:
+                    outer = 3.7 * max(0.0, 1.0 - ((h - 4.2) / 4.0) ** 2) ** 0.5
+                    if outer - 1.1 < r <= outer:
+                        panel = int((math.atan2(dz, u) + math.pi) / (math.pi / 3)) % 2
+                        m.set(x, y, z, "blue" if panel else "yellow")
+                elif 0.6 <= h < 4.2 and r <= 0.6:
+                    m.set(x, y, z, "charcoal")
+    m.set(2, 1, 5, "charcoal").set(2, 2, 5, "charcoal").set(3, 0, 5, "charcoal")
+
+
+@S("kite", "Kite: a diamond kite of four coloured panels with a long wavy tail tied with bows.")
+def kite(m):
+    art = """
+....r...
+...rry..
+..rrryy.
+.rrrryyy
+..bbbgg.
+...bbg..
+....b...
+...P.P..
+....P...
+"""
+    m.sprite(art, {"r": "red", "y": "yellow", "b": "blue", "g": "green", "P": "pink"},
+             z=(4, 4), x0=1, depth={"P": (4, 4)})
+    m.set(5, 5, 3, "dwood").set(5, 6, 3, "dwood").set(5, 4, 3, "dwood").set(4, 5, 3, "dwood")
+    m.set(6, 5, 3, "dwood").set(5, 1, 5, "pink").set(6, 0, 5, "pink")

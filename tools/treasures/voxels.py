@@ -34,6 +34,9 @@ COLOURS = {
 
 X0, X1, Y0, Y1, Z0, Z1 = 1, 8, 0, 8, 1, 8
 
+# The comment line that marks a model text as written by make_treasures.py.
+GENERATED = "# Made by tools/treasures/make_treasures.py."
+
 
 def inside(x, y, z):
     return X0 <= x <= X1 and Y0 <= y <= Y1 and Z0 <= z <= Z1
@@ -158,7 +161,7 @@ class Model:
 
     def text(self):
         used = sorted({c for c in self.cells.values()}, key=lambda c: COLOURS[c][1])
-        lines = ["rvox 1", "# " + self.title, "# Made by tools/treasures/make_treasures.py.", ""]
+        lines = ["rvox 1", "# " + self.title, GENERATED, ""]
         for c in used:
             ch, index = COLOURS[c]
             lines.append("color %s %d   # %s" % (ch, index, c))
