@@ -46,6 +46,25 @@ WORLDS = {
         reindeer tent kayak whale_tail orca moose aurora_crystal"""),
 }
 
+# Pairs a player mixes up at a glance although their cells differ enough: never offered in one
+# level (a test checks the maps against the same table).
+LOOK_ALIKES = {
+    "Medieval": [("bread", "lute"), ("hammer", "anvil")],
+    "Western": [("train", "wagon"), ("guitar", "banjo")],
+    "Jungle": [("mask", "monkey"), ("crocodile", "turtle")],
+    "Pirate": [("hook", "anchor")],
+    "Polar": [("skate", "snow_boot")],
+}
+
+
+def apart(world, a, b, shapes):
+    """Whether b may be offered in a level with a (either as its treasure or as the other
+    decoy)."""
+    pairs = LOOK_ALIKES.get(world, [])
+    return likeness(shapes[a], shapes[b]) < DECOY_LIMIT and (a, b) not in pairs \
+        and (b, a) not in pairs
+
+
 # The first world's map as it was: the levels that hand out keys.
 MEDIEVAL_KEYS = {2, 6, 10}
 
@@ -59,31 +78,32 @@ def key_levels(world, count):
     return {round(2 + i * (LEVELS - 4) / (count - 1)) for i in range(count)}
 
 
-def decoys(treasures, index, rng, used, shapes):
+def decoys(world, treasures, index, rng, used, shapes):
     """Two different treasures of the same world, neither the level's own, each differing from
-    it in shape (sharing less than DECOY_LIMIT of their cells); each treasure is a decoy about as
-    often as the others (`used` counts how often each has been one)."""
+    it in shape (sharing less than DECOY_LIMIT of their cells, and no look-alike); each treasure
+    is a decoy about as often as the others (`used` counts how often each has been one)."""
     own = treasures[index]
-    others = [t for t in treasures
-              if t != own and likeness(shapes[own], shapes[t]) < DECOY_LIMIT]
+    others = [t for t in treasures if t != own and apart(world, own, t, shapes)]
     rng.shuffle(others)
     others.sort(key=lambda t: used[t])
-    picks = others[:2]
+    picks = others[:1] + [t for t in others[1:] if apart(world, others[0], t, shapes)][:1]
     assert len(picks) == 2, "%s: fewer than two treasures differ from it in shape" % own
     for t in picks:
         used[t] += 1
     return picks
 
 
-def keep_decoys_apart(line, shapes, used):
+def keep_decoys_apart(world, line, shapes, used):
     """A kept level line with any decoy that looks like its treasure swapped for the least used
     treasure that does not."""
     fields = [f.strip() for f in line.split("|")]
     own, picks = fields[3], fields[4].split()
     for i, d in enumerate(picks):
-        if likeness(shapes[own], shapes[d]) >= DECOY_LIMIT:
+        other = picks[1 - i]
+        if not apart(world, own, d, shapes) or not apart(world, other, d, shapes):
             choices = sorted((t for t in shapes if t != own and t not in picks
-                              and likeness(shapes[own], shapes[t]) < DECOY_LIMIT),
+                              and apart(world, own, t, shapes)
+                              and apart(world, other, t, shapes)),
                              key=lambda t: (used[t], t))
             picks[i] = choices[0]
     for t in picks:
@@ -115,10 +135,10 @@ def write(world, plan, folder, medieval_lines, shapes):
     for i in range(LEVELS):
         name = "Level %d" % i
         if world == "Medieval" and i in medieval_lines:
-            lines.append(keep_decoys_apart(medieval_lines[i], shapes, used))
+            lines.append(keep_decoys_apart(world, medieval_lines[i], shapes, used))
         else:
             z = plan["side"] if i % 2 == 0 else -plan["side"]
-            d = decoys(treasures, i, rng, used, shapes)
+            d = decoys(world, treasures, i, rng, used, shapes)
             lines.append("level | %s | %d 0 %d | %s | %s | %s | %d" % (
                 name, x, z, treasures[i], " ".join(d), "yes" if i in keys else "no",
                 (i % 4) * 90))
