@@ -56,14 +56,19 @@ def traffic_light(m):
     m.box(4, 5, 8, 8, 3, 3, "lred")
 
 
-@C("phone", "Phone: a smartphone standing up, a bright screen with app squares and a button.")
+@C("phone", "Phone: a smartphone leaning back on its stand, a bright screen with app squares, a"
+   " camera dot and a button.")
 def phone(m):
-    m.box(2, 7, 0, 8, 5, 5, "charcoal")
-    m.box(3, 6, 1, 7, 4, 4, "sky")
+    for y in range(0, 9):
+        z = 2 + y // 2
+        m.box(2, 7, y, y, z, z + 1, "charcoal")
+        if 1 <= y <= 7:
+            m.box(3, 6, y, y, z, z, "sky")
     for x, y, c in ((3, 6, "red"), (5, 6, "yellow"), (3, 4, "green"), (5, 4, "white"),
                     (3, 2, "pink"), (5, 2, "orange")):
-        m.set(x, y, 4, c)
-    m.set(4, 0, 4, "grey").set(5, 0, 4, "grey").set(4, 8, 4, "black").set(5, 8, 4, "black")
+        m.set(x, y, 2 + y // 2, c)
+    m.set(4, 0, 2, "grey").set(5, 0, 2, "grey").set(4, 8, 6, "black")
+    m.box(3, 6, 0, 1, 5, 6, "dgrey").box(4, 5, 2, 3, 6, 7, "dgrey")
 
 
 @C("camera", "Camera: a black photo camera with a silver top, a raised viewfinder with a flash,"
@@ -140,13 +145,16 @@ XyyyyyyX
     m.set(3, 7, 3, "red").set(6, 4, 3, "green").set(5, 3, 3, "red")
 
 
-@C("hamburger", "Hamburger: a burger with a sesame bun, lettuce, cheese, a patty and tomato.")
+@C("hamburger", "Hamburger: a wide burger, a sesame bun on top, lettuce hanging out over the edge,"
+   " cheese, tomato and a patty on the bottom bun.")
 def hamburger(m):
-    m.lathe([(0, 3.2, "wood"), (1, 3.4, "dbrown"), (2, 3.5, "yellow"), (3, 3.3, "red"),
-             (4, 3.6, "green"), (5, 3.4, "wood"), (6, 3.2, "wood"), (7, 2.6, "wood"),
-             (8, 1.6, "lwood")])
-    m.paint(lambda x, y, z: y >= 6 and (x * 3 + z) % 5 == 0, "offwhite")
-    m.paint(lambda x, y, z: y == 4 and (x + z) % 2 == 0, "lgreen")
+    m.lathe([(0, 2.9, "wood"), (1, 3.2, "dbrown"), (2, 3.7, "yellow"), (3, 3.2, "red"),
+             (4, 3.0, "wood"), (5, 2.3, "wood")])
+    m.paint(lambda x, y, z: y >= 4 and (x * 3 + z) % 5 == 0, "offwhite")
+    for x, z in ((1, 3), (1, 6), (8, 4), (8, 7), (3, 1), (6, 1), (4, 8), (7, 8), (2, 2), (7, 2),
+                 (1, 4), (8, 5), (5, 1), (5, 8)):
+        m.set(x, 3, z, "green").set(x, 2, z, "lgreen")
+    m.paint(lambda x, y, z: y == 3 and m.get(x, y, z) == "red" and (x + z) % 3 == 0, "green")
 
 
 @C("hot_dog", "Hot dog: a long red sausage poking out of both ends of a soft split bun, with a"
@@ -206,21 +214,19 @@ def umbrella(m):
     m.box(3, 3, 0, 1, 5, 5, "charcoal")
 
 
-@C("clock", "Alarm clock: a red alarm clock with two bells, a white face and black hands.")
+@C("clock", "Alarm clock: a round red alarm clock with two silver bells and a hammer on top, a"
+   " white face with black hands, on two feet.")
 def clock(m):
-    art = """
-.RR..RR.
-RR.xx.RR
-.rrrrrr.
-rrwwwwrr
-rwwxwwwr
-rwwxxxwr
-rwwwwwwr
-rrwwwwrr
-.rrrrrr.
-"""
-    m.sprite(art, {"R": "silver", "r": "red", "w": "white", "x": "black"}, z=(4, 6),
-             depth={"w": (4, 6), "x": (3, 6)}, round=0)
+    for x in range(1, 9):
+        for y in range(1, 8):
+            d = ((x + 0.5 - 5.0) ** 2 + (y + 0.5 - 4.0) ** 2) ** 0.5
+            if d <= 3.5:
+                face = d <= 2.5
+                m.set(x, y, 4, "white" if face else "red")
+                m.box(x, x, y, y, 5, 6 if d <= 2.8 else 5, "red")
+    m.set(5, 4, 3, "black").set(5, 5, 3, "black").set(6, 4, 3, "black").set(5, 6, 4, "black")
+    m.box(2, 3, 8, 8, 4, 5, "silver").box(6, 7, 8, 8, 4, 5, "silver").box(4, 5, 8, 8, 5, 5,
+                                                                           "steel")
     m.box(2, 2, 0, 0, 5, 5, "black").box(7, 7, 0, 0, 5, 5, "black")
 
 
@@ -258,21 +264,23 @@ def rocket_toy(m):
     m.set(1, 0, 4, "red").set(8, 0, 4, "red").box(4, 5, 0, 0, 2, 2, "orange")
 
 
-@C("teddy_bear", "Teddy bear: a brown teddy bear sitting with round ears and a pale tummy.")
+@C("teddy_bear", "Teddy bear: a brown teddy bear sitting with its legs stretched out to the"
+   " front, round ears, a pale muzzle and tummy, and a red bow.")
 def teddy_bear(m):
     art = """
 .FF..FF.
 .FFFFFF.
 .FxFFxF.
 .FFssFF.
-..FFFF..
+..FrrF..
 FFFFFFFF
 .FFssFF.
 .FFssFF.
-FFF..FFF
 """
-    m.sprite(art, {"F": "wood", "x": "black", "s": "lwood"}, z=(4, 5), round=1)
-    m.set(4, 5, 2, "dbrown").set(5, 5, 2, "dbrown").set(4, 5, 3, "lwood")
+    m.sprite(art, {"F": "wood", "x": "black", "s": "lwood", "r": "red"}, z=(5, 6), round=1, y0=1)
+    m.set(4, 6, 3, "dbrown").set(5, 6, 3, "dbrown")
+    m.box(2, 3, 0, 1, 1, 5, "wood").box(6, 7, 0, 1, 1, 5, "wood")
+    m.box(2, 3, 0, 1, 1, 1, "lwood").box(6, 7, 0, 1, 1, 1, "lwood")
 
 
 @C("fire_hydrant", "Fire hydrant: a red fire hydrant with a domed cap and side outlets.")
@@ -317,13 +325,13 @@ def lamp_post(m):
             m.box(x, x, 4, 5, z, z, "vdgreen")
 
 
-@C("skyscraper", "Skyscraper: a tall glass tower with rows of windows and an antenna.")
+@C("skyscraper", "Skyscraper: a tall slim glass tower with rows of lit windows, a stepped top"
+   " with an antenna, and a low wing at its foot.")
 def skyscraper(m):
-    m.box(3, 6, 0, 7, 3, 6, "sky").box(2, 7, 0, 2, 2, 7, "sky")
+    m.box(3, 6, 0, 6, 3, 5, "sky").box(4, 5, 7, 7, 3, 5, "sky").box(7, 8, 0, 2, 2, 7, "sky")
     m.paint(lambda x, y, z: y % 2 == 1, "dsky")
-    m.paint(lambda x, y, z: x in (3, 6) and z in (3, 6), "steel")
-    m.box(4, 5, 8, 8, 4, 5, "steel").box(1, 8, 0, 0, 1, 8, None)
-    m.box(2, 7, 0, 0, 2, 7, "grey").set(4, 1, 2, "lyellow").set(5, 1, 2, "lyellow")
+    m.paint(lambda x, y, z: (x + y) % 3 == 0 and y % 2 == 0, "lyellow")
+    m.box(4, 4, 8, 8, 4, 4, "steel").box(3, 4, 0, 0, 3, 3, "grey")
 
 
 @C("ticket", "Ticket roll: a red roll of cinema tickets with a dark hole in its middle, a strip"

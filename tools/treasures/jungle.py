@@ -54,22 +54,24 @@ xxxx....
     m.set(2, 7, 3, "black").set(2, 7, 3, "sky")
 
 
-@J("monkey", "Monkey: a brown monkey's face with big round ears and a pale muzzle.")
+@J("monkey", "Monkey: a brown monkey sitting up, big round ears, a pale face and tummy, its arms"
+   " out holding a banana, and a long tail curling at its side.")
 def monkey(m):
     art = """
 ..FFFF..
-.FFFFFF.
 SFssssFS
-SFsxxsFS
-.FssssF.
-.FFDDFF.
-..ssss..
-..FFFF..
-...FF...
+.FxssxF.
+..sDDs..
+.FFFFFF.
+FFFssFFF
+yyFssF..
+..FFFF.F
+.FF..FFF
 """
-    m.sprite(art, {"F": "brown", "s": "skin", "S": "dskin", "x": "black", "D": "dbrown"},
-             z=(4, 6), round=1)
-    m.set(4, 5, 3, "black").set(5, 5, 3, "black").set(4, 5, 2, None)
+    m.sprite(art, {"F": "brown", "s": "skin", "S": "dskin", "x": "black", "D": "dbrown",
+                   "y": "yellow"}, z=(4, 5), round=1)
+    m.set(4, 5, 3, "black").set(5, 5, 3, "black")
+    m.paint(lambda x, y, z: m.get(x, y, z) == "yellow", "yellow")
 
 
 @J("banana", "Bananas: a bunch of three curved yellow bananas with a brown stem.")
@@ -115,25 +117,28 @@ def coconut(m):
         m.set(x, y, z, "green")
 
 
-@J("mask", "Tribal mask: a long wooden mask with painted eyes, teeth and a red mouth.")
+@J("mask", "Tribal mask: a long oval wooden mask under a fan of red, yellow and green feathers,"
+   " with painted eyes, a long nose and a red mouth with teeth.")
 def mask(m):
     art = """
-.gGGGGg.
+r.y.g.r.
+.rygyr..
+..XXXX..
+.XwxXxwX
 .XXXXXX.
-XwxXXxwX
-XXXXXXXX
-XX.XX.XX
-.XXhhXX.
+.XX.XX..
 .XRRRRX.
-.XwRRwX.
+.XwRwRX.
 ..XXXX..
 """
-    m.sprite(art, {"g": "lime", "G": "green", "X": "wood", "w": "white", "x": "black",
-                   "h": "dwood", "R": "red", ".": "wood"}, z=(5, 5))
-    m.paint(lambda x, y, z: x in (3, 6) and y == 4, "orange")
-    m.set(4, 4, 4, "dwood").set(5, 4, 4, "dwood")
-    m.box(2, 7, 1, 8, 6, 6, "dwood")
-    m.box(1, 1, 0, 2, 5, 5, None).box(8, 8, 0, 2, 5, 5, None)
+    m.sprite(art, {"r": "red", "y": "yellow", "g": "green", "X": "wood", "w": "white",
+                   "x": "black", "R": "red"}, z=(5, 5), x0=1)
+    m.paint(lambda x, y, z: y == 4 and x in (2, 6), "orange")
+    bent = {}
+    for (x, y, z), c in m.cells.items():  # the mask curves back towards its sides
+        bent[(x, y, z + (0 if 3 <= x <= 6 else 1 if x in (2, 7) else 2))] = c
+    m.cells = bent
+    m.box(3, 6, 0, 6, 6, 6, "dwood").box(4, 4, 3, 5, 4, 4, "dwood").box(4, 4, 4, 4, 3, 3, "dwood")
 
 
 @J("idol", "Golden idol: a squat golden figure with a round head, big eyes and folded arms.")
@@ -251,22 +256,18 @@ def canoe(m):
     m.paint(lambda x, y, z: y == 3 and z in (4, 6), "wood")
 
 
-@J("compass", "Explorer's compass: a round brass compass with a red needle pointing north.")
-def compass(m):
-    art = """
-...GG...
-..GGGG..
-.GwwwwG.
-GwwrwwwG
-GwwrrwwG
-GwwwrwwG
-GwkkwwwG
-.GwkwwG.
-..GGGG..
-"""
-    m.sprite(art, {"G": "gold", "w": "offwhite", "r": "red", "k": "navy"}, z=(4, 5),
-             depth={"w": (5, 5), "r": (4, 5), "k": (4, 5)})
-    m.set(4, 8, 4, "dgold").set(5, 8, 4, "dgold")
+@J("totem_pole", "Totem pole: a carved wooden pole of stacked painted faces with big eyes,"
+   " topped by a thunderbird spreading its wings and a hooked beak.")
+def totem_pole(m):
+    m.box(3, 6, 0, 6, 4, 6, "wood")
+    m.paint(lambda x, y, z: 3 <= y <= 4, "red")
+    m.paint(lambda x, y, z: y in (5, 6), "teal")
+    for y in (1, 4):
+        m.set(3, y, 3, "white").set(6, y, 3, "white").set(4, y, 3, "black").set(5, y, 3, "black")
+    m.box(4, 5, 0, 0, 3, 3, "dred").box(4, 5, 3, 3, 3, 3, "yellow")
+    m.box(1, 8, 6, 6, 5, 5, "teal").box(1, 2, 7, 7, 5, 5, "red").box(7, 8, 7, 7, 5, 5, "red")
+    m.box(3, 6, 7, 7, 4, 6, "wood").box(4, 5, 8, 8, 4, 5, "wood").set(4, 7, 3, "black")
+    m.set(5, 7, 3, "yellow").set(5, 6, 3, "yellow")
 
 
 @J("torch", "Torch: a wooden torch wrapped in cloth with a big flame.")

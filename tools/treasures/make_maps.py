@@ -30,7 +30,7 @@ WORLDS = {
         bull_skull harmonica banjo campfire dynamite eagle windmill wagon water_tower train"""),
     "Jungle": dict(required=4, keys=6, spacing=(31, 34), side=8, treasures="""
         banana sloth pineapple coconut monkey frog toucan palm_tree snake butterfly
-        flower mango drum mask torch compass canoe bamboo turtle spider orchid feather
+        flower mango drum mask torch totem_pole canoe bamboo turtle spider orchid feather
         chameleon idol crocodile jaguar hut waterfall stone_head"""),
     "City": dict(required=5, keys=6, spacing=(34, 34), side=10, treasures="""
         car traffic_light taxi phone coffee_cup pizza hamburger ice_cream bus hot_dog
@@ -38,7 +38,7 @@ WORLDS = {
         rocket_toy saxophone fire_hydrant mailbox bench lamp_post ticket shoe cat skyscraper"""),
     "Pirate": dict(required=5, keys=6, spacing=(34, 37), side=9, treasures="""
         chest anchor coin parrot skull_flag cutlass hook spyglass map compass barrel
-        bottle pirate_hat gem pearl starfish crab octopus shark bomb cannon jug
+        bottle pirate_hat gem pearl starfish crab octopus shark peg_leg cannon jug
         rowing_boat ship_wheel seagull whale lighthouse island ship"""),
     "Polar": dict(required=6, keys=7, spacing=(35, 35), side=9, treasures="""
         snowman penguin igloo mitten snowflake fish hat scarf cocoa fir_tree skis sled

@@ -162,19 +162,21 @@ DhhD
     m.ball(2.0, 0.5, 2.5, 0.6, "black").ball(2.0, 0.5, 3.5, 0.6, "black")
 
 
-@P("barrel", "Rum barrel: a dark barrel with brass hoops and a tap, lying on its side.")
+@P("barrel", "Rum barrel: a dark barrel with brass hoops lying on a wooden rack, a brass tap at"
+   " its front end.")
 def barrel(m):
-    for y in range(0, 7):
+    for y in range(1, 8):
         for z in range(1, 9):
-            d = ((y + 0.5 - 3.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5
-            for x in range(1, 9):
-                r = 3.3 - 0.15 * abs(x + 0.5 - 5.0) ** 1.5 / 2
+            d = ((y + 0.5 - 4.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5
+            for x in range(2, 9):
+                r = 2.8 - 0.12 * abs(x + 0.5 - 5.5) ** 1.5 / 2
                 if d <= r:
                     m.set(x, y, z, "dwood")
-    m.paint(lambda x, y, z: x in (2, 7), "gold")
-    m.paint(lambda x, y, z: (y + z) % 3 == 0 and x not in (2, 7), "wood")
-    m.paint(lambda x, y, z: x in (1, 8) and y == 3 and z == 5, "lwood")
-    m.box(4, 5, 2, 2, 1, 1, "gold")
+    m.paint(lambda x, y, z: x in (3, 7), "gold")
+    m.paint(lambda x, y, z: (y + z) % 3 == 0 and x not in (3, 7), "wood")
+    m.box(1, 1, 4, 4, 4, 5, "gold").box(1, 1, 3, 3, 4, 4, "gold")
+    for x in (3, 7):
+        m.box(x, x, 0, 1, 2, 3, "lwood").box(x, x, 0, 1, 6, 7, "lwood")
 
 
 @P("bottle", "Message in a bottle: a green glass bottle with a rolled letter inside and a cork,"
@@ -243,20 +245,13 @@ GggHHggG
              depth={"H": (3, 5)})
 
 
-@P("gem", "Gem: a big cut emerald, a flat top, wide facets and a pointed bottom.")
+@P("gem", "Gem: a big brilliant-cut emerald standing on its point, a wide flat table on top and"
+   " sparkling facets.")
 def gem(m):
-    art = """
-.vvvvvv.
-vvVVVVvv
-VVVVVVVV
-nVVVVVVn
-.nVVVVn.
-..nVVn..
-...nn...
-"""
-    m.sprite(art, {"v": "lgreen", "V": "green", "n": "dgreen"}, z=(4, 5), round=2, y0=1)
-    m.paint(lambda x, y, z: y == 7, "lgreen")
-    m.paint(lambda x, y, z: y == 6 and x in (3, 6), "white")
+    m.lathe([(0, 0.7, "dgreen"), (1, 1.5, "dgreen"), (2, 2.3, "green"), (3, 3.1, "green"),
+             (4, 3.7, "lgreen"), (5, 3.0, "green"), (6, 2.2, "lgreen")])
+    m.paint(lambda x, y, z: (x + z + y) % 4 == 0, "dgreen")
+    m.paint(lambda x, y, z: y == 6 and (x + z) % 3 == 0, "white")
 
 
 @P("pearl", "Pearl: a big white pearl in an open oyster, its ribbed lid raised behind it.")
@@ -319,7 +314,8 @@ def crab(m):
             m.set(x, 0, z, "dred").set(x, 1, z, "dred")
 
 
-@P("starfish", "Starfish: an orange five-armed starfish with light dots.")
+@P("starfish", "Starfish: an orange five-armed starfish with light dots, standing on a patch of"
+   " sand.")
 def starfish(m):
     art = """
 ...OO...
@@ -327,12 +323,13 @@ def starfish(m):
 OOOOOOOO
 .OOOOOO.
 ..OOOO..
-..OOOO..
-.OO..OO.
-OO....OO
+.OOOOOO.
+OOO..OOO
 """
-    m.sprite(art, {"O": "orange"}, z=(4, 5), y0=0, round=1)
+    m.sprite(art, {"O": "orange"}, z=(4, 5), y0=2, round=1)
     m.paint(lambda x, y, z: (x + y) % 3 == 0, "lorange")
+    m.box(1, 8, 0, 1, 3, 6, "sand").paint(lambda x, y, z: y <= 1 and (x * 3 + z) % 5 == 0, "dune")
+    m.box(1, 8, 1, 1, 3, 6, None).box(2, 7, 1, 1, 4, 5, "sand")
 
 
 @P("lighthouse", "Lighthouse: a red and white striped tower with a lamp room on a rock.")
@@ -377,12 +374,15 @@ D.G.....
              depth={"m": (4, 4)})
 
 
-@P("jug", "Jug: a round clay jug with a handle and a cork.")
+@P("jug", "Grog jug: a brown stoneware jug with a pale top half, a narrow neck with a cork and"
+   " a big loop handle, marked XXX.")
 def jug(m):
-    m.lathe([(0, 2.0, "dorange"), (1, 2.6, "orange"), (2, 2.8, "orange"), (3, 2.8, "orange"),
-             (4, 2.4, "orange"), (5, 1.6, "lorange"), (6, 1.0, "orange"), (7, 1.0, "wood")])
-    m.box(7, 7, 3, 6, 5, 5, "dorange").box(6, 6, 6, 6, 5, 5, "dorange")
-    m.paint(lambda x, y, z: y == 2 and z <= 3, "dorange")
+    m.lathe([(0, 2.0, "brown"), (1, 2.3, "brown"), (2, 2.3, "brown"), (3, 2.2, "brown"),
+             (4, 1.9, "sand"), (5, 1.4, "sand"), (6, 0.8, "sand"), (7, 0.8, "sand"),
+             (8, 0.7, "wood")], cx=4.5)
+    for x, y in ((5, 7), (6, 7), (7, 7), (8, 6), (8, 5), (8, 4), (7, 3)):
+        m.set(x, y, 4, "sand")
+    m.set(3, 2, 2, "charcoal").set(4, 2, 2, "charcoal").set(5, 2, 2, "charcoal")
 
 
 @P("island", "Island: a sandy island with a palm tree in the blue sea.")
@@ -430,12 +430,35 @@ def seagull(m):
     m.box(4, 4, 0, 0, 5, 5, "yellow")
 
 
-@P("bomb", "Bomb: a round black pirate bomb with a grey cap and a burning fuse.")
-def bomb(m):
-    m.ball(5.0, 3.4, 5.0, 3.4, "charcoal")
-    m.paint(lambda x, y, z: x <= 3 and y >= 4 and z <= 3, "dgrey")
-    m.lathe([(7, 1.0, "grey")])
-    m.set(5, 8, 5, "wood").set(6, 8, 4, "orange")
+@P("peg_leg", "Peg leg: a pirate's wooden peg leg leaning over, a padded cup at the top with two"
+   " leather straps, tapering to an iron-shod tip.")
+def peg_leg(m):
+    import math
+    a = math.radians(30)
+    ux, uy = math.sin(a), math.cos(a)  # along the leg, from the tip up
+    bx, by = 2.2, 0.2
+    for x in range(1, 9):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                px, py, pz = x + 0.5 - bx, y + 0.5 - by, z + 0.5 - 4.5
+                t = px * ux + py * uy
+                d = ((px - t * ux) ** 2 + (py - t * uy) ** 2 + pz * pz) ** 0.5
+                if t < 0 or t > 9.5:
+                    continue
+                if t < 1.2:
+                    r, c = 0.7, "iron"
+                elif t < 6.2:
+                    r, c = 0.7 + 0.12 * (t - 1.2), "wood"
+                else:
+                    r, c = 2.0, "brown" if 7.0 < t < 7.9 or t > 9.0 else "lwood"
+                if d <= r:
+                    m.set(x, y, z, c)
+    for (x, y, z) in list(m.cells):
+        px, py = x + 0.5 - bx, y + 0.5 - by
+        t = px * ux + py * uy
+        d = ((px - t * ux) ** 2 + (py - t * uy) ** 2 + (z + 0.5 - 4.5) ** 2) ** 0.5
+        if t > 8.2 and d < 1.1:
+            m.set(x, y, z, None)
 
 
 @P("rowing_boat", "Rowing boat: a little wooden rowing boat with a red stripe along its side, a"

@@ -44,23 +44,20 @@ xxwwwwxx
     m.paint(lambda x, y, z: y == 5 and x in (3, 6) and z <= 3, "yellow")
 
 
-@O("polar_bear", "Polar bear: a white bear's face with small round ears, black eyes and a big"
-   " snout with a black nose.")
+@O("polar_bear", "Polar bear: a big white bear walking on all fours, seen from the side, small"
+   " round ears, a black eye and nose, and heavy paws.")
 def polar_bear(m):
     art = """
+.....ww.
+.wwwwwww
+wwwwwwxw
+wwwwwwwk
+wwwwwww.
 .ww..ww.
-.wwwwww.
-wwwwwwww
-wwxwwxww
-wwwwwwww
-wwwqqwww
-.wqqqqw.
-..wqqw..
+.ww..ww.
 """
-    m.sprite(art, {"w": "offwhite", "x": "black", "q": "lgrey"}, z=(4, 6), round=1, y0=0)
-    m.box(3, 6, 1, 2, 2, 2, "lgrey").box(4, 5, 1, 2, 1, 1, "lgrey")
-    m.set(4, 2, 1, "black").set(5, 2, 1, "black").set(4, 1, 1, "offwhite")
-    m.paint(lambda x, y, z: (x, y) in ((2, 7), (7, 7)) and m.get(x, y, z) == "offwhite", "lgrey")
+    m.sprite(art, {"w": "offwhite", "x": "black", "k": "black"}, z=(4, 5), x0=1, round=1)
+    m.paint(lambda x, y, z: y == 0, "lgrey")
 
 
 @O("seal", "Seal: a grey seal pup on the ice, big black eyes and whiskers.")
@@ -198,17 +195,24 @@ def cocoa(m):
     m.set(5, 7, 5, "lgrey").set(4, 8, 5, "lgrey")
 
 
-@O("fish", "Arctic char: a silver-blue fish with a pink belly and dark spots.")
+@O("fish", "Arctic char: a freshly caught silver-blue fish hanging head up from a fishing line,"
+   " a pink belly, dark spots and a forked tail.")
 def fish(m):
     art = """
-...aa...
-.aaaaa.a
-axaaaaaa
-aaaaaaa.
-.pppp..a
+...k....
+...k....
+..aa....
+.axaa...
+.aaap...
+.aaap...
+..aap...
+..aa....
+.a..a...
 """
-    m.sprite(art, {"a": "steel", "x": "black", "p": "lpink"}, z=(4, 5), x0=1, y0=2, round=1)
-    m.paint(lambda x, y, z: (x + y) % 3 == 0 and y >= 4 and x > 2, "iron")
+    m.sprite(art, {"a": "steel", "x": "black", "p": "lpink", "k": "dgrey"}, z=(4, 5), x0=2,
+             round=1, depth={"k": (4, 4)})
+    m.paint(lambda x, y, z: (x + y) % 3 == 0 and 2 <= y <= 5 and m.get(x, y, z) == "steel",
+            "iron")
 
 
 @O("whale_tail", "Whale tail: the dark tail of a diving whale above the blue sea.")
@@ -338,22 +342,24 @@ def snowshoes(m):
         m.box(int(cx) , int(cx) + 1, 5, 5, z, z, "red")
 
 
-@O("tent", "Tent: an orange polar expedition tent, a ridge roof, an open dark door and pegs.")
+@O("tent", "Tent: an orange polar expedition tent with steep sides, an open dark door, a guy"
+   " line and pegs.")
 def tent(m):
     art = """
 ...OO...
+...OO...
 ..OOOO..
-..OOOO..
+..OxxO..
 .OOxxOO.
 .OxxxxO.
 OOxxxxOO
-OOxxxxOO
 """
     m.sprite(art, {"O": "orange", "x": "charcoal"}, z=(2, 2), y0=0)
-    for z in range(3, 8):
+    for z in range(3, 7):
         m.sprite(art.replace("x", "O"), {"O": "orange" if z % 2 else "lorange"}, z=(z, z), y0=0)
-    m.box(4, 5, 7, 7, 2, 7, "dorange")
-    m.set(1, 0, 1, "dgrey").set(8, 0, 1, "dgrey").set(1, 0, 8, "dgrey").set(8, 0, 8, "dgrey")
+    m.box(4, 5, 7, 7, 2, 6, "dorange")
+    m.set(1, 0, 1, "dgrey").set(8, 0, 1, "dgrey").set(1, 0, 7, "dgrey").set(8, 0, 7, "dgrey")
+    m.set(4, 7, 1, "yellow").set(4, 8, 1, "red")
 
 
 @O("kayak", "Kayak: a long yellow kayak seen from the side, its pointed ends turned up, a dark"
@@ -384,14 +390,13 @@ def aurora_crystal(m):
     m.paint(lambda x, y, z: y > 0 and (x + y - z) % 4 == 0, "white")
 
 
-@O("fir_tree", "Fir tree: a snowy dark green fir tree with a brown trunk.")
+@O("fir_tree", "Fir tree: a snowy dark green fir tree of four sharp tiers, snow on each, on a"
+   " brown trunk.")
 def fir_tree(m):
-    m.lathe([(0, 0.8, "dbrown"), (1, 3.6, "dgreen"), (2, 3.0, "dgreen"), (3, 2.2, "white"),
-             (4, 2.8, "dgreen"), (5, 2.0, "white"), (6, 2.0, "dgreen"), (7, 1.2, "white"),
-             (8, 0.6, "dgreen")])
-    m.paint(lambda x, y, z: y in (2, 4, 6) and (x + z) % 3 == 0, "vdgreen")
-    m.paint(lambda x, y, z: y in (1, 2, 4) and m.get(x, y, z) != "dbrown" and z <= 2 and x % 2,
-            "white")
+    m.lathe([(0, 0.8, "dbrown"), (1, 3.7, "dgreen"), (2, 2.2, "white"), (3, 3.0, "dgreen"),
+             (4, 1.6, "white"), (5, 2.3, "dgreen"), (6, 1.0, "white"), (7, 1.4, "dgreen"),
+             (8, 0.6, "white")])
+    m.paint(lambda x, y, z: y in (1, 3, 5) and (x + z) % 3 == 0, "vdgreen")
 
 
 @O("hat", "Knitted hat: a blue and white winter hat with ear flaps ending in braids and a big"
@@ -423,18 +428,19 @@ xxxxxxxx
              round=1)
 
 
-@O("moose", "Moose: a brown moose's head with wide flat antlers and a long nose.")
+@O("moose", "Moose: a brown moose's head seen from the side, a long drooping nose, a beard"
+   " hanging under its chin, and a wide flat antler.")
 def moose(m):
     art = """
-h.h..h.h
-hhh..hhh
+hhhh.h.h
 .hhhhhh.
-..DDDD..
-..xDDx..
-..DDDD..
-..FFFF..
-..FxxF..
-...DD...
+...hhh..
+...DDD..
+..DDxDD.
+.DDDDDDD
+DDDDDDDD
+DxD..DD.
+..F..D..
 """
-    m.sprite(art, {"h": "lwood", "D": "dbrown", "x": "black", "F": "brown"}, z=(4, 5),
-             round=1, depth={"h": (5, 5)})
+    m.sprite(art, {"h": "lwood", "D": "dbrown", "x": "black", "F": "brown"}, z=(4, 5), x0=1,
+             round=1, depth={"h": (3, 3)})

@@ -131,3 +131,42 @@ def kite(m):
              z=(4, 4), x0=1, depth={"P": (4, 4)})
     m.set(5, 5, 3, "dwood").set(5, 6, 3, "dwood").set(5, 4, 3, "dwood").set(4, 5, 3, "dwood")
     m.set(6, 5, 3, "dwood").set(5, 1, 5, "pink").set(6, 0, 5, "pink")
+
+
+@S("strawberry", "Strawberry: a big red strawberry lying on its side, pointed at one end, dotted"
+   " with seeds, with a ruff of green leaves and a stalk at the other.")
+def strawberry(m):
+    for x, r in zip(range(1, 8), (0.8, 1.5, 2.1, 2.6, 2.9, 3.0, 2.5)):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                if ((y + 0.5 - 3.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= r:
+                    m.set(x, y, z, "red")
+    m.paint(lambda x, y, z: (x + 2 * y + 3 * z) % 5 == 0, "lyellow")
+    for y in range(0, 9):
+        for z in range(1, 9):
+            d = ((y + 0.5 - 3.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5
+            if 1.0 <= d <= 3.6 and (y + z) % 2 == 0:
+                m.set(8, y, z, "green")
+    m.box(8, 8, 3, 3, 4, 5, "dgreen")
+
+
+@S("airplane", "Airplane: a small propeller plane seen from the side and above, long straight"
+   " wings, a tail with a fin, a round cockpit and a propeller at the nose.")
+def airplane(m):
+    m.rod(2, 7, 3.5, 4.5, 1.0, "white")
+    m.box(1, 1, 2, 4, 4, 4, "charcoal").box(1, 1, 3, 3, 3, 5, "charcoal")
+    m.box(4, 5, 3, 3, 1, 8, "red")
+    m.box(8, 8, 3, 3, 2, 6, "red").box(8, 8, 4, 6, 4, 4, "red")
+    m.box(3, 4, 4, 4, 4, 4, "lsky").set(3, 4, 3, "lsky")
+    m.box(3, 3, 0, 2, 4, 4, "grey").box(3, 3, 0, 0, 3, 5, "charcoal")
+
+
+@S("mushroom", "Mushrooms: a big toadstool with a wide red cap spotted white on a thick white"
+   " stalk, and a little one at its foot.")
+def mushroom(m):
+    m.lathe([(0, 1.4, "offwhite"), (1, 1.2, "offwhite"), (2, 1.2, "offwhite"),
+             (3, 1.2, "offwhite")], cx=4.0, cz=5.0)
+    m.lathe([(4, 3.7, "red", 1.6), (5, 3.5, "red"), (6, 2.8, "red"), (7, 1.6, "red")],
+            cx=4.0, cz=5.0)
+    m.paint(lambda x, y, z: y >= 5 and (x * 2 + z + y) % 4 == 0, "white")
+    m.lathe([(0, 0.6, "offwhite"), (1, 1.3, "red")], cx=7.5, cz=3.0)

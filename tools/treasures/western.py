@@ -6,12 +6,15 @@ from registry import treasure
 W = partial(treasure, "Western")
 
 
-@W("hat", "Cowboy hat: a brown felt hat with a wide brim curled up at the sides and a red band.")
+@W("hat", "Cowboy hat: a brown felt hat, its wide brim curled up high at both sides, a tall"
+   " dented crown and a red band.")
 def hat(m):
-    m.lathe([(0, 4.0, "brown"), (1, 2.6, "red"), (2, 2.6, "brown"), (3, 2.5, "brown"),
-             (4, 2.2, "lbrown")], squash=0.9)
-    m.box(1, 1, 1, 1, 2, 7, "brown").box(8, 8, 1, 1, 2, 7, "brown")
-    m.paint(lambda x, y, z: y == 4 and x in (4, 5), "dbrown")
+    m.lathe([(0, 3.6, "brown"), (1, 2.3, "red"), (2, 2.3, "brown"), (3, 2.2, "brown"),
+             (4, 2.0, "brown"), (5, 1.6, "lbrown")], squash=0.8)
+    for x in (1, 8):
+        m.box(x, x, 1, 2, 3, 6, "brown").set(x, 3, 4, "dbrown").set(x, 3, 5, "dbrown")
+    m.paint(lambda x, y, z: y == 5 and x in (4, 5), "dbrown")
+    m.set(4, 5, 5, None).set(5, 5, 5, None)
 
 
 @W("boot", "Cowboy boot with a spur: a tall tan boot with a pointed toe, a scalloped top, a"
@@ -223,33 +226,43 @@ def saddle(m):
         m.box(3, 6, 0, 0, z, z, "silver").set(3, 1, z, "silver").set(6, 1, z, "silver")
 
 
-@W("wagon", "Covered wagon: a wooden cart with a white canvas roof and two big wheels.")
+@W("wagon", "Covered wagon: a wooden wagon with a white canvas roof on round hoops, big spoked"
+   " wheels at the front and back, and a shaft at the front.")
 def wagon(m):
-    m.box(1, 8, 2, 3, 3, 6, "wood")
-    m.box(1, 8, 4, 6, 3, 6, "offwhite").box(1, 8, 7, 7, 4, 5, "offwhite")
-    m.paint(lambda x, y, z: y >= 4 and x in (3, 6), "lgrey")
-    for x in (2, 7):
-        m.box(x - 1, x + 1, 0, 2, 2, 2, "dwood").box(x, x, 1, 1, 2, 2, "iron")
-        m.box(x - 1, x + 1, 0, 2, 7, 7, "dwood").box(x, x, 1, 1, 7, 7, "iron")
+    m.box(2, 7, 2, 3, 3, 6, "wood")
+    for x in range(2, 8):
+        for y in range(4, 9):
+            for z in range(2, 8):
+                if ((y + 0.5 - 4.0) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= 3.0 and y >= 4:
+                    m.set(x, y, z, "offwhite")
+    m.box(3, 6, 4, 7, 3, 6, None).box(2, 2, 4, 7, 3, 6, None).box(2, 2, 4, 4, 3, 6, "offwhite")
+    m.paint(lambda x, y, z: x in (4, 7) and y >= 4, "lgrey")
+    for cx in (2, 7):
+        for z in (2, 7):
+            for dx, dy in ((-1, 1), (1, 1), (0, 0), (0, 2)):
+                m.set(cx + dx, dy, z, "dwood")
+            m.set(cx, 1, z, "iron")
+    m.box(1, 1, 1, 1, 4, 5, "dwood")
 
 
-@W("coffee_pot", "Coffee pot: a blue enamel pot with white speckles, a spout and a handle.")
+@W("coffee_pot", "Coffee pot: a tall blue enamel camp pot with white speckles, narrowing to a"
+   " lid with a knob, a long spout and a big handle.")
 def coffee_pot(m):
-    m.lathe([(0, 2.2, "blue"), (1, 2.4, "blue"), (2, 2.4, "blue"), (3, 2.2, "blue"),
-             (4, 1.8, "blue"), (5, 1.6, "blue"), (6, 1.0, "navy")], cx=5.0)
-    m.paint(lambda x, y, z: (x + y + z) % 4 == 0 and y < 5, "white")
-    m.box(2, 2, 3, 3, 5, 5, "blue").box(1, 1, 4, 5, 5, 5, "blue")
-    m.box(8, 8, 1, 4, 5, 5, "navy").box(7, 7, 4, 4, 5, 5, "navy").box(7, 7, 1, 1, 5, 5, "navy")
+    m.lathe([(0, 2.0, "blue"), (1, 2.0, "blue"), (2, 1.9, "blue"), (3, 1.7, "blue"),
+             (4, 1.5, "blue"), (5, 1.3, "blue"), (6, 1.3, "navy"), (7, 0.6, "navy")], cx=4.5)
+    m.paint(lambda x, y, z: (x + y + z) % 4 == 0 and y < 6, "white")
+    m.set(2, 3, 4, "blue").set(1, 4, 4, "blue").set(1, 5, 4, "blue")
+    for x, y in ((6, 6), (7, 6), (8, 5), (8, 4), (8, 3), (8, 2), (7, 1)):
+        m.set(x, y, 4, "navy")
 
 
-@W("harmonica", "Harmonica: a silver mouth organ held upright, a row of dark holes on its front.")
+@W("harmonica", "Harmonica: a slim silver mouth organ lying across, a row of dark holes along its"
+   " wooden comb at the front.")
 def harmonica(m):
-    m.box(1, 8, 2, 5, 4, 6, "silver")
-    m.box(1, 8, 3, 4, 3, 3, "wood")
+    m.box(1, 8, 3, 4, 4, 5, "silver").box(1, 8, 3, 3, 3, 3, "wood")
     for x in range(1, 9):
-        m.set(x, 3, 3, "charcoal" if x % 2 else "wood").set(x, 4, 3, "charcoal" if x % 2 else "wood")
-    m.box(1, 8, 5, 5, 4, 6, "steel").box(1, 8, 2, 2, 4, 6, "steel")
-    m.box(1, 1, 2, 5, 4, 6, "steel").box(8, 8, 2, 5, 4, 6, "steel")
+        m.set(x, 3, 3, "charcoal" if x % 2 else "wood")
+    m.box(1, 8, 4, 4, 3, 5, "steel")
 
 
 @W("nugget", "Gold nugget: a lumpy shining nugget of gold.")
