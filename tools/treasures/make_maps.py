@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the world maps assets/Maps/<World>.map: 29 levels per world along x from the start gate
 to the final gate, a step node between each two levels where the path bends, every level with its
-own treasure of the world and two decoys of the same world, and the levels that hand out keys.
+own treasure of the world and two decoys of the same world that differ from it in shape, and the
+levels that hand out keys.
 The first world's first twelve levels keep the places, treasures and keys they always had.
 
 usage: make_maps.py [--assets DIR]

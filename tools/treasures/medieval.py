@@ -1,4 +1,4 @@
-"""Medieval treasures (the ones made here; the first twelve are drawn by hand)."""
+"""Medieval treasures (the ones made here; ten others are drawn by hand)."""
 from functools import partial
 
 from registry import treasure
@@ -219,13 +219,13 @@ def boot(m):
     m.sprite(art, {"D": "dbrown", "F": "brown", "G": "gold"}, z=(4, 6), x0=1)
 
 
-@M("tower", "Castle tower: a square stone tower with a window, a door and a tall pointed red"
-   " roof with a flag.")
+@M("tower", "Castle tower: a tall slim stone tower with a window, a door and a wide pointed blue"
+   " slate roof with a yellow pennant.")
 def tower(m):
-    m.box(3, 6, 0, 4, 3, 6, "grey").paint(lambda x, y, z: (x + z + y) % 3 == 0, "lgrey")
-    m.box(4, 5, 0, 1, 2, 2, "dwood").set(5, 3, 2, "charcoal")
-    m.box(2, 7, 5, 5, 2, 7, "red").box(3, 6, 6, 6, 3, 6, "red").box(4, 5, 7, 7, 4, 5, "dred")
-    m.set(4, 8, 4, "dwood").set(5, 8, 4, "lyellow").set(6, 8, 4, "lyellow")
+    m.box(3, 5, 0, 5, 4, 6, "grey").paint(lambda x, y, z: (x + z + y) % 3 == 0, "lgrey")
+    m.set(4, 0, 3, "dwood").set(4, 1, 3, "dwood").set(4, 4, 3, "charcoal")
+    m.box(2, 6, 6, 6, 3, 7, "blue").box(3, 5, 7, 7, 4, 6, "navy").box(4, 4, 8, 8, 5, 5, "navy")
+    m.set(5, 8, 5, "lyellow").set(6, 8, 5, "lyellow")
 
 
 @M("cart_wheel", "Cart wheel: a wooden wheel with eight spokes, an iron tyre and a hub.")

@@ -1,4 +1,4 @@
-"""Sculptor treasures (the ones made here; the first twenty are drawn by hand). They are shown
+"""Sculptor treasures (the ones made here; fourteen others are drawn by hand). They are shown
 in plain plaster while uncovered, so each must read by its shape alone."""
 from functools import partial
 
