@@ -6,16 +6,6 @@ from registry import treasure
 J = partial(treasure, "Jungle")
 
 
-def _outlined(m, inside, z_of, fill, edge, box=(1, 8, 0, 8)):
-    """Fills the cells (x, y) where inside(x, y), at depth z_of(x, y); the cells on the rim of
-    the shape get the edge colour."""
-    x0, x1, y0, y1 = box
-    cells = {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1) if inside(x, y)}
-    for x, y in cells:
-        rim = any(n not in cells for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)))
-        m.set(x, y, z_of(x, y), edge if rim else fill(x, y))
-
-
 @J("sloth", "Sloth: a shaggy brown sloth hanging upside down from a branch by its long arms and"
    " legs, its pale face with dark eye patches and a smile turned to the front.")
 def sloth(m):
@@ -326,18 +316,8 @@ XXXXXXXX
 @J("mango", "Mango: a ripe kidney-shaped mango lying aslant, green at its stem end, then yellow,"
    " orange and red, with two long leaves on its stem.")
 def mango(m):
-    import math
-    a = math.radians(35)
-    for x in range(1, 9):
-        for y in range(0, 8):
-            for z in range(2, 8):
-                dx, dy = x + 0.5 - 4.6, y + 0.5 - 3.4
-                u, v = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
-                v -= 0.08 * u * u  # the kidney's bend
-                if (u / 3.6) ** 2 + (v / 2.3) ** 2 + ((z + 0.5 - 5.0) / 2.0) ** 2 <= 1.0:
-                    c = "green" if u > 2.0 else "yellow" if u > 0.6 else "orange" if u > -1.2 \
-                        else "red"
-                    m.set(x, y, z, c)
+    m.tilted_ball(4.6, 3.4, 5.0, 3.6, 2.3, 2.0, 35, lambda u, v: "green" if u > 2.0 else
+                  "yellow" if u > 0.6 else "orange" if u > -1.2 else "red", bend=-0.08)
     m.set(7, 7, 5, "dbrown").set(6, 8, 5, "dgreen").set(5, 8, 5, "dgreen").set(4, 8, 4, "green")
     m.set(8, 8, 5, "dgreen").set(8, 7, 4, "green")
 

@@ -267,24 +267,17 @@ FFffFF
    " dark collar, a long shaft and a bit with two teeth.")
 def key(m):
     art = """
-..gGGg..
-.G....G.
-.G....G.
-.G....G.
-..gGGg..
+..GGGG..
+.g....g.
+.g....g.
+.g....g.
+..GGGG..
 ...dd...
 ...GG...
-...GG...
-...GGGG.
-...GG.G.
-...GGGG.
+...GGdd.
+...GGd..
 """
-    m.sprite(art, {"g": "lgold", "G": "gold", "d": "dgold"}, z=(4, 5), y0=-2)
-    m.box(4, 5, 0, 0, 4, 5, "gold").box(6, 7, 0, 1, 4, 5, "dgold").set(7, 0, 4, None)
-    m.box(2, 7, 4, 8, 4, 5, None)
-    for x, y in ((3, 8), (4, 8), (5, 8), (6, 8), (2, 7), (7, 7), (2, 6), (7, 6), (2, 5),
-                 (7, 5), (3, 4), (4, 4), (5, 4), (6, 4)):
-        m.box(x, x, y, y, 4, 5, "gold" if y in (8, 4) else "lgold")
+    m.sprite(art, {"g": "lgold", "G": "gold", "d": "dgold"}, z=(4, 5), depth={"d": (4, 5)})
     m.box(4, 5, 3, 3, 3, 6, "dgold")
 
 

@@ -235,17 +235,9 @@ BBB..BBB
 @O("orca", "Orca: a black killer whale leaping out of the sea in an arc, a white belly and eye"
    " patch, a tall back fin, and a splash below.")
 def orca(m):
-    import math
     m.box(1, 8, 0, 0, 3, 6, "sea").set(2, 1, 4, "lsky").set(3, 1, 5, "white")
-    a = math.radians(40)
-    for x in range(1, 9):
-        for y in range(1, 9):
-            for z in range(3, 7):
-                dx, dy = x + 0.5 - 4.6, y + 0.5 - 4.6
-                u, v = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
-                v += 0.1 * u * u  # the arc
-                if (u / 3.9) ** 2 + (v / 1.5) ** 2 + ((z + 0.5 - 5.0) / 1.4) ** 2 <= 1.0:
-                    m.set(x, y, z, "white" if v < -0.5 else "charcoal")
+    m.tilted_ball(4.6, 4.6, 5.0, 3.9, 1.5, 1.4, 40,
+                  lambda u, v: "white" if v < -0.5 else "charcoal", bend=0.1)
     m.set(7, 7, 3, "white").set(3, 5, 4, "charcoal").set(3, 6, 4, "charcoal")
     m.set(2, 6, 4, "charcoal").set(1, 2, 4, "charcoal").set(2, 1, 5, "charcoal")
 

@@ -6,6 +6,13 @@ from registry import treasure
 W = partial(treasure, "Western")
 
 
+def _wheel(m, cx, z, rim, hub):
+    """A small wheel three cells across on the ground, standing in the x-y plane at depth z."""
+    for dx, dy in ((-1, 1), (1, 1), (0, 0), (0, 2)):
+        m.set(cx + dx, dy, z, rim)
+    m.set(cx, 1, z, hub)
+
+
 @W("hat", "Cowboy hat: a brown felt hat, its wide brim curled up high at both sides, a tall"
    " dented crown and a red band.")
 def hat(m):
@@ -190,9 +197,7 @@ def train(m):
     m.box(1, 1, 0, 0, 3, 6, "steel").box(2, 8, 2, 2, 3, 6, "dgrey")
     for z in (2, 7):
         for cx in (3, 7):
-            for dx, dy in ((-1, 1), (1, 1), (0, 0), (0, 2)):
-                m.set(cx + dx, dy, z, "red")
-            m.set(cx, 1, z, "charcoal")
+            _wheel(m, cx, z, "red", "charcoal")
     m.box(2, 8, 0, 1, 3, 6, "dgrey")
 
 
@@ -239,9 +244,7 @@ def wagon(m):
     m.paint(lambda x, y, z: x in (4, 7) and y >= 4, "lgrey")
     for cx in (2, 7):
         for z in (2, 7):
-            for dx, dy in ((-1, 1), (1, 1), (0, 0), (0, 2)):
-                m.set(cx + dx, dy, z, "dwood")
-            m.set(cx, 1, z, "iron")
+            _wheel(m, cx, z, "dwood", "iron")
     m.box(1, 1, 1, 1, 4, 5, "dwood")
 
 
