@@ -233,8 +233,8 @@ VVVnnVVV
 def drum(m):
     m.lathe([(0, 2.2, "dwood"), (1, 1.5, "wood"), (2, 1.2, "wood"), (3, 1.6, "wood"),
              (4, 2.3, "wood"), (5, 2.9, "wood"), (6, 3.3, "wood"), (7, 3.4, "sand")])
-    m.paint(lambda x, y, z: 4 <= y <= 6 and (x + z + y) % 3 == 0, "red")
-    m.paint(lambda x, y, z: y == 6 and (x + z) % 2 == 0, "dred")
+    m.paint(lambda x, y, z: 3 <= y <= 5 and (x + z + y) % 2 == 0, "sand")
+    m.paint(lambda x, y, z: y == 6, "red").paint(lambda x, y, z: y == 1, "red")
 
 
 @J("canoe", "Canoe: a long red-brown dugout canoe with a paddle across it.")

@@ -224,9 +224,9 @@ xxxwwxxx
 xxwxxwxx
 GGGGGGGG
 """
+    m.ball(4.9, 1.0, 6.0, 2.8, "charcoal", ry=4.6, rz=1.6)
     m.sprite(art, {"x": "charcoal", "w": "white", "K": "black", "G": "gold"}, z=(4, 4),
              y0=1)
-    m.box(2, 7, 1, 4, 5, 6, "charcoal").box(3, 6, 5, 5, 5, 6, "charcoal")
 
 
 @P("coin", "Gold doubloon: a big gold coin with a cross stamped on it, standing on edge.")
