@@ -334,20 +334,20 @@ def skyscraper(m):
     m.box(4, 4, 8, 8, 4, 4, "steel").box(3, 4, 0, 0, 3, 3, "grey")
 
 
-@C("ticket", "Ticket roll: a red roll of cinema tickets with a dark hole in its middle, a strip"
-   " of yellow-striped tickets running out of it to the right and down.")
+@C("ticket", "Ticket: a big red cinema ticket standing aslant, a notch bitten out of each end, a"
+   " white star, a dotted tear-off line and a yellow stub.")
 def ticket(m):
-    cx, cy = 3.5, 5.0
-    for x in range(1, 7):
-        for y in range(2, 9):
-            d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
-            if d <= 2.7:
-                c = "charcoal" if d < 0.9 else ("red" if int(d * 2) % 2 else "lred")
-                m.box(x, x, y, y, 4, 6, c)
-    for x, y in ((5, 2), (6, 2), (7, 2), (8, 2), (8, 1), (8, 0)):
-        m.box(x, x, y, y, 5, 5, "red")
-    for x, y in ((6, 2), (8, 1)):
-        m.set(x, y, 5, "lyellow")
+    import math
+    a = math.radians(22)
+    for x in range(1, 9):
+        for y in range(0, 9):
+            dx, dy = x + 0.5 - 4.8, y + 0.5 - 4.2
+            u, v = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
+            if abs(u) <= 4.2 and abs(v) <= 2.1 and not (abs(u) > 3.3 and abs(v) < 0.8):
+                stub = u > 2.2
+                colour = "yellow" if stub else "white" if u > 1.6 and (x + y) % 2 else "red"
+                m.set(x, y, 4, colour).set(x, y, 5, "dyellow" if stub else "dred")
+    m.front(4, 4, "white").front(3, 4, "white").front(4, 3, "white").front(4, 5, "white")
 
 
 @C("shoe", "Sneaker: a white running shoe with a blue swoosh, red laces and a thick sole.")

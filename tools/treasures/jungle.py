@@ -174,25 +174,24 @@ O......O
     m.box(2, 7, 0, 1, 4, 7, "green").box(1, 8, 0, 0, 6, 7, "lgreen")
 
 
-@J("butterfly", "Butterfly: a blue morpho butterfly facing the front with its four wings spread,"
-   " black wing tips with white spots, a thin dark body and two antennae.")
+@J("butterfly", "Butterfly: a blue morpho butterfly facing the front with its wings spread, big"
+   " upper wings with black tips and white spots, smaller lower wings, a dark body and two"
+   " antennae.")
 def butterfly(m):
-    def wing(x, y):
-        u = abs(x + 0.5 - 5.0)
-        upper = ((u - 2.1) / 2.2) ** 2 + ((y + 0.5 - 5.6) / 2.5) ** 2 <= 1.0
-        lower = ((u - 1.6) / 1.7) ** 2 + ((y + 0.5 - 2.0) / 2.0) ** 2 <= 1.0
-        return (upper or lower) and u > 0.6
-    for x in range(1, 9):
-        for y in range(0, 9):
-            if wing(x, y):
-                u = abs(x + 0.5 - 5.0)
-                tip = u > 3 and y >= 5 or y == 8 or y == 0
-                m.set(x, y, 4, "charcoal" if tip else "sky" if u > 1 or y < 4 else "lsky")
-    for x, y in ((1, 6), (8, 6), (1, 7), (8, 7)):
-        m.set(x, y, 4, "white")
-    m.box(4, 5, 1, 6, 3, 5, "charcoal")
-    m.set(4, 7, 4, "charcoal").set(3, 8, 4, "charcoal").set(5, 7, 4, "charcoal")
-    m.set(6, 8, 4, "charcoal")
+    art = """
+..x..x..
+KbK..KbK
+bCbxxbCb
+bbbxxbbb
+.bbxxbb.
+...xx...
+.bbxxbb.
+.bCxxCb.
+..k..k..
+"""
+    m.sprite(art, {"x": "charcoal", "b": "sky", "C": "white", "K": "charcoal", "k": "navy"},
+             z=(4, 4), x0=1, depth={"x": (3, 5)})
+    m.paint(lambda x, y, z: m.get(x, y, z) == "sky" and (x in (1, 8) or y in (1, 7)), "blue")
 
 
 @J("palm_tree", "Palm tree: a curved brown trunk with a crown of green fronds and coconuts.")

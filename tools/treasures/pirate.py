@@ -100,30 +100,34 @@ def spyglass(m):
     m.box(2, 7, 0, 0, 4, 5, "dwood")
 
 
-@P("compass", "Pirate compass: a round brass compass tipped back towards the viewer, a white"
-   " face with a red and white needle and the four points, and a ring on top.")
+@P("compass", "Pirate compass: a round brass compass standing up, a ring on top, a cream face"
+   " with a four-pointed compass rose, its north point red.")
 def compass(m):
-    import math
-    t = math.radians(50)
-    n = (0.0, math.cos(t), -math.sin(t))  # the face's normal, towards the front and up
-    up = (0.0, math.sin(t), math.cos(t))  # "north" on the face
-    c = (5.0, 3.6, 4.8)
-    for x in range(1, 9):
-        for y in range(0, 9):
-            for z in range(1, 9):
-                d = (x + 0.5 - c[0], y + 0.5 - c[1], z + 0.5 - c[2])
-                h = d[1] * n[1] + d[2] * n[2]
-                v = d[1] * up[1] + d[2] * up[2]
-                r = (d[0] ** 2 + v ** 2) ** 0.5
-                if r <= 3.4 and -1.1 <= h <= 0.6:
-                    face = h > -0.2 and r <= 2.8
-                    colour = "gold" if not face else "offwhite"
-                    if face and abs(d[0]) < 0.6:
-                        colour = "red" if v > 0 else "white" if v < -0.6 else "charcoal"
-                    if face and abs(v) < 0.6 and abs(d[0]) > 1.5:
-                        colour = "charcoal"
-                    m.set(x, y, z, colour)
-    m.box(4, 5, 8, 8, 7, 7, "dgold").box(3, 3, 7, 7, 7, 7, "dgold").box(6, 6, 7, 7, 7, 7, "dgold")
+    art = """
+..GGGG..
+.GwwrwG.
+GwwwrwwG
+GwwrrrwG
+GkkkKkkG
+GwwkkkwG
+GwwwkwwG
+.GwwkwG.
+..GGGG..
+"""
+    m.sprite(art, {"G": "gold", "w": "offwhite", "r": "red", "k": "charcoal", "K": "dgold"},
+             z=(3, 3), y0=0)
+    m.sprite(art.replace("w", ".").replace("r", ".").replace("k", ".").replace("K", "G"),
+             {"G": "dgold"}, z=(4, 4), y0=0)  # the case's rim and the pivot behind the face
+    # the lid, opened back from the hinge at the top
+    for x, y, z in ((3, 7, 5), (4, 7, 5), (5, 7, 5), (6, 7, 5), (2, 7, 6), (3, 7, 6), (6, 7, 6),
+                    (7, 7, 6), (2, 8, 7), (3, 8, 7), (4, 8, 7), (5, 8, 7), (6, 8, 7), (7, 8, 7),
+                    (3, 8, 8), (4, 8, 8), (5, 8, 8), (6, 8, 8), (4, 7, 6), (5, 7, 6)):
+        m.set(x, y, z, "gold")
+    m.box(4, 5, 8, 8, 3, 3, "gold")
+    for (x, y, z) in list(m.cells):
+        if y == 8 and z == 3 and m.get(x, y, 3) == "gold" and x in (3, 6):
+            m.set(x, y, z, None)
+    m.box(4, 5, 8, 8, 4, 4, "dgold").set(4, 8, 3, "lgold").set(5, 8, 3, "lgold")
 
 
 @P("map", "Treasure map: an old parchment with a dotted path, islands and a red X.")

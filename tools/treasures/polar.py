@@ -195,24 +195,19 @@ def cocoa(m):
     m.set(5, 7, 5, "lgrey").set(4, 8, 5, "lgrey")
 
 
-@O("fish", "Arctic char: a freshly caught silver-blue fish hanging head up from a fishing line,"
-   " a pink belly, dark spots and a forked tail.")
+@O("fish", "Arctic char: a silver-blue fish with a pink belly, dark spots, a back fin and a"
+   " forked tail, lying on a block of ice.")
 def fish(m):
     art = """
-...k....
-...k....
-..aa....
-.axaa...
-.aaap...
-.aaap...
-..aap...
-..aa....
-.a..a...
+...aa...
+.aaaa..a
+axaaaaaa
+aaaappa.
+.pppp..a
 """
-    m.sprite(art, {"a": "steel", "x": "black", "p": "lpink", "k": "dgrey"}, z=(4, 5), x0=2,
-             round=1, depth={"k": (4, 4)})
-    m.paint(lambda x, y, z: (x + y) % 3 == 0 and 2 <= y <= 5 and m.get(x, y, z) == "steel",
-            "iron")
+    m.sprite(art, {"a": "steel", "x": "black", "p": "lpink"}, z=(4, 5), x0=1, y0=2, round=1)
+    m.paint(lambda x, y, z: (x + y) % 3 == 0 and y >= 4 and 2 < x < 7, "iron")
+    m.box(1, 8, 0, 1, 3, 6, "ice").paint(lambda x, y, z: y == 1 and (x + z) % 3 == 0, "white")
 
 
 @O("whale_tail", "Whale tail: the dark tail of a diving whale above the blue sea.")

@@ -385,7 +385,7 @@ def dice(m):
     m.set(4, 7, 4, "red").set(5, 7, 5, "red")
 
 
-@W("canteen", "Canteen: a round flat water flask in a tan cloth cover with a stitched rim, a"
+@W("canteen", "Canteen: a round flat water flask in a grey felt cover with a dark stitched rim, a"
    " silver spout with a cork, and a brown carrying strap in an arch over it.")
 def canteen(m):
     cx, cy = 4.5, 3.0
@@ -393,10 +393,10 @@ def canteen(m):
         for y in range(0, 6):
             d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
             if d <= 3.0:
-                c = "lbrown" if d > 2.2 else "tan"
+                c = "dgrey" if d > 2.2 else "grey"
                 m.set(x, y, 4, c).set(x, y, 5, c)
                 if d <= 1.6:
-                    m.set(x, y, 3, "tan")
+                    m.set(x, y, 3, "lgrey")
     m.box(4, 4, 6, 6, 4, 5, "silver").box(4, 4, 7, 7, 4, 5, "dwood")
     for x, y in ((1, 4), (1, 5), (1, 6), (2, 7), (3, 8), (4, 8), (5, 8), (6, 8), (7, 7),
                  (8, 6), (8, 5), (8, 4)):
