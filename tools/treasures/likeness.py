@@ -10,6 +10,7 @@ usage: likeness.py [--assets DIR]              the pairs of treasures and the le
 """
 import argparse
 import os
+import sys
 
 TOO_ALIKE = 0.70
 DECOY_LIMIT = 0.50
@@ -102,6 +103,8 @@ def main():
     if args.models:
         for model in args.models:
             a = tuple(model.split("/"))
+            if a not in shapes:
+                sys.exit("%s: no such treasure (World/name, as under Models/Worlds)" % model)
             near = sorted(((likeness(shapes[a], s), b) for b, s in shapes.items() if b != a),
                           reverse=True)[:4]
             print("%s/%s (%d cells): %s" % (a[0], a[1], shapes[a].count, ", ".join(
@@ -120,6 +123,11 @@ def main():
         world = file[:-4]
         for level, treasure, decoys in read_levels(os.path.join(maps, file)):
             for d in decoys:
+                missing = [t for t in (treasure, d) if (world, t) not in shapes]
+                if missing:
+                    faults += 1
+                    print("%s %s: no model %s" % (world, level, ", ".join(missing)))
+                    continue
                 v = likeness(shapes[(world, treasure)], shapes[(world, d)])
                 if v >= DECOY_LIMIT:
                     faults += 1

@@ -161,10 +161,10 @@ TEST(TreasureShapeTest, EveryLevelsDecoysDifferInShapeFromItsTreasure) {
 // level, neither as treasure and decoy nor as the two decoys.
 TEST(TreasureShapeTest, TheLookAlikesAreNeverOfferedTogether) {
     const std::multimap<std::string, std::pair<std::string, std::string>> lookAlikes = {
-        {"Medieval", {"bread", "lute"}},     {"Medieval", {"hammer", "anvil"}},
-        {"Western", {"train", "wagon"}},     {"Western", {"guitar", "banjo"}},
-        {"Jungle", {"mask", "monkey"}},      {"Jungle", {"crocodile", "turtle"}},
-        {"Pirate", {"hook", "anchor"}},      {"Polar", {"skate", "snow_boot"}},
+        {"Medieval", {"bread", "lute"}}, {"Medieval", {"hammer", "anvil"}},
+        {"Western", {"train", "wagon"}}, {"Western", {"guitar", "banjo"}},
+        {"Jungle", {"mask", "monkey"}},  {"Jungle", {"crocodile", "turtle"}},
+        {"Pirate", {"hook", "anchor"}},  {"Polar", {"skate", "snow_boot"}},
     };
     for (const auto& file : std::filesystem::directory_iterator(ASSETS / "Maps")) {
         auto parsed = game::ParseWorldMap(ReadFile(file.path()), file.path().string());
@@ -175,7 +175,8 @@ TEST(TreasureShapeTest, TheLookAlikesAreNeverOfferedTogether) {
             std::set<std::string> offered(level->decoys.begin(), level->decoys.end());
             offered.insert(level->treasure);
             for (auto pair = first; pair != last; ++pair)
-                EXPECT_FALSE(offered.count(pair->second.first) && offered.count(pair->second.second))
+                EXPECT_FALSE(offered.count(pair->second.first) &&
+                             offered.count(pair->second.second))
                     << parsed.map->worldName << " Level " << i << " offers " << pair->second.first
                     << " and " << pair->second.second;
         }
