@@ -240,7 +240,7 @@ def wagon(m):
             for z in range(2, 8):
                 if ((y + 0.5 - 4.0) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= 3.0 and y >= 4:
                     m.set(x, y, z, "offwhite")
-    m.box(3, 6, 4, 7, 3, 6, None).box(2, 2, 4, 7, 3, 6, None).box(2, 2, 4, 4, 3, 6, "offwhite")
+    m.box(2, 2, 4, 7, 4, 5, "charcoal")  # the opening at the front of the canvas
     m.paint(lambda x, y, z: x in (4, 7) and y >= 4, "lgrey")
     for cx in (2, 7):
         for z in (2, 7):
