@@ -313,20 +313,19 @@ def snow_globe(m):
     m.set(4, 7, 4, "white").set(6, 7, 5, "white")
 
 
-@O("snowshoes", "Snowshoes: a pair of long oval wooden snowshoes standing side by side, laced"
-   " with a lattice of thongs and a red strap across each.")
+@O("snowshoes", "Snowshoes: a pair of big wooden snowshoes standing one behind the other, round at"
+   " the top and tapering to a tail, laced with a lattice of thongs and a red strap across.")
 def snowshoes(m):
-    for cx, z in ((2.5, 4), (6.5, 5)):
+    for cx, z in ((3.5, 3), (5.5, 6)):
         for x in range(1, 9):
             for y in range(0, 9):
-                e = ((x + 0.5 - cx) / 1.9) ** 2 + ((y + 0.5 - 4.8) / 4.3) ** 2
-                if e <= 1.0:
-                    rim = e > 0.45
-                    if rim:
-                        m.set(x, y, z, "wood")
-                    elif (x + y) % 2 == 0:
-                        m.set(x, y, z, "lwood")
-        m.box(int(cx) , int(cx) + 1, 5, 5, z, z, "red")
+                half = 2.8 * max(0.0, 1.0 - ((y + 0.5 - 5.6) / 3.5) ** 2) ** 0.5 if y >= 4 \
+                    else 0.7 + 0.55 * y
+                inside = abs(x + 0.5 - cx) <= half
+                edge = abs(x + 0.5 - cx) > half - 1.0 or y in (0, 8)
+                if inside and (edge or (x + y) % 2 == 0):
+                    m.set(x, y, z, "dwood" if edge else "sand")
+        m.box(int(cx) - 1, int(cx) + 1, 5, 5, z, z, "red")
 
 
 @O("tent", "Tent: an orange polar expedition tent with steep sides, an open dark door, a guy"
