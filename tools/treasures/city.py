@@ -11,13 +11,18 @@ def _wheels(m, xs, z0, z1, y=0):
         m.box(x, x + 1, y, y + 1, z0, z0, "charcoal").box(x, x + 1, y, y + 1, z1, z1, "charcoal")
 
 
-@C("car", "Car: a small blue city car with windows, headlights and black wheels.")
+@C("car", "Car: a small round blue city car, domed like a beetle, with windows, round"
+   " headlights and black wheels.")
 def car(m):
-    m.box(1, 8, 1, 2, 3, 6, "blue").box(3, 6, 3, 4, 3, 6, "blue")
-    m.box(3, 6, 3, 3, 3, 3, "lsky").box(3, 6, 3, 3, 6, 6, "lsky").box(3, 3, 3, 3, 3, 6, "lsky")
-    m.box(6, 6, 3, 3, 3, 6, "lsky").box(3, 6, 4, 4, 3, 6, "blue")
-    m.set(1, 2, 3, "lyellow").set(1, 2, 6, "lyellow").set(8, 2, 3, "red").set(8, 2, 6, "red")
-    _wheels(m, (2, 6), 2, 7)
+    m.ball(4.8, 1.2, 5.0, 3.8, "blue", ry=3.4, rz=2.0)
+    m.paint(lambda x, y, z: y == 0, "dgrey")
+    m.paint(lambda x, y, z: y == 3 and 3 <= x <= 6, "lsky")
+    m.paint(lambda x, y, z: y == 3 and x in (4,) and 4 <= z <= 5, "blue")
+    m.set(1, 2, 4, "lyellow").set(1, 2, 5, "lyellow").set(8, 2, 4, "red").set(8, 2, 5, "red")
+    for x in (2, 6):
+        for z in (2, 7):
+            m.box(x, x + 1, 0, 1, z, z, "charcoal")
+        m.set(x, 1, 2, "silver").set(x + 1, 0, 2, "silver")
 
 
 @C("bus", "Bus: a yellow school bus, a row of windows, a windscreen, a black stripe and wheels.")
@@ -51,26 +56,33 @@ def traffic_light(m):
     m.box(4, 5, 8, 8, 3, 3, "lred")
 
 
-@C("phone", "Phone: a smartphone standing up, a bright screen with app squares and a button.")
+@C("phone", "Phone: a smartphone leaning back on its stand, a bright screen with app squares, a"
+   " camera dot and a button.")
 def phone(m):
-    m.box(2, 7, 0, 8, 5, 5, "charcoal")
-    m.box(3, 6, 1, 7, 4, 4, "sky")
+    for y in range(0, 9):
+        z = 2 + y // 2
+        m.box(2, 7, y, y, z, z + 1, "charcoal")
+        if 1 <= y <= 7:
+            m.box(3, 6, y, y, z, z, "sky")
     for x, y, c in ((3, 6, "red"), (5, 6, "yellow"), (3, 4, "green"), (5, 4, "white"),
                     (3, 2, "pink"), (5, 2, "orange")):
-        m.set(x, y, 4, c)
-    m.set(4, 0, 4, "grey").set(5, 0, 4, "grey").set(4, 8, 4, "black").set(5, 8, 4, "black")
+        m.set(x, y, 2 + y // 2, c)
+    m.set(4, 0, 2, "grey").set(5, 0, 2, "grey").set(4, 8, 6, "black")
+    m.box(3, 6, 0, 1, 5, 6, "dgrey").box(4, 5, 2, 3, 6, 7, "dgrey")
 
 
-@C("camera", "Camera: a black photo camera with a silver top, a round lens, a flash and a red"
-   " button.")
+@C("camera", "Camera: a black photo camera with a silver top, a raised viewfinder with a flash,"
+   " a red button and a big round lens sticking out at the front.")
 def camera(m):
-    m.box(1, 8, 1, 5, 4, 6, "charcoal").box(1, 8, 6, 6, 4, 6, "silver")
-    m.box(3, 5, 7, 7, 4, 5, "silver").box(7, 7, 7, 7, 5, 5, "red").box(1, 2, 5, 5, 3, 3, "white")
-    m.box(3, 6, 1, 5, 3, 3, "steel").box(3, 6, 2, 4, 2, 2, "silver")
-    m.box(4, 5, 2, 4, 2, 2, "black").box(3, 3, 1, 1, 3, 3, "charcoal").box(6, 6, 5, 5, 3, 3, "charcoal")
-    m.box(3, 3, 5, 5, 3, 3, "charcoal").box(6, 6, 1, 1, 3, 3, "charcoal")
-    m.set(4, 4, 1, "sky").set(4, 3, 1, "black").set(5, 3, 1, "black").set(5, 4, 1, "black")
-    m.box(4, 5, 3, 4, 2, 2, "black").set(4, 4, 2, "sky")
+    m.box(1, 8, 1, 5, 5, 6, "charcoal").box(1, 8, 5, 5, 5, 6, "silver")
+    m.box(3, 6, 6, 6, 5, 6, "charcoal").box(3, 4, 6, 6, 4, 4, "white").set(7, 6, 5, "red")
+    cx, cy = 4.5, 3.0
+    for x in range(2, 8):
+        for y in range(0, 6):
+            d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+            if d <= 2.2:
+                m.box(x, x, y, y, 3, 4, "steel" if d > 1.2 else "black")
+                m.set(x, y, 2, "silver" if d > 1.2 else ("sky" if (x, y) == (4, 3) else "navy"))
 
 
 @C("headphones", "Headphones: red over-ear headphones with a black headband.")
@@ -88,22 +100,23 @@ RR....RR
     m.box(2, 2, 2, 4, 4, 5, "charcoal").box(7, 7, 2, 4, 4, 5, "charcoal")
 
 
-@C("guitar", "Electric guitar: a red electric guitar with a white guard, a light neck and a black"
-   " head.")
-def guitar(m):
+@C("saxophone", "Saxophone: a shining golden saxophone standing up, its body curving at the"
+   " bottom into a wide bell that opens upwards, silver keys and a black mouthpiece on its neck.")
+def saxophone(m):
     art = """
-....kk..
-....hh..
-....hh..
-....hh..
-.rr.hh..
-.rrrmmrr
-rrwwmmrr
-rrwwwwrr
-.rrrrrr.
+.kk.....
+..GG....
+...G....
+...GG...
+...GG.gg
+...GG.GG
+...GGGGG
+....GGG.
 """
-    m.sprite(art, {"k": "charcoal", "h": "lwood", "r": "red", "m": "silver", "w": "white"},
-             z=(4, 5), depth={"h": (4, 4), "k": (4, 4)})
+    m.sprite(art, {"G": "gold", "g": "lgold", "k": "black"}, z=(4, 5), x0=1, y0=1)
+    m.lathe([(2, 1.2, "gold"), (3, 1.4, "gold"), (4, 1.7, "gold", 0.8),
+             (5, 2.0, "lgold", 1.1)], cx=7.0, cz=5.0)
+    m.set(4, 3, 3, "silver").set(4, 5, 3, "silver").set(5, 6, 3, "silver")
 
 
 @C("coffee_cup", "Coffee cup: a paper takeaway cup with a brown sleeve and a white lid.")
@@ -132,22 +145,27 @@ XyyyyyyX
     m.set(3, 7, 3, "red").set(6, 4, 3, "green").set(5, 3, 3, "red")
 
 
-@C("hamburger", "Hamburger: a burger with a sesame bun, lettuce, cheese, a patty and tomato.")
+@C("hamburger", "Hamburger: a wide burger, a sesame bun on top, lettuce hanging out over the edge,"
+   " cheese, tomato and a patty on the bottom bun.")
 def hamburger(m):
-    m.lathe([(0, 3.2, "wood"), (1, 3.4, "dbrown"), (2, 3.5, "yellow"), (3, 3.3, "red"),
-             (4, 3.6, "green"), (5, 3.4, "wood"), (6, 3.2, "wood"), (7, 2.6, "wood"),
-             (8, 1.6, "lwood")])
-    m.paint(lambda x, y, z: y >= 6 and (x * 3 + z) % 5 == 0, "offwhite")
-    m.paint(lambda x, y, z: y == 4 and (x + z) % 2 == 0, "lgreen")
+    m.lathe([(0, 2.9, "wood"), (1, 3.2, "dbrown"), (2, 3.7, "yellow"), (3, 3.2, "red"),
+             (4, 3.0, "wood"), (5, 2.3, "wood")])
+    m.paint(lambda x, y, z: y >= 4 and (x * 3 + z) % 5 == 0, "offwhite")
+    for x, z in ((1, 3), (1, 6), (8, 4), (8, 7), (3, 1), (6, 1), (4, 8), (7, 8), (2, 2), (7, 2),
+                 (1, 4), (8, 5), (5, 1), (5, 8)):
+        m.set(x, 3, z, "green").set(x, 2, z, "lgreen")
+    m.paint(lambda x, y, z: y == 3 and m.get(x, y, z) == "red" and (x + z) % 3 == 0, "green")
 
 
-@C("hot_dog", "Hot dog: a sausage in a long bun with a zigzag of mustard.")
+@C("hot_dog", "Hot dog: a long red sausage poking out of both ends of a soft split bun, with a"
+   " zigzag of yellow mustard on top.")
 def hot_dog(m):
-    m.box(1, 8, 0, 1, 3, 6, "lwood").box(1, 8, 2, 2, 3, 3, "lwood").box(1, 8, 2, 2, 6, 6, "lwood")
-    m.box(1, 1, 0, 1, 3, 6, "wood").box(8, 8, 0, 1, 3, 6, "wood")
-    m.box(1, 8, 2, 3, 4, 5, "dred").box(1, 8, 3, 3, 4, 5, "red")
-    for x in range(1, 9):
-        m.set(x, 4, 4 + (x % 2), "yellow")
+    m.rod(2, 7, 1.0, 5.0, 1.4, "lwood")
+    m.rod(2, 7, 2.0, 3.4, 0.9, "wood").rod(2, 7, 2.0, 6.6, 0.9, "wood")
+    m.rod(1, 8, 3.0, 5.0, 1.0, "dred")
+    m.paint(lambda x, y, z: x in (1, 8) and y >= 2, "red")
+    for x in range(2, 8):
+        m.set(x, 4, 4 if x % 2 else 5, "yellow")
 
 
 @C("ice_cream", "Ice cream cone: a waffle cone with a pink and a white scoop and a cherry.")
@@ -184,28 +202,31 @@ def skateboard(m):
         m.box(x, x, 0, 0, 3, 3, "lgreen").box(x, x, 0, 0, 6, 6, "lgreen").box(x, x, 0, 0, 4, 5, "silver")
 
 
-@C("umbrella", "Umbrella: an open red and white striped umbrella with a hooked handle.")
+@C("umbrella", "Umbrella: an open red and white striped rain umbrella, a deep dome with a"
+   " scalloped rim, a spike on top and a curved handle.")
 def umbrella(m):
-    m.lathe([(5, 3.6, "red"), (6, 3.0, "red"), (7, 2.0, "red"), (8, 0.6, "charcoal")])
-    m.paint(lambda x, y, z: (x - z) % 4 in (0, 1) and y >= 5, "white")
-    m.box(4, 4, 0, 4, 4, 4, "charcoal").box(5, 5, 0, 0, 4, 4, "charcoal").box(6, 6, 0, 1, 4, 4, "charcoal")
+    m.lathe([(4, 3.7, "red", 2.6), (5, 3.5, "red"), (6, 3.0, "red"), (7, 2.0, "red"),
+             (8, 0.6, "charcoal")])
+    m.paint(lambda x, y, z: (x - z) % 4 in (0, 1) and y >= 4, "white")
+    for x, z in ((1, 5), (1, 4), (8, 4), (8, 5), (4, 1), (5, 1), (4, 8), (5, 8)):
+        m.set(x, 4, z, None)
+    m.box(5, 5, 1, 4, 5, 5, "charcoal").box(4, 4, 0, 0, 5, 5, "charcoal")
+    m.box(3, 3, 0, 1, 5, 5, "charcoal")
 
 
-@C("clock", "Alarm clock: a red alarm clock with two bells, a white face and black hands.")
+@C("clock", "Alarm clock: a round red alarm clock with two silver bells and a hammer on top, a"
+   " white face with black hands, on two feet.")
 def clock(m):
-    art = """
-.RR..RR.
-RR.xx.RR
-.rrrrrr.
-rrwwwwrr
-rwwxwwwr
-rwwxxxwr
-rwwwwwwr
-rrwwwwrr
-.rrrrrr.
-"""
-    m.sprite(art, {"R": "silver", "r": "red", "w": "white", "x": "black"}, z=(4, 6),
-             depth={"w": (4, 6), "x": (3, 6)}, round=0)
+    for x in range(1, 9):
+        for y in range(1, 8):
+            d = ((x + 0.5 - 5.0) ** 2 + (y + 0.5 - 4.0) ** 2) ** 0.5
+            if d <= 3.5:
+                face = d <= 2.5
+                m.set(x, y, 4, "white" if face else "red")
+                m.box(x, x, y, y, 5, 6 if d <= 2.8 else 5, "red")
+    m.set(5, 4, 3, "black").set(5, 5, 3, "black").set(6, 4, 3, "black").set(5, 6, 4, "black")
+    m.box(2, 3, 8, 8, 4, 5, "silver").box(6, 7, 8, 8, 4, 5, "silver").box(4, 5, 8, 8, 5, 5,
+                                                                           "steel")
     m.box(2, 2, 0, 0, 5, 5, "black").box(7, 7, 0, 0, 5, 5, "black")
 
 
@@ -243,21 +264,23 @@ def rocket_toy(m):
     m.set(1, 0, 4, "red").set(8, 0, 4, "red").box(4, 5, 0, 0, 2, 2, "orange")
 
 
-@C("teddy_bear", "Teddy bear: a brown teddy bear sitting with round ears and a pale tummy.")
+@C("teddy_bear", "Teddy bear: a brown teddy bear sitting with its legs stretched out to the"
+   " front, round ears, a pale muzzle and tummy, and a red bow.")
 def teddy_bear(m):
     art = """
 .FF..FF.
 .FFFFFF.
 .FxFFxF.
 .FFssFF.
-..FFFF..
+..FrrF..
 FFFFFFFF
 .FFssFF.
 .FFssFF.
-FFF..FFF
 """
-    m.sprite(art, {"F": "wood", "x": "black", "s": "lwood"}, z=(4, 5), round=1)
-    m.set(4, 5, 2, "dbrown").set(5, 5, 2, "dbrown").set(4, 5, 3, "lwood")
+    m.sprite(art, {"F": "wood", "x": "black", "s": "lwood", "r": "red"}, z=(5, 6), round=1, y0=1)
+    m.set(4, 6, 3, "dbrown").set(5, 6, 3, "dbrown")
+    m.box(2, 3, 0, 1, 1, 5, "wood").box(6, 7, 0, 1, 1, 5, "wood")
+    m.box(2, 3, 0, 1, 1, 1, "lwood").box(6, 7, 0, 1, 1, 1, "lwood")
 
 
 @C("fire_hydrant", "Fire hydrant: a red fire hydrant with a domed cap and side outlets.")
@@ -289,36 +312,42 @@ def bench(m):
         m.box(x, x, 3, 3, 3, 6, "charcoal")
 
 
-@C("lamp_post", "Street lamp: a dark green lamp post with a glowing yellow lantern on top.")
+@C("lamp_post", "Street lamp: a tall dark green lamp post on a heavy foot, its arm curving over"
+   " to a hanging lantern that glows yellow.")
 def lamp_post(m):
-    m.box(4, 5, 0, 4, 4, 5, "vdgreen").box(3, 6, 0, 0, 3, 6, "vdgreen").box(3, 6, 1, 1, 4, 5, "vdgreen")
-    m.box(3, 6, 4, 4, 3, 6, "vdgreen").box(3, 6, 5, 7, 3, 6, "lyellow")
-    m.box(4, 5, 5, 7, 4, 5, "yellow")
-    m.box(2, 7, 8, 8, 2, 7, "vdgreen").box(3, 3, 5, 7, 3, 3, "vdgreen")
+    m.box(1, 3, 0, 0, 4, 6, "vdgreen").box(2, 2, 1, 1, 4, 6, "vdgreen")
+    m.box(2, 2, 1, 7, 5, 5, "vdgreen").box(2, 6, 8, 8, 5, 5, "vdgreen").set(3, 7, 5, "vdgreen")
+    m.box(6, 6, 7, 7, 5, 5, "vdgreen")
+    m.box(5, 7, 6, 6, 4, 6, "vdgreen").box(5, 7, 4, 5, 4, 6, "lyellow")
+    m.box(6, 6, 4, 5, 5, 5, "yellow").box(6, 6, 3, 3, 5, 5, "vdgreen")
+    for x in (5, 7):
+        for z in (4, 6):
+            m.box(x, x, 4, 5, z, z, "vdgreen")
 
 
-@C("skyscraper", "Skyscraper: a tall glass tower with rows of windows and an antenna.")
+@C("skyscraper", "Skyscraper: a tall slim glass tower with rows of lit windows, a stepped top"
+   " with an antenna, and a low wing at its foot.")
 def skyscraper(m):
-    m.box(3, 6, 0, 7, 3, 6, "sky").box(2, 7, 0, 2, 2, 7, "sky")
+    m.box(3, 6, 0, 6, 3, 5, "sky").box(4, 5, 7, 7, 3, 5, "sky").box(7, 8, 0, 2, 2, 7, "sky")
     m.paint(lambda x, y, z: y % 2 == 1, "dsky")
-    m.paint(lambda x, y, z: x in (3, 6) and z in (3, 6), "steel")
-    m.box(4, 5, 8, 8, 4, 5, "steel").box(1, 8, 0, 0, 1, 8, None)
-    m.box(2, 7, 0, 0, 2, 7, "grey").set(4, 1, 2, "lyellow").set(5, 1, 2, "lyellow")
+    m.paint(lambda x, y, z: (x + y) % 3 == 0 and y % 2 == 0, "lyellow")
+    m.box(4, 4, 8, 8, 4, 4, "steel").box(3, 4, 0, 0, 3, 3, "grey")
 
 
-@C("ticket", "Train ticket: a yellow ticket with a red stripe, a punched hole and a train.")
+@C("ticket", "Ticket: a big red cinema ticket standing aslant, a notch bitten out of each end, a"
+   " white star, a dotted tear-off line and a yellow stub.")
 def ticket(m):
-    art = """
-yyyyyyyy
-RRRRRRRR
-yyy.yyyy
-yxxxxyyy
-yxxxxxyy
-yykykkyy
-yyyyyyyy
-"""
-    m.sprite(art, {"y": "lyellow", "R": "red", "x": "blue", "k": "charcoal"}, z=(4, 4), y0=1)
-    m.box(1, 8, 1, 7, 5, 5, "yellow")
+    import math
+    a = math.radians(22)
+    for x in range(1, 9):
+        for y in range(0, 9):
+            dx, dy = x + 0.5 - 4.8, y + 0.5 - 4.2
+            u, v = dx * math.cos(a) + dy * math.sin(a), -dx * math.sin(a) + dy * math.cos(a)
+            if abs(u) <= 4.2 and abs(v) <= 2.1 and not (abs(u) > 3.3 and abs(v) < 0.8):
+                stub = u > 2.2
+                colour = "yellow" if stub else "white" if u > 1.6 and (x + y) % 2 else "red"
+                m.set(x, y, 4, colour).set(x, y, 5, "dyellow" if stub else "dred")
+    m.front(4, 4, "white").front(3, 4, "white").front(4, 3, "white").front(4, 5, "white")
 
 
 @C("shoe", "Sneaker: a white running shoe with a blue swoosh, red laces and a thick sole.")
@@ -336,20 +365,22 @@ GGGGGGGG
     m.box(5, 7, 4, 4, 4, 5, "white")
 
 
-@C("cat", "Cat: a grey tabby cat sitting, with pointed ears, green eyes and a curled tail.")
+@C("cat", "Cat: a grey tabby cat walking, seen from the side, its tail held up, pointed ears,"
+   " a green eye and a pink nose.")
 def cat(m):
     art = """
-.Q..Q...
-.QQQQ...
-QvQQvQ..
-QQpQQQ..
-.QQQQ...
-.QqqQQ..
-QQqqQQ.Q
-QQqqQQQQ
-QQQQQQQ.
+Q....Q.Q
+Q....QQQ
+Q....QvQ
+.Q..QQQp
+.QQQQQQ.
+.QkQkQQ.
+.QqqqQQ.
+.Q....Q.
+.QQ..QQ.
 """
-    m.sprite(art, {"Q": "grey", "v": "lgreen", "p": "pink", "q": "lgrey"}, z=(4, 5), x0=1,
-             round=1)
-    m.paint(lambda x, y, z: y in (6, 2) and x in (1, 5), "dgrey")
-    m.set(2, 5, 3, "pink").set(2, 6, 3, "lgreen").set(5, 6, 3, "lgreen")
+    m.sprite(art, {"Q": "grey", "v": "lgreen", "p": "pink", "q": "lgrey", "k": "dgrey"},
+             z=(4, 5), x0=1, round=1)
+    m.box(3, 6, 2, 4, 3, 6, "grey").box(6, 8, 5, 7, 3, 6, "grey")
+    m.set(6, 8, 4, "grey").set(8, 8, 4, "grey").set(7, 6, 3, "lgreen").set(8, 5, 3, "pink")
+    m.set(8, 5, 4, "pink").set(3, 3, 3, "dgrey").set(5, 3, 3, "dgrey").set(4, 4, 3, "dgrey")

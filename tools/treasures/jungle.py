@@ -6,22 +6,24 @@ from registry import treasure
 J = partial(treasure, "Jungle")
 
 
-@J("parrot", "Parrot: a red macaw perched upright, blue and yellow wings, a hooked beak.")
-def parrot(m):
+@J("sloth", "Sloth: a shaggy brown sloth hanging upside down from a branch by its long arms and"
+   " legs, its pale face with dark eye patches and a smile turned to the front.")
+def sloth(m):
+    m.box(1, 8, 8, 8, 4, 5, "dwood").set(8, 7, 4, "green").set(1, 7, 5, "green")
     art = """
-..rr....
-.rrrr...
-wxrrr...
-Kkrrrr..
-..rrbb..
-..rybb..
-...rbb..
-...rrb..
-...rr...
+.D....D.
+.F....F.
+.FF..FF.
+..FFFF..
+..FFFF..
+.FFFFFF.
+.FsKsKF.
+.FsssF..
+..FFF...
 """
-    m.sprite(art, {"r": "red", "w": "white", "x": "black", "K": "charcoal", "k": "lgrey",
-                   "b": "blue", "y": "yellow"}, z=(4, 5), round=1)
-    m.box(4, 5, 0, 0, 4, 5, "dbrown").box(6, 6, 0, 1, 5, 5, "red")
+    m.sprite(art, {"D": "dbrown", "F": "lbrown", "s": "sand", "K": "dbrown"}, z=(4, 5), x0=1,
+             round=1, y0=-1)
+    m.front(3, 2, "sand").front(5, 2, "sand")
 
 
 @J("toucan", "Toucan: a black bird with a white chest and a huge orange and yellow beak.")
@@ -42,22 +44,24 @@ xxxx....
     m.set(2, 7, 3, "black").set(2, 7, 3, "sky")
 
 
-@J("monkey", "Monkey: a brown monkey's face with big round ears and a pale muzzle.")
+@J("monkey", "Monkey: a brown monkey sitting up, big round ears, a pale face and tummy, its arms"
+   " out holding a banana, and a long tail curling at its side.")
 def monkey(m):
     art = """
 ..FFFF..
-.FFFFFF.
 SFssssFS
-SFsxxsFS
-.FssssF.
-.FFDDFF.
-..ssss..
-..FFFF..
-...FF...
+.FxssxF.
+..sDDs..
+.FFFFFF.
+FFFssFFF
+yyFssF..
+..FFFF.F
+.FF..FFF
 """
-    m.sprite(art, {"F": "brown", "s": "skin", "S": "dskin", "x": "black", "D": "dbrown"},
-             z=(4, 6), round=1)
-    m.set(4, 5, 3, "black").set(5, 5, 3, "black").set(4, 5, 2, None)
+    m.sprite(art, {"F": "brown", "s": "skin", "S": "dskin", "x": "black", "D": "dbrown",
+                   "y": "yellow"}, z=(4, 5), round=1)
+    m.set(4, 5, 3, "black").set(5, 5, 3, "black")
+    m.paint(lambda x, y, z: m.get(x, y, z) == "yellow", "yellow")
 
 
 @J("banana", "Bananas: a bunch of three curved yellow bananas with a brown stem.")
@@ -87,37 +91,44 @@ def pineapple(m):
     m.set(3, 6, 3, "green").set(6, 6, 6, "dgreen").set(6, 6, 3, "green").set(3, 6, 6, "green")
 
 
-@J("coconut", "Coconut: a hairy brown coconut cracked open, its white flesh facing the front.")
+@J("coconut", "Coconuts: a whole hairy brown coconut with its three dark eyes, and a half one in"
+   " front of it with its white flesh facing up, with a palm leaf.")
 def coconut(m):
-    m.ball(5.0, 4.0, 5.5, 3.6, "dbrown", rz=3.0)
-    m.paint(lambda x, y, z: (x + y * 2 + z) % 3 == 0, "brown")
-    for (x, y, z) in list(m.cells):
-        if z <= 3:
-            m.set(x, y, z, None)
-    m.paint(lambda x, y, z: z == 4 and (x - 4.5) ** 2 + (y - 3.5) ** 2 < 7, "white")
-    m.paint(lambda x, y, z: z == 4 and (x - 4.5) ** 2 + (y - 3.5) ** 2 < 3, "offwhite")
-    m.set(4, 6, 8, "black").set(5, 6, 8, "black").set(4, 5, 8, "black")
+    m.ball(6.0, 4.6, 6.0, 2.5, "dbrown")
+    m.paint(lambda x, y, z: (x + 2 * y + z) % 3 == 0, "brown")
+    m.set(5, 5, 4, "black").set(6, 5, 4, "black").set(5, 4, 4, "black")
+    for y, r in ((0, 1.5), (1, 2.2), (2, 2.5)):
+        for x in range(1, 7):
+            for z in range(1, 7):
+                d = ((x + 0.5 - 3.2) ** 2 + (z + 0.5 - 3.2) ** 2) ** 0.5
+                if d <= r:
+                    m.set(x, y, z, "white" if y == 2 and d < 1.7 else "dbrown")
+    for x, y, z in ((8, 1, 3), (8, 0, 2), (7, 1, 2), (7, 0, 1), (8, 2, 4), (6, 0, 1)):
+        m.set(x, y, z, "green")
 
 
-@J("mask", "Tribal mask: a long wooden mask with painted eyes, teeth and a red mouth.")
+@J("mask", "Tribal mask: a long oval wooden mask under a fan of red, yellow and green feathers,"
+   " with painted eyes, a long nose and a red mouth with teeth.")
 def mask(m):
     art = """
-.gGGGGg.
+r.y.g.r.
+.rygyr..
+..XXXX..
+.XwxXxwX
 .XXXXXX.
-XwxXXxwX
-XXXXXXXX
-XX.XX.XX
-.XXhhXX.
+.XX.XX..
 .XRRRRX.
-.XwRRwX.
+.XwRwRX.
 ..XXXX..
 """
-    m.sprite(art, {"g": "lime", "G": "green", "X": "wood", "w": "white", "x": "black",
-                   "h": "dwood", "R": "red", ".": "wood"}, z=(5, 5))
-    m.paint(lambda x, y, z: x in (3, 6) and y == 4, "orange")
-    m.set(4, 4, 4, "dwood").set(5, 4, 4, "dwood")
-    m.box(2, 7, 1, 8, 6, 6, "dwood")
-    m.box(1, 1, 0, 2, 5, 5, None).box(8, 8, 0, 2, 5, 5, None)
+    m.sprite(art, {"r": "red", "y": "yellow", "g": "green", "X": "wood", "w": "white",
+                   "x": "black", "R": "red"}, z=(5, 5), x0=1)
+    m.paint(lambda x, y, z: y == 4 and x in (2, 6), "orange")
+    bent = {}
+    for (x, y, z), c in m.cells.items():  # the mask curves back towards its sides
+        bent[(x, y, z + (0 if 3 <= x <= 6 else 1 if x in (2, 7) else 2))] = c
+    m.cells = bent
+    m.box(3, 6, 0, 6, 6, 6, "dwood").box(4, 4, 3, 5, 4, 4, "dwood").box(4, 4, 4, 4, 3, 3, "dwood")
 
 
 @J("idol", "Golden idol: a squat golden figure with a round head, big eyes and folded arms.")
@@ -163,22 +174,24 @@ O......O
     m.box(2, 7, 0, 1, 4, 7, "green").box(1, 8, 0, 0, 6, 7, "lgreen")
 
 
-@J("butterfly", "Butterfly: a blue morpho butterfly, four rounded wings with light spots, a dark"
-   " body and antennae.")
+@J("butterfly", "Butterfly: a blue morpho butterfly facing the front with its wings spread, big"
+   " upper wings with black tips and white spots, smaller lower wings, a dark body and two"
+   " antennae.")
 def butterfly(m):
     art = """
-.x....x.
 ..x..x..
-bb.xx.bb
+KbK..KbK
 bCbxxbCb
 bbbxxbbb
 .bbxxbb.
-..bxxb..
+...xx...
 .bbxxbb.
-bCbxxbCb
+.bCxxCb.
+..k..k..
 """
-    m.sprite(art, {"x": "charcoal", "b": "blue", "C": "lsky"}, z=(4, 4), depth={"x": (3, 5)})
-    m.paint(lambda x, y, z: m.get(x, y, z) == "blue" and (x in (1, 8) or y in (0, 6)), "navy")
+    m.sprite(art, {"x": "charcoal", "b": "sky", "C": "white", "K": "charcoal", "k": "navy"},
+             z=(4, 4), x0=1, depth={"x": (3, 5)})
+    m.paint(lambda x, y, z: m.get(x, y, z) == "sky" and (x in (1, 8) or y in (1, 7)), "blue")
 
 
 @J("palm_tree", "Palm tree: a curved brown trunk with a crown of green fronds and coconuts.")
@@ -214,13 +227,13 @@ VVVnnVVV
              z=(4, 4), x0=1, depth={"y": (3, 4), "V": (3, 6)})
 
 
-@J("drum", "Jungle drum: a tall wooden drum with a hide top, laced with cords.")
+@J("drum", "Jungle drum: a tall goblet drum with a pale hide top, a flared wooden bowl, a narrow"
+   " waist and a foot, laced with red cords.")
 def drum(m):
-    m.lathe([(0, 2.4, "dwood"), (1, 2.8, "wood"), (2, 3.0, "wood"), (3, 3.2, "wood"),
-             (4, 3.2, "wood"), (5, 3.2, "wood"), (6, 3.3, "lwood")])
-    m.paint(lambda x, y, z: 1 <= y <= 5 and (x + z + y) % 4 == 0, "red")
-    m.paint(lambda x, y, z: y == 6 and (x - 4.5) ** 2 + (z - 4.5) ** 2 < 6, "sand")
-    m.paint(lambda x, y, z: y == 3, "dbrown")
+    m.lathe([(0, 2.2, "dwood"), (1, 1.5, "wood"), (2, 1.2, "wood"), (3, 1.6, "wood"),
+             (4, 2.3, "wood"), (5, 2.9, "wood"), (6, 3.3, "wood"), (7, 3.4, "sand")])
+    m.paint(lambda x, y, z: 3 <= y <= 5 and (x + z + y) % 2 == 0, "sand")
+    m.paint(lambda x, y, z: y == 6, "red").paint(lambda x, y, z: y == 1, "red")
 
 
 @J("canoe", "Canoe: a long red-brown dugout canoe with a paddle across it.")
@@ -232,22 +245,18 @@ def canoe(m):
     m.paint(lambda x, y, z: y == 3 and z in (4, 6), "wood")
 
 
-@J("compass", "Explorer's compass: a round brass compass with a red needle pointing north.")
-def compass(m):
-    art = """
-...GG...
-..GGGG..
-.GwwwwG.
-GwwrwwwG
-GwwrrwwG
-GwwwrwwG
-GwkkwwwG
-.GwkwwG.
-..GGGG..
-"""
-    m.sprite(art, {"G": "gold", "w": "offwhite", "r": "red", "k": "navy"}, z=(4, 5),
-             depth={"w": (5, 5), "r": (4, 5), "k": (4, 5)})
-    m.set(4, 8, 4, "dgold").set(5, 8, 4, "dgold")
+@J("totem_pole", "Totem pole: a carved wooden pole of stacked painted faces with big eyes,"
+   " topped by a thunderbird spreading its wings and a hooked beak.")
+def totem_pole(m):
+    m.box(3, 6, 0, 6, 4, 6, "wood")
+    m.paint(lambda x, y, z: 3 <= y <= 4, "red")
+    m.paint(lambda x, y, z: y in (5, 6), "teal")
+    for y in (1, 4):
+        m.set(3, y, 3, "white").set(6, y, 3, "white").set(4, y, 3, "black").set(5, y, 3, "black")
+    m.box(4, 5, 0, 0, 3, 3, "dred").box(4, 5, 3, 3, 3, 3, "yellow")
+    m.box(1, 8, 6, 6, 5, 5, "teal").box(1, 2, 7, 7, 5, 5, "red").box(7, 8, 7, 7, 5, 5, "red")
+    m.box(3, 6, 7, 7, 4, 6, "wood").box(4, 5, 8, 8, 4, 5, "wood").set(4, 7, 3, "black")
+    m.set(5, 7, 3, "yellow").set(5, 6, 3, "yellow")
 
 
 @J("torch", "Torch: a wooden torch wrapped in cloth with a big flame.")
@@ -259,14 +268,16 @@ def torch(m):
     m.set(4, 7, 4, "yellow").set(3, 8, 4, "orange").set(6, 8, 5, "dorange")
 
 
-@J("spider", "Spider: a big black and orange tarantula with eight bent legs.")
+@J("spider", "Spider: a big black tarantula with orange bands, its eight hairy legs bent at the"
+   " knees and spread wide to both sides, red eyes at the front.")
 def spider(m):
-    m.ball(5.0, 2.5, 5.6, 2.2, "charcoal", ry=1.5).ball(5.0, 2.2, 3.0, 1.2, "charcoal", ry=1.0)
-    m.set(4, 2, 2, "red").set(5, 2, 2, "red")
-    m.paint(lambda x, y, z: y == 3 and z >= 5, "orange")
-    for z in (2, 4, 5, 7):
-        m.box(1, 2, 2, 2, z, z, "black").box(7, 8, 2, 2, z, z, "black")
-        m.set(1, 1, z, "black").set(8, 1, z, "black").set(1, 0, z, "black").set(8, 0, z, "black")
+    m.ball(4.9, 3.0, 6.2, 1.9, "charcoal", ry=1.7).ball(5.0, 2.6, 3.6, 1.2, "charcoal", ry=1.0)
+    m.set(4, 2, 2, "red").set(5, 2, 2, "red").set(4, 1, 2, "black").set(5, 1, 2, "black")
+    m.paint(lambda x, y, z: y == 4 and z >= 6, "orange")
+    for z in (2, 3, 5, 7):
+        for x, y in ((3, 3), (2, 4), (1, 3), (1, 2), (1, 1), (1, 0)):
+            m.set(x, y, z, "black").set(9 - x, y, z, "black")
+        m.set(2, 4, z, "orange").set(7, 4, z, "orange")
 
 
 @J("turtle", "Turtle: a green turtle with a domed patterned shell, a round head with eyes and four"
@@ -282,30 +293,32 @@ def turtle(m):
     m.box(5, 5, 0, 0, 8, 8, "lgreen")
 
 
-@J("chameleon", "Chameleon: a green chameleon on a branch with a curled tail and a big eye.")
+@J("chameleon", "Chameleon: a green chameleon on a brown branch, seen from the side, a crest on"
+   " its head, a big orange turret eye, and its tail rolled into a spiral.")
 def chameleon(m):
     art = """
+....VV..
 ...VVVV.
 ..VVVVVV
-.VVyxVVV
-.VVVVVVV
-lVVVVVV.
-l.V..V..
-llXXXXXX
-........
+..VVVVyV
+lllVVVVV
+l.lVV.VV
+ll.V..V.
+XXXXXXXX
 """
-    m.sprite(art, {"V": "green", "y": "yellow", "x": "black", "l": "lime", "X": "dbrown"},
-             z=(4, 5), x0=1, round=1, y0=1, depth={"X": (3, 6)})
-    m.paint(lambda x, y, z: y == 6 and x % 2 == 0 and x > 3, "lime")
+    m.sprite(art, {"V": "green", "y": "orange", "l": "lime", "X": "dbrown"},
+             z=(4, 5), x0=1, round=1, y0=0, depth={"X": (3, 6), "l": (4, 5)})
+    m.paint(lambda x, y, z: y == 4 and x in (4, 6) and m.get(x, y, z) == "green", "lime")
+    m.front(7, 4, "orange", 0).set(7, 4, 2, "black")
 
 
-@J("mango", "Mango: a ripe mango, red and orange, with a leaf on its stem.")
+@J("mango", "Mango: a ripe kidney-shaped mango lying aslant, green at its stem end, then yellow,"
+   " orange and red, with two long leaves on its stem.")
 def mango(m):
-    m.ball(4.8, 3.5, 5.0, 3.0, "orange", ry=3.2, rz=2.6)
-    m.paint(lambda x, y, z: x >= 5 and y >= 3, "red")
-    m.paint(lambda x, y, z: x <= 3 and y <= 2, "yellow")
-    m.set(5, 7, 5, "dbrown").set(5, 8, 5, "dbrown").set(6, 8, 5, "green").set(7, 8, 5, "green")
-    m.set(6, 8, 4, "green")
+    m.tilted_ball(4.6, 3.4, 5.0, 3.6, 2.3, 2.0, 35, lambda u, v: "green" if u > 2.0 else
+                  "yellow" if u > 0.6 else "orange" if u > -1.2 else "red", bend=-0.08)
+    m.set(7, 7, 5, "dbrown").set(6, 8, 5, "dgreen").set(5, 8, 5, "dgreen").set(4, 8, 4, "green")
+    m.set(8, 8, 5, "dgreen").set(8, 7, 4, "green")
 
 
 @J("bamboo", "Bamboo: three green bamboo canes with joints and small leaves.")
@@ -327,23 +340,21 @@ def waterfall(m):
     m.box(3, 6, 1, 1, 3, 4, "white")
 
 
-@J("jaguar", "Jaguar head: a golden spotted big cat's face with green eyes and a pink nose.")
+@J("jaguar", "Jaguar: a golden jaguar prowling, seen from the side, its spotted body, pointed"
+   " ears, a pale muzzle and a long tail curling up behind.")
 def jaguar(m):
     art = """
-.G....G.
-GGGGGGGG
-GGxGGxGG
-GVGGGGVG
-GGGppGGG
-.GwwwwG.
-..wxxw..
-...ww...
+.....G.G
+G....GGG
+G....GxG
+.GGGGGGw
+.GGGGGG.
+.GG..GG.
+.G.G.G.G
 """
-    m.sprite(art, {"G": "gold", "x": "black", "V": "green", "p": "pink", "w": "sand"},
-             z=(4, 5), round=1, y0=1)
-    m.paint(lambda x, y, z: (x, y) in ((3, 7), (6, 7), (2, 6), (7, 6), (4, 8), (5, 8)), "dbrown")
-    m.paint(lambda x, y, z: (x, y) in ((3, 6), (6, 6)) and z <= 4, "black")
-    m.paint(lambda x, y, z: (x, y) in ((2, 5), (7, 5)) and z <= 4, "green")
+    m.sprite(art, {"G": "gold", "x": "black", "w": "sand"}, z=(4, 5), x0=1, round=1)
+    m.paint(lambda x, y, z: y in (2, 3) and (x + y + z) % 3 == 0 and x < 7, "dbrown")
+    m.paint(lambda x, y, z: x == 1 and y == 5, "dbrown")
 
 
 @J("stone_head", "Temple head: a grey stone face of the old temple, with deep eyes, a big nose,"
@@ -375,12 +386,23 @@ w.......
                    "b": "blue", "w": "offwhite"}, z=(4, 4), x0=1)
 
 
-@J("shell", "Shell: a spiral sea snail shell in pink and cream, opening to the front.")
-def shell(m):
-    m.lathe([(0, 2.6, "lpink"), (1, 2.9, "pink"), (2, 2.6, "lpink"), (3, 2.0, "pink"),
-             (4, 1.5, "lpink"), (5, 1.0, "pink"), (6, 0.6, "dpink")], cx=5.0, cz=5.4)
-    m.paint(lambda x, y, z: (x + z + 2 * y) % 5 == 0, "sand")
-    m.box(4, 5, 0, 2, 2, 2, "skin").box(4, 5, 1, 1, 2, 2, "dpink")
+@J("orchid", "Orchid: a wild pink orchid, two open blooms with white lips on an arching green"
+   " stem over broad leaves.")
+def orchid(m):
+    art = """
+..nn....
+.n..PP..
+.n.PppP.
+.n.PwwP.
+.n..PP..
+.nPP....
+.nPw....
+VVVV.VVV
+.VVVVVV.
+"""
+    m.sprite(art, {"n": "dgreen", "P": "pink", "p": "lpink", "w": "white", "V": "green"},
+             z=(4, 4), x0=1, depth={"V": (2, 7), "P": (3, 5), "p": (3, 5), "w": (3, 5)})
+    m.paint(lambda x, y, z: y == 1 and z in (2, 7), "dgreen")
 
 
 @J("hut", "Jungle hut: a hut on stilts with a thatched straw roof and a ladder.")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the world maps assets/Maps/<World>.map: 29 levels per world along x from the start gate
 to the final gate, a step node between each two levels where the path bends, every level with its
-own treasure of the world and two decoys of the same world, and the levels that hand out keys.
+own treasure of the world and two decoys of the same world that differ from it in shape, and the
+levels that hand out keys.
 The first world's first twelve levels keep the places, treasures and keys they always had.
 
 usage: make_maps.py [--assets DIR]
@@ -9,6 +10,11 @@ usage: make_maps.py [--assets DIR]
 import argparse
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from likeness import DECOY_LIMIT, Shape, likeness, read_cells  # noqa: E402
 
 LEVELS = 29  # as the world catalogue (assets/Worlds/Catalogue.txt) says; checked there
 
@@ -20,26 +26,45 @@ WORLDS = {
         apple bread cheese boot scroll ring cart_wheel hammer anvil drum lute banner
         owl tower well knight dragon_egg"""),
     "Western": dict(required=4, keys=6, spacing=(34, 36), side=9, treasures="""
-        hat cactus horseshoe sheriff_star boot lasso barrel wagon_wheel milk_bottle
-        lantern guitar pickaxe nugget coffee_pot cards dice canteen saddle poster
+        hat cactus horseshoe sheriff_star boot lasso barrel wagon_wheel rocking_chair
+        water_pump guitar pickaxe nugget coffee_pot cards dice canteen saddle poster
         bull_skull harmonica banjo campfire dynamite eagle windmill wagon water_tower train"""),
     "Jungle": dict(required=4, keys=6, spacing=(31, 34), side=8, treasures="""
-        banana parrot pineapple coconut monkey frog toucan palm_tree snake butterfly
-        flower mango drum mask torch compass canoe bamboo turtle spider shell feather
+        banana sloth pineapple coconut monkey frog toucan palm_tree snake butterfly
+        flower mango drum mask torch totem_pole canoe bamboo turtle spider orchid feather
         chameleon idol crocodile jaguar hut waterfall stone_head"""),
     "City": dict(required=5, keys=6, spacing=(34, 34), side=10, treasures="""
         car traffic_light taxi phone coffee_cup pizza hamburger ice_cream bus hot_dog
         umbrella clock headphones camera bicycle skateboard laptop teddy_bear robot
-        rocket_toy guitar fire_hydrant mailbox bench lamp_post ticket shoe cat skyscraper"""),
+        rocket_toy saxophone fire_hydrant mailbox bench lamp_post ticket shoe cat skyscraper"""),
     "Pirate": dict(required=5, keys=6, spacing=(34, 37), side=9, treasures="""
         chest anchor coin parrot skull_flag cutlass hook spyglass map compass barrel
-        bottle pirate_hat gem pearl starfish crab octopus shark bomb cannon jug
-        lantern ship_wheel seagull whale lighthouse island ship"""),
+        bottle pirate_hat gem pearl starfish crab octopus shark peg_leg cannon jug
+        rowing_boat ship_wheel seagull whale lighthouse island ship"""),
     "Polar": dict(required=6, keys=7, spacing=(35, 35), side=9, treasures="""
         snowman penguin igloo mitten snowflake fish hat scarf cocoa fir_tree skis sled
-        polar_bear seal ice_crystal lantern snow_boot skate snow_globe fox owl walrus
+        polar_bear seal ice_crystal snowshoes snow_boot skate snow_globe fox earmuffs walrus
         reindeer tent kayak whale_tail orca moose aurora_crystal"""),
 }
+
+# Pairs a player mixes up at a glance although their cells differ enough: never offered in one
+# level (a test checks the maps against the same table).
+LOOK_ALIKES = {
+    "Medieval": [("bread", "lute"), ("hammer", "anvil")],
+    "Western": [("train", "wagon"), ("guitar", "banjo")],
+    "Jungle": [("mask", "monkey"), ("crocodile", "turtle")],
+    "Pirate": [("hook", "anchor")],
+    "Polar": [("skate", "snow_boot")],
+}
+
+
+def apart(world, a, b, shapes):
+    """Whether b may be offered in a level with a (either as its treasure or as the other
+    decoy)."""
+    pairs = LOOK_ALIKES.get(world, [])
+    return likeness(shapes[a], shapes[b]) < DECOY_LIMIT and (a, b) not in pairs \
+        and (b, a) not in pairs
+
 
 # The first world's map as it was: the levels that hand out keys.
 MEDIEVAL_KEYS = {2, 6, 10}
@@ -54,19 +79,41 @@ def key_levels(world, count):
     return {round(2 + i * (LEVELS - 4) / (count - 1)) for i in range(count)}
 
 
-def decoys(treasures, index, rng, used):
-    """Two different treasures of the same world, neither the level's own; each treasure is a
-    decoy about as often as the others (`used` counts how often each has been one)."""
-    others = [t for t in treasures if t != treasures[index]]
+def decoys(world, treasures, index, rng, used, shapes):
+    """Two different treasures of the same world, neither the level's own, each differing from
+    it in shape (sharing less than DECOY_LIMIT of their cells, and no look-alike); each treasure
+    is a decoy about as often as the others (`used` counts how often each has been one)."""
+    own = treasures[index]
+    others = [t for t in treasures if t != own and apart(world, own, t, shapes)]
     rng.shuffle(others)
     others.sort(key=lambda t: used[t])
-    picks = others[:2]
+    picks = others[:1] + [t for t in others[1:] if apart(world, others[0], t, shapes)][:1]
+    assert len(picks) == 2, "%s: fewer than two treasures differ from it in shape" % own
     for t in picks:
         used[t] += 1
     return picks
 
 
-def write(world, plan, folder, medieval_lines):
+def keep_decoys_apart(world, line, shapes, used):
+    """A kept level line with any decoy that looks like its treasure swapped for the least used
+    treasure that does not."""
+    fields = [f.strip() for f in line.split("|")]
+    own, picks = fields[3], fields[4].split()
+    for i, d in enumerate(picks):
+        other = picks[1 - i]
+        if not apart(world, own, d, shapes) or not apart(world, other, d, shapes):
+            choices = sorted((t for t in shapes if t != own and t not in picks
+                              and apart(world, own, t, shapes)
+                              and apart(world, other, t, shapes)),
+                             key=lambda t: (used[t], t))
+            picks[i] = choices[0]
+    for t in picks:
+        used[t] += 1
+    fields[4] = " ".join(picks)
+    return " | ".join(fields)
+
+
+def write(world, plan, folder, medieval_lines, shapes):
     treasures = plan["treasures"].split()
     assert len(treasures) == LEVELS and len(set(treasures)) == LEVELS, world
     keys = key_levels(world, plan["keys"])
@@ -89,10 +136,10 @@ def write(world, plan, folder, medieval_lines):
     for i in range(LEVELS):
         name = "Level %d" % i
         if world == "Medieval" and i in medieval_lines:
-            lines.append(medieval_lines[i])
+            lines.append(keep_decoys_apart(world, medieval_lines[i], shapes, used))
         else:
             z = plan["side"] if i % 2 == 0 else -plan["side"]
-            d = decoys(treasures, i, rng, used)
+            d = decoys(world, treasures, i, rng, used, shapes)
             lines.append("level | %s | %d 0 %d | %s | %s | %s | %d" % (
                 name, x, z, treasures[i], " ".join(d), "yes" if i in keys else "no",
                 (i % 4) * 90))
@@ -153,10 +200,12 @@ def main():
     check_catalogue(os.path.join(args.assets, "Worlds", "Catalogue.txt"))
     medieval = read_medieval(os.path.join(folder, "Medieval.map"))
     for world, plan in WORLDS.items():
+        shapes = {}
         for t in plan["treasures"].split():
             model = os.path.join(args.assets, "Models", "Worlds", world, "treasures", t + ".rvox")
             assert os.path.exists(model), model
-        write(world, plan, folder, medieval)
+            shapes[t] = Shape(read_cells(model))
+        write(world, plan, folder, medieval, shapes)
         print("%s: %d levels" % (world, LEVELS))
 
 

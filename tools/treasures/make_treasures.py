@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the generated treasure models (.rvox) of every world under
 assets/Models/Worlds/<World>/treasures/. Models that are drawn by hand (not defined here) are
-left alone. Afterwards bake them: rubblex_bake --assets assets.
+left alone; a generated model that is no longer defined here is removed with its baked matrix
+and picture. Afterwards bake them: rubblex_bake --assets assets.
 
 usage: make_treasures.py [--assets DIR] [--world W] [--model NAME] [--list]
 """
@@ -12,6 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import registry  # noqa: E402
+from voxels import GENERATED  # noqa: E402
 import medieval, western, jungle, city, pirate, polar, sculptor  # noqa: E402,F401
 
 
@@ -40,6 +42,33 @@ def main():
         written += 1
     if not args.list:
         print("%d models written" % written)
+        if not args.model:
+            remove_stale(args.assets, args.world)
+
+
+def remove_stale(assets, only_world):
+    """Removes the generated models (their second line says so) that no module defines any more,
+    and what was baked from them."""
+    defined = {(world, name) for world, name, _, _ in registry.MODELS}
+    root = os.path.join(assets, "Models", "Worlds")
+    for world in sorted(os.listdir(root)):
+        folder = os.path.join(root, world, "treasures")
+        if only_world and world != only_world or not os.path.isdir(folder):
+            continue
+        for file in sorted(os.listdir(folder)):
+            name, ext = os.path.splitext(file)
+            if ext != ".rvox" or (world, name) in defined:
+                continue
+            with open(os.path.join(folder, file)) as text:
+                generated = GENERATED in text.read(400)
+            if not generated:
+                continue
+            for path in (os.path.join(folder, file),
+                         os.path.join(assets, "Matrices", world, "treasures", name + ".txt"),
+                         os.path.join(assets, "Thumbnails", world, "treasures", name + ".png")):
+                if os.path.exists(path):
+                    os.remove(path)
+            print("removed %s/%s (no longer generated)" % (world, name))
 
 
 if __name__ == "__main__":

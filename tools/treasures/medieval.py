@@ -1,4 +1,4 @@
-"""Medieval treasures (the ones made here; the first twelve are drawn by hand)."""
+"""Medieval treasures (the ones made here; ten others are drawn by hand)."""
 from functools import partial
 
 from registry import treasure
@@ -30,31 +30,36 @@ def well(m):
     m.box(8, 8, 4, 5, 5, 5, "dwood")
 
 
-@M("drum", "War drum: a red drum with a white skin, gold laces and two sticks on top.")
+@M("drum", "War drum: a low red drum with a white skin and gold laces, two drumsticks crossed"
+   " above it.")
 def drum(m):
-    m.lathe([(0, 3.0, "dred"), (1, 3.2, "red"), (2, 3.2, "red"), (3, 3.2, "red"),
-             (4, 3.2, "red"), (5, 3.2, "dred"), (6, 3.0, "offwhite")])
-    m.paint(lambda x, y, z: 1 <= y <= 4 and (x + z + y) % 3 == 0, "gold")
-    m.box(2, 6, 7, 7, 4, 4, "wood").box(3, 7, 7, 7, 6, 6, "wood")
-    m.set(2, 7, 4, "lwood").set(7, 7, 6, "lwood")
+    m.lathe([(0, 2.4, "dred"), (1, 2.6, "red"), (2, 2.6, "red"), (3, 2.6, "red"),
+             (4, 2.6, "dred"), (5, 2.4, "offwhite")])
+    m.paint(lambda x, y, z: 1 <= y <= 2 and (x + z + y) % 3 == 0, "gold")
+    for k in range(4):
+        m.set(2 + k, 5 + k, 2, "wood").set(7 - k, 5 + k, 2, "wood")
+    m.set(1, 8, 2, "lwood").set(8, 8, 2, "lwood")
 
 
-@M("lute", "Lute: a pear-shaped wooden lute with a rose hole and a bent-back peg box.")
+@M("lute", "Lute: a big pear-shaped wooden lute with a round back, a carved rose hole, a thin"
+   " neck and its peg box bent far back, with pegs on both sides.")
 def lute(m):
     art = """
-..DD....
-...DD...
-...ZZ...
-...ZZ...
-..XXXX..
-.XXXXXX.
-XXXxxXXX
-XXXXXXXX
-.XXXXXX.
+...Z....
+...Z....
+...Z....
+..XXX...
+.XXXXX..
+XXXxXXX.
+XXxxxXX.
+XXXxXXX.
+.XXXXX..
 """
-    m.sprite(art, {"D": "dbrown", "Z": "dwood", "X": "wood", "x": "dbrown"}, z=(4, 5),
-             round=1, depth={"Z": (4, 4), "D": (5, 5)})
-    m.paint(lambda x, y, z: y == 1 and x in (4, 5), "dwood")
+    m.sprite(art, {"Z": "dwood", "X": "wood", "x": "dbrown"}, z=(3, 3), x0=1, round=2,
+             depth={"Z": (3, 3)})
+    m.paint(lambda x, y, z: y == 1 and x == 4, "dwood")
+    m.box(4, 4, 8, 8, 4, 7, "dbrown").box(3, 3, 8, 8, 5, 5, "lwood").box(5, 5, 8, 8, 6, 6, "lwood")
+    m.box(3, 3, 8, 8, 7, 7, "lwood").box(5, 5, 8, 8, 4, 4, "lwood")
 
 
 @M("ring", "Ring: a golden ring with a big blue sapphire, standing up.")
@@ -75,14 +80,16 @@ G......G
     m.paint(lambda x, y, z: y <= 1, "dgold")
 
 
-@M("dragon_egg", "Dragon egg: a big egg with green and gold scales in a nest of straw.")
+@M("dragon_egg", "Dragon egg: an egg with green and gold scales in a wide nest of straw with"
+   " twigs sticking out.")
 def dragon_egg(m):
-    m.ball(5.0, 4.2, 5.0, 2.8, "green", ry=4.4)
+    m.ball(5.0, 4.0, 5.0, 2.3, "green", ry=3.7)
     m.paint(lambda x, y, z: (x + 2 * y + z) % 4 == 0, "dgreen")
     m.paint(lambda x, y, z: (x + 2 * y + z) % 4 == 2 and y > 4, "gold")
-    m.lathe([(0, 3.6, "wood", 0.5), (1, 3.6, "lwood", 2.2)])
+    m.lathe([(0, 3.8, "wood", 0.5), (1, 3.8, "lwood", 2.4)])
     m.paint(lambda x, y, z: y <= 1 and (x + z) % 2 == 0 and m.get(x, y, z) in ("wood", "lwood"),
             "dwood")
+    m.set(1, 2, 3, "dwood").set(8, 2, 6, "dwood").set(3, 2, 8, "dwood").set(6, 2, 1, "dwood")
 
 
 @M("banner", "Banner: a blue castle banner with a gold lion shape, hanging from a pole.")
@@ -103,21 +110,21 @@ gDDDDDDg
     m.paint(lambda x, y, z: m.get(x, y, z) == "blue" and x in (2, 7), "navy")
 
 
-@M("knight", "Chess knight: a white chess knight, a horse's head on a round base.")
+@M("knight", "Chess knight: a white chess knight, a horse's head with ears, an eye and a dark"
+   " mane looking left, on a round base with a dark ring.")
 def knight(m):
     art = """
-..ww....
-.wwww...
-wwxwww..
-wwwwwww.
-ww.wwww.
-...wwww.
-..wwwww.
-.wwwwww.
-.wwwwww.
+...ww...
+..wwww..
+.wxwwwk.
+wwwwwwk.
+ww..wwk.
+...wwwk.
 """
-    m.sprite(art, {"w": "offwhite", "x": "black"}, z=(4, 5), round=1, x0=1)
-    m.lathe([(0, 3.2, "lgrey"), (1, 2.6, "offwhite")])
+    m.sprite(art, {"w": "offwhite", "x": "black", "k": "dgrey"}, z=(4, 5), round=1, x0=1,
+             y0=3)
+    m.lathe([(0, 3.2, "offwhite"), (1, 2.8, "charcoal"), (2, 2.0, "offwhite")])
+    m.set(1, 5, 3, "charcoal")
 
 
 @M("anvil", "Anvil: a dark iron blacksmith's anvil with a horn, on a wooden block.")
@@ -152,20 +159,35 @@ zMMMMMz.
     m.box(4, 5, 0, 5, 4, 5, "wood").box(4, 5, 0, 1, 4, 5, "dwood").box(4, 4, 0, 5, 4, 5, None)
 
 
-@M("bread", "Bread: a golden round loaf with cuts across its crust.")
+@M("bread", "Bread: a long golden loaf lying across with slashes in its crust, and a cut slice"
+   " standing in front of it showing the white crumb in a brown crust.")
 def bread(m):
-    m.ball(5.0, 0.5, 5.0, 3.6, "wood", ry=3.6)
-    m.paint(lambda x, y, z: y >= 2 and (x + z) % 3 == 0, "lwood")
-    m.paint(lambda x, y, z: y >= 3 and (x - z) % 3 == 0, "sand")
+    for x in range(1, 9):
+        for y in range(0, 5):
+            for z in range(3, 9):
+                if ((x + 0.5 - 4.5) / 3.6) ** 2 + ((y - 0.2) / 3.4) ** 2 + \
+                        ((z + 0.5 - 6.0) / 2.2) ** 2 <= 1.0:
+                    m.set(x, y, z, "wood")
+    m.paint(lambda x, y, z: y >= 2 and (x - z) % 3 == 0 and 2 <= x <= 7, "sand")
     m.paint(lambda x, y, z: y == 0, "dwood")
+    m.box(5, 8, 0, 3, 1, 1, "offwhite")
+    m.paint(lambda x, y, z: z == 1 and (x in (5, 8) or y == 3), "dwood")
+    m.set(5, 3, 1, None).set(8, 3, 1, None).set(6, 0, 1, "dwood").set(7, 0, 1, "dwood")
 
 
-@M("apple", "Apple: a shiny green apple with a brown stalk and a leaf.")
+@M("apple", "Apple: a shiny red apple with a bite out of its side showing the white flesh, a"
+   " brown stalk and a green leaf.")
 def apple(m):
-    m.ball(5.0, 3.0, 5.0, 3.3, "lime", ry=3.0)
-    m.paint(lambda x, y, z: x <= 3 and y >= 3 and z <= 4, "lgreen")
-    m.set(4, 5, 5, None).set(5, 5, 5, None).set(4, 5, 4, None)
-    m.box(5, 5, 6, 7, 5, 5, "dbrown").set(6, 7, 5, "green").set(6, 8, 5, "green").set(7, 8, 5, "dgreen")
+    m.ball(4.8, 3.0, 5.0, 3.0, "red", ry=2.9)
+    m.paint(lambda x, y, z: x <= 3 and y >= 3 and z <= 4, "lred")
+    for (x, y, z) in list(m.cells):
+        if ((x + 0.5 - 8.0) ** 2 + (y + 0.5 - 3.4) ** 2 + (z + 0.5 - 3.4) ** 2) ** 0.5 < 2.8:
+            m.set(x, y, z, None)
+    for (x, y, z) in list(m.cells):
+        if ((x + 0.5 - 8.0) ** 2 + (y + 0.5 - 3.4) ** 2 + (z + 0.5 - 3.4) ** 2) ** 0.5 < 3.7:
+            m.cells[(x, y, z)] = "offwhite"
+    m.box(5, 5, 6, 7, 5, 5, "dbrown").set(6, 7, 5, "green").set(6, 8, 5, "green")
+    m.set(7, 8, 5, "dgreen")
 
 
 @M("cheese", "Cheese: a wedge of yellow cheese with round holes in its sides and top.")
@@ -197,14 +219,13 @@ def boot(m):
     m.sprite(art, {"D": "dbrown", "F": "brown", "G": "gold"}, z=(4, 6), x0=1)
 
 
-@M("tower", "Castle tower: a round stone tower with battlements, a window and a red flag.")
+@M("tower", "Castle tower: a tall slim stone tower with a window, a door and a wide pointed blue"
+   " slate roof with a yellow pennant.")
 def tower(m):
-    m.lathe([(y, 2.6, "grey") for y in range(0, 7)] + [(7, 3.0, "grey", 1.8)])
-    m.paint(lambda x, y, z: (x + z + y) % 3 == 0 and y < 7, "lgrey")
-    for x, z in ((3, 2), (6, 2), (2, 5), (7, 5), (3, 7), (6, 7), (2, 3), (7, 3)):
-        m.set(x, 7, z, "grey")
-    m.box(4, 5, 0, 1, 2, 2, "dwood").box(4, 4, 4, 4, 2, 2, "charcoal")
-    m.box(5, 5, 7, 8, 5, 5, "dwood").set(6, 8, 5, "red").set(7, 8, 5, "red")
+    m.box(3, 5, 0, 5, 4, 6, "grey").paint(lambda x, y, z: (x + z + y) % 3 == 0, "lgrey")
+    m.set(4, 0, 3, "dwood").set(4, 1, 3, "dwood").set(4, 4, 3, "charcoal")
+    m.box(2, 6, 6, 6, 3, 7, "blue").box(3, 5, 7, 7, 4, 6, "navy").box(4, 4, 8, 8, 5, 5, "navy")
+    m.set(5, 8, 5, "lyellow").set(6, 8, 5, "lyellow")
 
 
 @M("cart_wheel", "Cart wheel: a wooden wheel with eight spokes, an iron tyre and a hub.")
@@ -223,19 +244,47 @@ z..XX..z
              depth={"z": (4, 5), "D": (3, 5)})
 
 
-@M("owl", "Owl: a brown barn owl with a pale heart-shaped face and big dark eyes.")
+@M("owl", "Owl: a brown barn owl perched on a branch, ear tufts, a pale heart-shaped face with"
+   " big dark eyes and a gold beak, its wings folded.")
 def owl(m):
     art = """
-.F....F.
-.FFFFFF.
-FwwwwwwF
-FwxwwxwF
-FwwGGwwF
-.FwwwwF.
-.FFffFF.
-.FffffF.
-..FFFF..
+F....F
+FFFFFF
+wwwwww
+wxwwxw
+wwGGww
+FwwwwF
+FFffFF
+.FffF.
 """
     m.sprite(art, {"F": "brown", "w": "sand", "x": "black", "G": "gold", "f": "lbrown"},
-             z=(4, 5), round=1)
-    m.box(3, 3, 0, 0, 3, 4, "gold").box(6, 6, 0, 0, 3, 4, "gold")
+             z=(4, 5), x0=2, y0=1)
+    m.box(3, 6, 2, 6, 6, 6, "brown").set(4, 4, 3, "gold").set(5, 4, 3, "gold")
+    m.box(1, 8, 0, 0, 4, 5, "dwood").set(8, 1, 4, "green").set(1, 1, 5, "green")
+
+
+@M("key", "Key: a large golden castle key standing up, a round bow with a hole at the top, a"
+   " dark collar, a long shaft and a bit with two teeth.")
+def key(m):
+    art = """
+..GGGG..
+.g....g.
+.g....g.
+.g....g.
+..GGGG..
+...dd...
+...GG...
+...GGdd.
+...GGd..
+"""
+    m.sprite(art, {"g": "lgold", "G": "gold", "d": "dgold"}, z=(4, 5), depth={"d": (4, 5)})
+    m.box(4, 5, 3, 3, 3, 6, "dgold")
+
+
+@M("potion", "Potion: a glass flask with a wide flat bottom and a narrow neck, full of purple"
+   " liquid with bubbles, stopped with a cork.")
+def potion(m):
+    m.lathe([(0, 3.2, "purple"), (1, 2.8, "purple"), (2, 2.3, "purple"), (3, 1.8, "lpurple"),
+             (4, 1.2, "lsky"), (5, 0.8, "lsky"), (6, 0.8, "lsky"), (7, 1.0, "lsky"),
+             (8, 0.8, "wood")])
+    m.paint(lambda x, y, z: y <= 2 and (x + y + z) % 5 == 0, "lpink")

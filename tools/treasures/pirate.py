@@ -72,22 +72,23 @@ Kkrrr...
     m.box(3, 6, 0, 0, 4, 5, "dwood")
 
 
-@P("hook", "Pirate hook: a silver hook on a dark wooden cuff.")
+@P("hook", "Pirate hook: a big curved silver hook rising from a wooden cuff at the end of a red"
+   " and white striped sleeve.")
 def hook(m):
     art = """
-..mmm...
-.m...m..
-.....m..
-.m...m..
-.mm.mm..
-..mmm...
-...m....
-..DDD...
-.DDDDD..
-.DDDDD..
+..mmmm..
+.m....m.
+.m....m.
+.mm...m.
+......m.
+.....DDD
+.....DDD
+....rrrrr
+....wwwww
 """
-    m.sprite("\n".join(art.strip().split("\n")[1:]), {"m": "silver", "D": "dwood"}, z=(4, 4),
-             depth={"D": (3, 6)}, x0=2)
+    m.sprite(art, {"m": "silver", "D": "dwood", "r": "red", "w": "white"}, z=(4, 4), x0=1,
+             depth={"D": (3, 5), "r": (2, 6), "w": (2, 6)})
+    m.paint(lambda x, y, z: y <= 1 and z in (2, 6), "dred")
 
 
 @P("spyglass", "Spyglass: a brass telescope pulled out to three sections, lying across.")
@@ -99,20 +100,34 @@ def spyglass(m):
     m.box(2, 7, 0, 0, 4, 5, "dwood")
 
 
-@P("compass", "Pirate compass: a brass pocket compass lying open, its lid up behind it, a red and"
-   " white needle on its face.")
+@P("compass", "Pirate compass: a round brass compass standing up, a ring on top, a cream face"
+   " with a four-pointed compass rose, its north point red.")
 def compass(m):
-    m.lathe([(0, 3.0, "dgold"), (1, 3.2, "gold", 2.4), (1, 2.4, "offwhite")], cz=4.4)
-    m.sprite("""
+    art = """
 ..GGGG..
-.GggggG.
-GggggggG
-GggggggG
-""", {"G": "gold", "g": "lgold"}, z=(8, 8), y0=1)
-    for (x, z, c) in ((5, 6, "red"), (5, 5, "red"), (4, 4, "charcoal"), (4, 3, "white"),
-                      (4, 2, "white"), (5, 4, "charcoal")):
-        m.set(x, 1, z, c)
-    m.set(4, 1, 5, "red").set(4, 1, 6, "red").set(5, 1, 3, "white").set(5, 1, 2, "white")
+.GwwrwG.
+GwwwrwwG
+GwwrrrwG
+GkkkKkkG
+GwwkkkwG
+GwwwkwwG
+.GwwkwG.
+..GGGG..
+"""
+    m.sprite(art, {"G": "gold", "w": "offwhite", "r": "red", "k": "charcoal", "K": "dgold"},
+             z=(3, 3), y0=0)
+    m.sprite(art.replace("w", ".").replace("r", ".").replace("k", ".").replace("K", "G"),
+             {"G": "dgold"}, z=(4, 4), y0=0)  # the case's rim and the pivot behind the face
+    # the lid, opened back from the hinge at the top
+    for x, y, z in ((3, 7, 5), (4, 7, 5), (5, 7, 5), (6, 7, 5), (2, 7, 6), (3, 7, 6), (6, 7, 6),
+                    (7, 7, 6), (2, 8, 7), (3, 8, 7), (4, 8, 7), (5, 8, 7), (6, 8, 7), (7, 8, 7),
+                    (3, 8, 8), (4, 8, 8), (5, 8, 8), (6, 8, 8), (4, 7, 6), (5, 7, 6)):
+        m.set(x, y, z, "gold")
+    m.box(4, 5, 8, 8, 3, 3, "gold")
+    for (x, y, z) in list(m.cells):
+        if y == 8 and z == 3 and m.get(x, y, 3) == "gold" and x in (3, 6):
+            m.set(x, y, z, None)
+    m.box(4, 5, 8, 8, 4, 4, "dgold").set(4, 8, 3, "lgold").set(5, 8, 3, "lgold")
 
 
 @P("map", "Treasure map: an old parchment with a dotted path, islands and a red X.")
@@ -151,34 +166,37 @@ DhhD
     m.ball(2.0, 0.5, 2.5, 0.6, "black").ball(2.0, 0.5, 3.5, 0.6, "black")
 
 
-@P("barrel", "Rum barrel: a dark barrel with brass hoops and a tap, lying on its side.")
+@P("barrel", "Rum barrel: a dark barrel with brass hoops lying on a wooden rack, a brass tap at"
+   " its front end.")
 def barrel(m):
-    for y in range(0, 7):
+    for y in range(1, 8):
         for z in range(1, 9):
-            d = ((y + 0.5 - 3.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5
-            for x in range(1, 9):
-                r = 3.3 - 0.15 * abs(x + 0.5 - 5.0) ** 1.5 / 2
+            d = ((y + 0.5 - 4.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5
+            for x in range(2, 9):
+                r = 2.8 - 0.12 * abs(x + 0.5 - 5.5) ** 1.5 / 2
                 if d <= r:
                     m.set(x, y, z, "dwood")
-    m.paint(lambda x, y, z: x in (2, 7), "gold")
-    m.paint(lambda x, y, z: (y + z) % 3 == 0 and x not in (2, 7), "wood")
-    m.paint(lambda x, y, z: x in (1, 8) and y == 3 and z == 5, "lwood")
-    m.box(4, 5, 2, 2, 1, 1, "gold")
+    m.paint(lambda x, y, z: x in (3, 7), "gold")
+    m.paint(lambda x, y, z: (y + z) % 3 == 0 and x not in (3, 7), "wood")
+    m.box(1, 1, 4, 4, 4, 5, "gold").box(1, 1, 3, 3, 4, 4, "gold")
+    for x in (3, 7):
+        m.box(x, x, 0, 1, 2, 3, "lwood").box(x, x, 0, 1, 6, 7, "lwood")
 
 
-@P("bottle", "Message in a bottle: a green glass bottle with a rolled letter and a cork.")
+@P("bottle", "Message in a bottle: a green glass bottle with a rolled letter inside and a cork,"
+   " bobbing aslant on a blue wave.")
 def bottle(m):
+    m.box(1, 8, 0, 0, 3, 6, "sea").paint(lambda x, y, z: (x + z) % 3 == 0, "lsky")
     for x in range(1, 9):
-        r = 2.2 if x <= 5 else (1.0 if x <= 7 else 1.0)
-        for y in range(0, 6):
-            for z in range(1, 9):
-                if ((y + 0.5 - 2.5) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= r:
-                    m.set(x, y, z, "teal")
-    m.paint(lambda x, y, z: x == 8, "wood")
-    m.paint(lambda x, y, z: 2 <= x <= 4 and y in (2, 3) and z in (4, 5), "sand")
-    m.paint(lambda x, y, z: 2 <= x <= 4 and y == 3 and z == 3, "sand")
-    m.paint(lambda x, y, z: y >= 4 and x <= 5 and z <= 4, "lteal")
-    m.box(3, 3, 2, 2, 3, 3, "red")
+        for y in range(0, 9):
+            for z in range(2, 8):
+                u = (x + 0.5 - 2.4 + y + 0.5 - 1.4) / 2 ** 0.5  # along the bottle
+                w = (x + 0.5 - 2.4 - (y + 0.5 - 1.4)) / 2 ** 0.5
+                r = ((w ** 2) + (z + 0.5 - 4.5) ** 2) ** 0.5
+                if -0.5 <= u <= 4.0 and r <= 1.7 or 4.0 < u <= 6.6 and r <= 0.8:
+                    m.set(x, y, z, "teal" if u <= 6.0 else "wood")
+    m.paint(lambda x, y, z: m.get(x, y, z) == "teal" and z <= 3 and (x + y) % 3 == 0, "lteal")
+    m.set(3, 2, 3, "sand").set(4, 3, 3, "sand").set(3, 3, 3, "sand")
 
 
 @P("skull_flag", "Jolly Roger: a black pirate flag with a white skull and crossed bones.")
@@ -197,20 +215,22 @@ xxxxxxx
     m.box(1, 1, 0, 8, 5, 5, "dwood")
 
 
-@P("pirate_hat", "Pirate hat: a black bicorne hat with gold trim and a white skull and bones.")
+@P("pirate_hat", "Pirate hat: a black bicorne hat seen from the front, its two points raised"
+   " at the sides, gold trim, and a white skull and crossbones.")
 def pirate_hat(m):
     art = """
-...xx...
-.xxxxxx.
+x......x
+xx....xx
+xxx..xxx
 xxxwwxxx
-xxwKwKxx
+xxwKKwxx
 xxxwwxxx
 xxwxxwxx
 GGGGGGGG
-.xxxxxx.
 """
-    m.sprite(art, {"x": "charcoal", "w": "white", "K": "black", "G": "gold"}, z=(4, 6),
-             round=1, y0=1)
+    m.ball(4.9, 1.0, 6.0, 2.8, "charcoal", ry=4.6, rz=1.6)
+    m.sprite(art, {"x": "charcoal", "w": "white", "K": "black", "G": "gold"}, z=(4, 4),
+             y0=1)
 
 
 @P("coin", "Gold doubloon: a big gold coin with a cross stamped on it, standing on edge.")
@@ -229,20 +249,13 @@ GggHHggG
              depth={"H": (3, 5)})
 
 
-@P("gem", "Gem: a big cut emerald, a flat top, wide facets and a pointed bottom.")
+@P("gem", "Gem: a big brilliant-cut emerald standing on its point, a wide flat table on top and"
+   " sparkling facets.")
 def gem(m):
-    art = """
-.vvvvvv.
-vvVVVVvv
-VVVVVVVV
-nVVVVVVn
-.nVVVVn.
-..nVVn..
-...nn...
-"""
-    m.sprite(art, {"v": "lgreen", "V": "green", "n": "dgreen"}, z=(4, 5), round=2, y0=1)
-    m.paint(lambda x, y, z: y == 7, "lgreen")
-    m.paint(lambda x, y, z: y == 6 and x in (3, 6), "white")
+    m.lathe([(0, 0.7, "dgreen"), (1, 1.5, "dgreen"), (2, 2.3, "green"), (3, 3.1, "green"),
+             (4, 3.7, "lgreen"), (5, 3.0, "green"), (6, 2.2, "lgreen")])
+    m.paint(lambda x, y, z: (x + z + y) % 4 == 0, "dgreen")
+    m.paint(lambda x, y, z: y == 6 and (x + z) % 3 == 0, "white")
 
 
 @P("pearl", "Pearl: a big white pearl in an open oyster, its ribbed lid raised behind it.")
@@ -275,19 +288,22 @@ def octopus(m):
     m.paint(lambda x, y, z: y >= 7 and (x + z) % 3 == 0, "lpurple")
 
 
-@P("shark", "Shark: a grey shark with a white belly, a tall fin and sharp teeth.")
+@P("shark", "Shark: a grey shark swimming, seen from the side, a tall back fin, a forked tail, a"
+   " pointed snout with an eye and sharp white teeth, and a white belly.")
 def shark(m):
     art = """
 ...Q....
-...QQ...
-..QQQQ.Q
-QQQQQQQQ
-xQQQQQQ.
-www.wwQQ
-.wwwww..
+...QQ..Q
+..QQQ.QQ
+.QQQQQQ.
+QxQQQQQ.
+RwQQQQQ.
+.wwww.QQ
+..Q....Q
 """
-    m.sprite(art, {"Q": "steel", "x": "black", "w": "white"}, z=(4, 5), x0=1, y0=1, round=1)
-    m.box(3, 4, 1, 1, 3, 3, "steel").box(3, 4, 1, 1, 6, 6, "steel")
+    m.sprite(art, {"Q": "steel", "x": "black", "w": "white", "R": "dred"}, z=(4, 5), x0=1,
+             y0=1, round=1)
+    m.paint(lambda x, y, z: y >= 5 and m.get(x, y, z) == "steel", "iron")
 
 
 @P("crab", "Crab: a red crab with raised claws and eyes on stalks.")
@@ -302,7 +318,8 @@ def crab(m):
             m.set(x, 0, z, "dred").set(x, 1, z, "dred")
 
 
-@P("starfish", "Starfish: an orange five-armed starfish with light dots.")
+@P("starfish", "Starfish: an orange five-armed starfish with light dots, standing on a patch of"
+   " sand.")
 def starfish(m):
     art = """
 ...OO...
@@ -310,12 +327,13 @@ def starfish(m):
 OOOOOOOO
 .OOOOOO.
 ..OOOO..
-..OOOO..
-.OO..OO.
-OO....OO
+.OOOOOO.
+OOO..OOO
 """
-    m.sprite(art, {"O": "orange"}, z=(4, 5), y0=0, round=1)
+    m.sprite(art, {"O": "orange"}, z=(4, 5), y0=2, round=1)
     m.paint(lambda x, y, z: (x + y) % 3 == 0, "lorange")
+    m.box(1, 8, 0, 1, 3, 6, "sand").paint(lambda x, y, z: y <= 1 and (x * 3 + z) % 5 == 0, "dune")
+    m.box(1, 8, 1, 1, 3, 6, None).box(2, 7, 1, 1, 4, 5, "sand")
 
 
 @P("lighthouse", "Lighthouse: a red and white striped tower with a lamp room on a rock.")
@@ -360,12 +378,15 @@ D.G.....
              depth={"m": (4, 4)})
 
 
-@P("jug", "Jug: a round clay jug with a handle and a cork.")
+@P("jug", "Grog jug: a brown stoneware jug with a pale top half, a narrow neck with a cork and"
+   " a big loop handle, marked XXX.")
 def jug(m):
-    m.lathe([(0, 2.0, "dorange"), (1, 2.6, "orange"), (2, 2.8, "orange"), (3, 2.8, "orange"),
-             (4, 2.4, "orange"), (5, 1.6, "lorange"), (6, 1.0, "orange"), (7, 1.0, "wood")])
-    m.box(7, 7, 3, 6, 5, 5, "dorange").box(6, 6, 6, 6, 5, 5, "dorange")
-    m.paint(lambda x, y, z: y == 2 and z <= 3, "dorange")
+    m.lathe([(0, 2.0, "brown"), (1, 2.3, "brown"), (2, 2.3, "brown"), (3, 2.2, "brown"),
+             (4, 1.9, "sand"), (5, 1.4, "sand"), (6, 0.8, "sand"), (7, 0.8, "sand"),
+             (8, 0.7, "wood")], cx=4.5)
+    for x, y in ((5, 7), (6, 7), (7, 7), (8, 6), (8, 5), (8, 4), (7, 3)):
+        m.set(x, y, 4, "sand")
+    m.set(3, 2, 2, "charcoal").set(4, 2, 2, "charcoal").set(5, 2, 2, "charcoal")
 
 
 @P("island", "Island: a sandy island with a palm tree in the blue sea.")
@@ -413,19 +434,48 @@ def seagull(m):
     m.box(4, 4, 0, 0, 5, 5, "yellow")
 
 
-@P("bomb", "Bomb: a round black pirate bomb with a grey cap and a burning fuse.")
-def bomb(m):
-    m.ball(5.0, 3.4, 5.0, 3.4, "charcoal")
-    m.paint(lambda x, y, z: x <= 3 and y >= 4 and z <= 3, "dgrey")
-    m.lathe([(7, 1.0, "grey")])
-    m.set(5, 8, 5, "wood").set(6, 8, 4, "orange")
+@P("peg_leg", "Peg leg: a pirate's wooden peg leg leaning over, a padded cup at the top with two"
+   " leather straps, tapering to an iron-shod tip.")
+def peg_leg(m):
+    import math
+    a = math.radians(30)
+    ux, uy = math.sin(a), math.cos(a)  # along the leg, from the tip up
+    bx, by = 2.2, 0.2
+    for x in range(1, 9):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                px, py, pz = x + 0.5 - bx, y + 0.5 - by, z + 0.5 - 4.5
+                t = px * ux + py * uy
+                d = ((px - t * ux) ** 2 + (py - t * uy) ** 2 + pz * pz) ** 0.5
+                if t < 0 or t > 9.5:
+                    continue
+                if t < 1.2:
+                    r, c = 0.7, "iron"
+                elif t < 6.2:
+                    r, c = 0.7 + 0.12 * (t - 1.2), "wood"
+                else:
+                    r, c = 2.0, "brown" if 7.0 < t < 7.9 or t > 9.0 else "lwood"
+                if d <= r:
+                    m.set(x, y, z, c)
+    for (x, y, z) in list(m.cells):
+        px, py = x + 0.5 - bx, y + 0.5 - by
+        t = px * ux + py * uy
+        d = ((px - t * ux) ** 2 + (py - t * uy) ** 2 + (z + 0.5 - 4.5) ** 2) ** 0.5
+        if t > 8.2 and d < 1.1:
+            m.set(x, y, z, None)
 
 
-@P("lantern", "Ship's lantern: a brass lantern with glass sides and a ring to hang it by.")
-def lantern(m):
-    m.lathe([(0, 2.2, "dgold"), (1, 1.8, "gold"), (2, 1.8, "lyellow"), (3, 1.8, "lyellow"),
-             (4, 1.8, "lyellow"), (5, 2.2, "gold"), (6, 1.4, "dgold")])
-    m.paint(lambda x, y, z: 2 <= y <= 4 and x in (4, 5) and z in (4, 5), "orange")
-    for x, z in ((3, 3), (6, 3), (3, 6), (6, 6)):
-        m.box(x, x, 2, 4, z, z, "dgold")
-    m.box(4, 5, 8, 8, 5, 5, "gold").box(3, 3, 7, 7, 5, 5, "gold").box(6, 6, 7, 7, 5, 5, "gold")
+@P("rowing_boat", "Rowing boat: a little wooden rowing boat with a red stripe along its side, a"
+   " seat across it and two oars resting in it with their blades up.")
+def rowing_boat(m):
+    for y, (a, b) in ((0, (3, 6)), (1, (2, 7)), (2, (1, 8))):
+        m.box(a, b, y, y, 3, 6, "wood")
+    m.box(2, 7, 2, 2, 4, 5, None).box(2, 7, 1, 1, 4, 5, "dwood")
+    m.paint(lambda x, y, z: y == 2 and z in (3, 6), "red")
+    m.box(4, 5, 2, 2, 4, 5, "lwood")
+    for z, x0 in ((3, 2), (6, 6)):
+        m.set(x0, 3, z, "lwood").set(x0 + 1 if x0 < 5 else x0 - 1, 3, z, None)
+    for x, y, z in ((3, 3, 4), (2, 4, 4), (2, 5, 4), (2, 6, 4), (6, 3, 5), (7, 4, 5),
+                    (7, 5, 5), (7, 6, 5)):
+        m.set(x, y, z, "lwood" if y < 5 else "wood")
+    m.set(1, 6, 4, "wood").set(1, 5, 4, "wood").set(8, 6, 5, "wood").set(8, 5, 5, "wood")

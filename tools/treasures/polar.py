@@ -6,6 +6,27 @@ from registry import treasure
 O = partial(treasure, "Polar")
 
 
+def _aurora(y):
+    return ("teal", "teal", "lgreen", "lgreen", "lteal", "lpurple", "purple", "purple",
+            "lpurple")[y]
+
+
+def _spike(m, base, tip, r, colour_at):
+    """A pointed crystal from base to tip (cell corners), r thick at the base, thinning to the
+    tip; colour_at(y) gives each cell's colour."""
+    bx, by, bz = base
+    dx, dy, dz = tip[0] - bx, tip[1] - by, tip[2] - bz
+    length2 = dx * dx + dy * dy + dz * dz
+    for x in range(1, 9):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                px, py, pz = x + 0.5 - bx, y + 0.5 - by, z + 0.5 - bz
+                t = max(0.0, min(1.0, (px * dx + py * dy + pz * dz) / length2))
+                qx, qy, qz = px - t * dx, py - t * dy, pz - t * dz
+                if (qx * qx + qy * qy + qz * qz) ** 0.5 <= r * (1.0 - 0.75 * t) + 0.05:
+                    m.set(x, y, z, colour_at(y))
+
+
 @O("penguin", "Penguin: an emperor penguin standing, a black back, a white front and orange beak.")
 def penguin(m):
     art = """
@@ -23,23 +44,20 @@ xxwwwwxx
     m.paint(lambda x, y, z: y == 5 and x in (3, 6) and z <= 3, "yellow")
 
 
-@O("polar_bear", "Polar bear: a white bear's face with small round ears, black eyes and a big"
-   " snout with a black nose.")
+@O("polar_bear", "Polar bear: a big white bear walking on all fours, seen from the side, small"
+   " round ears, a black eye and nose, and heavy paws.")
 def polar_bear(m):
     art = """
+.....ww.
+.wwwwwww
+wwwwwwxw
+wwwwwwwk
+wwwwwww.
 .ww..ww.
-.wwwwww.
-wwwwwwww
-wwxwwxww
-wwwwwwww
-wwwqqwww
-.wqqqqw.
-..wqqw..
+.ww..ww.
 """
-    m.sprite(art, {"w": "offwhite", "x": "black", "q": "lgrey"}, z=(4, 6), round=1, y0=0)
-    m.box(3, 6, 1, 2, 2, 2, "lgrey").box(4, 5, 1, 2, 1, 1, "lgrey")
-    m.set(4, 2, 1, "black").set(5, 2, 1, "black").set(4, 1, 1, "offwhite")
-    m.paint(lambda x, y, z: (x, y) in ((2, 7), (7, 7)) and m.get(x, y, z) == "offwhite", "lgrey")
+    m.sprite(art, {"w": "offwhite", "x": "black", "k": "black"}, z=(4, 5), x0=1, round=1)
+    m.paint(lambda x, y, z: y == 0, "lgrey")
 
 
 @O("seal", "Seal: a grey seal pup on the ice, big black eyes and whiskers.")
@@ -177,17 +195,19 @@ def cocoa(m):
     m.set(5, 7, 5, "lgrey").set(4, 8, 5, "lgrey")
 
 
-@O("fish", "Arctic char: a silver-blue fish with a pink belly and dark spots.")
+@O("fish", "Arctic char: a silver-blue fish with a pink belly, dark spots, a back fin and a"
+   " forked tail, lying on a block of ice.")
 def fish(m):
     art = """
 ...aa...
-.aaaaa.a
+.aaaa..a
 axaaaaaa
-aaaaaaa.
+aaaappa.
 .pppp..a
 """
     m.sprite(art, {"a": "steel", "x": "black", "p": "lpink"}, z=(4, 5), x0=1, y0=2, round=1)
-    m.paint(lambda x, y, z: (x + y) % 3 == 0 and y >= 4 and x > 2, "iron")
+    m.paint(lambda x, y, z: (x + y) % 3 == 0 and y >= 4 and 2 < x < 7, "iron")
+    m.box(1, 8, 0, 1, 3, 6, "ice").paint(lambda x, y, z: y == 1 and (x + z) % 3 == 0, "white")
 
 
 @O("whale_tail", "Whale tail: the dark tail of a diving whale above the blue sea.")
@@ -207,18 +227,14 @@ BBB..BBB
     m.set(4, 1, 3, "white").set(5, 1, 6, "white")
 
 
-@O("orca", "Orca: a black killer whale with white patches and a tall back fin, leaping.")
+@O("orca", "Orca: a black killer whale leaping out of the sea in an arc, a white belly and eye"
+   " patch, a tall back fin, and a splash below.")
 def orca(m):
-    art = """
-....x...
-...xx...
-..xxxx.x
-xwxxxxxx
-xxxxxxx.
-wwwwxx..
-.www..x.
-"""
-    m.sprite(art, {"x": "charcoal", "w": "white"}, z=(4, 5), x0=1, y0=1, round=1)
+    m.box(1, 8, 0, 0, 3, 6, "sea").set(2, 1, 4, "lsky").set(3, 1, 5, "white")
+    m.tilted_ball(4.6, 4.6, 5.0, 3.9, 1.5, 1.4, 40,
+                  lambda u, v: "white" if v < -0.5 else "charcoal", bend=0.1)
+    m.set(7, 7, 3, "white").set(3, 5, 4, "charcoal").set(3, 6, 4, "charcoal")
+    m.set(2, 6, 4, "charcoal").set(1, 2, 4, "charcoal").set(2, 1, 5, "charcoal")
 
 
 @O("reindeer", "Reindeer: a brown reindeer's head with big antlers and a red nose.")
@@ -238,39 +254,33 @@ DDD..DDD
     m.set(4, 1, 3, "red").set(5, 1, 3, "red")
 
 
-@O("fox", "Arctic fox: a white fox's face with pointed ears, black eyes and nose, grey cheeks.")
+@O("fox", "Arctic fox: a white fox standing, seen from the side, a big bushy tail raised behind"
+   " it, pointed ears, a black eye and nose.")
 def fox(m):
     art = """
-w......w
-wq....qw
-wwwwwwww
-wxwwwwxw
-wwwwwwww
-qwwwwwwq
-.qwwwwq.
-..wwww..
-...kk...
-"""
-    m.sprite(art, {"w": "white", "q": "lgrey", "x": "black", "k": "black"}, z=(4, 5), round=1)
-    m.set(4, 0, 3, "black").set(5, 0, 3, "black")
-
-
-@O("owl", "Snowy owl: a white owl with black speckles, big yellow eyes and a dark beak.")
-def owl(m):
-    art = """
-.w....w.
+.....w.w
+qq...www
+qww..wxw
+qww.wwwk
 .wwwwww.
-wyywwyyw
-wyxwwxyw
-wwwkkwww
-.wwwwww.
-.wwkwkw.
-.wkwwkw.
-..wwww..
+..wwwww.
+..wwwww.
+..w...w.
+..q...q.
 """
-    m.sprite(art, {"w": "white", "y": "yellow", "x": "black", "k": "charcoal"}, z=(4, 5),
+    m.sprite(art, {"w": "white", "q": "lgrey", "x": "black", "k": "black"}, z=(4, 5), x0=1,
              round=1)
-    m.box(3, 3, 0, 0, 3, 4, "yellow").box(6, 6, 0, 0, 3, 4, "yellow")
+
+
+@O("earmuffs", "Earmuffs: two fluffy pink muffs joined by a silver headband arching over them.")
+def earmuffs(m):
+    for x in range(1, 9):
+        for y in range(2, 9):
+            d = ((x + 0.5 - 5.0) ** 2 + (y + 0.5 - 3.0) ** 2) ** 0.5
+            if 3.0 <= d <= 3.9 and y >= 3:
+                m.box(x, x, y, y, 4, 5, "silver")
+    m.ball(2.0, 1.8, 4.5, 1.5, "pink", rz=1.8).ball(8.0, 1.8, 4.5, 1.5, "pink", rz=1.8)
+    m.paint(lambda x, y, z: m.get(x, y, z) == "pink" and (x + y + z) % 3 == 0, "lpink")
 
 
 @O("skate", "Ice skate: a white lace-up boot on a silver blade.")
@@ -303,68 +313,87 @@ def snow_globe(m):
     m.set(4, 7, 4, "white").set(6, 7, 5, "white")
 
 
-@O("lantern", "Storm lantern: a green hurricane lamp with a glass chimney and a warm flame.")
-def lantern(m):
-    m.lathe([(0, 2.4, "dgreen"), (1, 2.2, "green"), (2, 1.8, "lyellow"), (3, 2.0, "lyellow"),
-             (4, 1.8, "lyellow"), (5, 1.4, "dgreen"), (6, 1.8, "green"), (7, 0.8, "dgreen")])
-    m.paint(lambda x, y, z: 2 <= y <= 4 and x in (4, 5) and z in (4, 5), "orange")
-    m.box(2, 2, 1, 6, 5, 5, "diron").box(7, 7, 1, 6, 5, 5, "diron").box(3, 6, 8, 8, 5, 5, "diron")
-    m.box(2, 2, 7, 7, 5, 5, "diron").box(7, 7, 7, 7, 5, 5, "diron")
+@O("snowshoes", "Snowshoes: a pair of big wooden snowshoes standing one behind the other, round at"
+   " the top and tapering to a tail, laced with a lattice of thongs and a red strap across.")
+def snowshoes(m):
+    for cx, z in ((3.5, 3), (5.5, 6)):
+        for x in range(1, 9):
+            for y in range(0, 9):
+                half = 2.8 * max(0.0, 1.0 - ((y + 0.5 - 5.6) / 3.5) ** 2) ** 0.5 if y >= 4 \
+                    else 0.7 + 0.55 * y
+                inside = abs(x + 0.5 - cx) <= half
+                edge = abs(x + 0.5 - cx) > half - 1.0 or y in (0, 8)
+                if inside and (edge or (x + y) % 2 == 0):
+                    m.set(x, y, z, "dwood" if edge else "sand")
+        m.box(int(cx) - 1, int(cx) + 1, 5, 5, z, z, "red")
 
 
-@O("tent", "Tent: an orange polar expedition tent, a ridge roof, an open dark door and pegs.")
+@O("tent", "Tent: an orange polar expedition tent with steep sides, an open dark door, a guy"
+   " line and pegs.")
 def tent(m):
     art = """
 ...OO...
+...OO...
 ..OOOO..
-..OOOO..
+..OxxO..
 .OOxxOO.
 .OxxxxO.
 OOxxxxOO
-OOxxxxOO
 """
     m.sprite(art, {"O": "orange", "x": "charcoal"}, z=(2, 2), y0=0)
-    for z in range(3, 8):
+    for z in range(3, 7):
         m.sprite(art.replace("x", "O"), {"O": "orange" if z % 2 else "lorange"}, z=(z, z), y0=0)
-    m.box(4, 5, 7, 7, 2, 7, "dorange")
-    m.set(1, 0, 1, "dgrey").set(8, 0, 1, "dgrey").set(1, 0, 8, "dgrey").set(8, 0, 8, "dgrey")
+    m.box(4, 5, 7, 7, 2, 6, "dorange")
+    m.set(1, 0, 1, "dgrey").set(8, 0, 1, "dgrey").set(1, 0, 7, "dgrey").set(8, 0, 7, "dgrey")
+    m.set(4, 7, 1, "yellow").set(4, 8, 1, "red")
 
 
-@O("kayak", "Kayak: a yellow kayak with a dark cockpit and a paddle lying across.")
+@O("kayak", "Kayak: a long yellow kayak seen from the side, its pointed ends turned up, a dark"
+   " cockpit, and a double paddle with red blades held across it.")
 def kayak(m):
-    m.box(3, 6, 0, 1, 1, 8, "yellow").box(4, 5, 0, 1, 1, 1, None).box(4, 5, 0, 1, 8, 8, None)
-    m.box(4, 5, 1, 1, 1, 1, "yellow").box(4, 5, 1, 1, 8, 8, "yellow")
-    m.box(2, 7, 0, 1, 3, 6, "yellow").box(4, 5, 2, 2, 4, 5, "charcoal")
-    m.box(1, 8, 2, 2, 5, 5, "dgrey").box(1, 1, 2, 2, 4, 6, "red").box(8, 8, 2, 2, 4, 6, "red")
-    m.paint(lambda x, y, z: y == 0, "dyellow")
+    for x in range(1, 9):
+        w = 1.9 * (1.0 - ((x + 0.5 - 5.0) / 4.2) ** 2)
+        lift = 1 if x in (1, 8) else 0
+        for y in (0, 1):
+            for z in range(1, 9):
+                if abs(z + 0.5 - 5.0) <= w + 0.1:
+                    m.set(x, y + lift, z, "yellow" if y else "dyellow")
+    m.box(4, 5, 2, 2, 4, 5, "charcoal").box(4, 5, 1, 1, 4, 5, "charcoal")
+    for x, y in ((1, 6), (2, 5), (3, 5), (4, 4), (5, 4), (6, 3), (7, 3), (8, 2)):
+        m.set(x, y, 3, "dgrey")
+    m.box(1, 1, 6, 7, 3, 3, "red").box(8, 8, 1, 2, 3, 3, "red").set(2, 6, 3, "red")
+    m.set(7, 2, 3, "red")
 
 
-@O("aurora_crystal", "Northern-lights crystal: a tall gem glowing green and violet like the sky.")
+@O("aurora_crystal", "Northern-lights crystal: a cluster of pointed crystals on a block of ice,"
+   " the tallest in the middle, glowing green at the foot and violet at the tips.")
 def aurora_crystal(m):
-    m.lathe([(0, 1.6, "teal"), (1, 2.0, "teal"), (2, 2.2, "lgreen"), (3, 2.2, "lgreen"),
-             (4, 2.0, "lteal"), (5, 1.8, "lpurple"), (6, 1.4, "purple"), (7, 1.0, "purple"),
-             (8, 0.6, "lpurple")])
-    m.paint(lambda x, y, z: (x - z) % 3 == 0, "white")
-    m.paint(lambda x, y, z: y <= 1 and (x + z) % 2 == 0, "dteal")
+    m.box(2, 7, 0, 0, 3, 6, "ice")
+    _spike(m, (4.6, 0.0, 4.6), (4.8, 9.2, 4.8), 1.5, _aurora)
+    _spike(m, (3.2, 0.0, 4.5), (1.2, 6.0, 3.8), 1.1, _aurora)
+    _spike(m, (6.2, 0.0, 5.0), (8.4, 6.6, 5.6), 1.1, _aurora)
+    _spike(m, (4.5, 0.0, 3.2), (3.6, 4.4, 1.2), 0.9, _aurora)
+    m.paint(lambda x, y, z: y > 0 and (x + y - z) % 4 == 0, "white")
 
 
-@O("fir_tree", "Fir tree: a snowy dark green fir tree with a brown trunk.")
+@O("fir_tree", "Fir tree: a snowy dark green fir tree of four sharp tiers, snow on each, on a"
+   " brown trunk.")
 def fir_tree(m):
-    m.lathe([(0, 0.8, "dbrown"), (1, 3.6, "dgreen"), (2, 3.0, "dgreen"), (3, 2.2, "white"),
-             (4, 2.8, "dgreen"), (5, 2.0, "white"), (6, 2.0, "dgreen"), (7, 1.2, "white"),
-             (8, 0.6, "dgreen")])
-    m.paint(lambda x, y, z: y in (2, 4, 6) and (x + z) % 3 == 0, "vdgreen")
-    m.paint(lambda x, y, z: y in (1, 2, 4) and m.get(x, y, z) != "dbrown" and z <= 2 and x % 2,
-            "white")
+    m.lathe([(0, 0.8, "dbrown"), (1, 3.7, "dgreen"), (2, 2.2, "white"), (3, 3.0, "dgreen"),
+             (4, 1.6, "white"), (5, 2.3, "dgreen"), (6, 1.0, "white"), (7, 1.4, "dgreen"),
+             (8, 0.6, "white")])
+    m.paint(lambda x, y, z: y in (1, 3, 5) and (x + z) % 3 == 0, "vdgreen")
 
 
-@O("hat", "Bobble hat: a blue knitted winter hat with white stripes and a red pompom.")
+@O("hat", "Knitted hat: a blue and white winter hat with ear flaps ending in braids and a big"
+   " red pompom on top.")
 def hat(m):
-    m.lathe([(0, 3.2, "white"), (1, 3.2, "white"), (2, 3.2, "blue"), (3, 3.0, "blue"),
-             (4, 2.8, "white"), (5, 2.4, "blue"), (6, 1.6, "blue"), (7, 1.2, "red"),
-             (8, 0.8, "red")])
-    m.paint(lambda x, y, z: y <= 1 and (x + z) % 2 == 0, "lgrey")
-    m.paint(lambda x, y, z: y == 3 and (x + z) % 2 == 0, "navy")
+    m.lathe([(3, 2.9, "white", 2.0), (4, 2.9, "blue"), (5, 2.7, "white"), (6, 2.1, "blue"),
+             (7, 1.2, "blue")])
+    m.paint(lambda x, y, z: y == 5 and (x + z) % 2 == 0, "navy")
+    m.ball(5.0, 8.0, 5.0, 1.2, "red")
+    for x in (2, 7):
+        m.box(x, x, 1, 3, 4, 5, "blue").box(x, x, 0, 0, 4, 4, "white")
 
 
 @O("snow_boot", "Snow boot: a tall brown boot with a white fur cuff, red laces and a thick dark"
@@ -385,18 +414,19 @@ xxxxxxxx
              round=1)
 
 
-@O("moose", "Moose: a brown moose's head with wide flat antlers and a long nose.")
+@O("moose", "Moose: a brown moose's head seen from the side, a long drooping nose, a beard"
+   " hanging under its chin, and a wide flat antler.")
 def moose(m):
     art = """
-h.h..h.h
-hhh..hhh
+hhhh.h.h
 .hhhhhh.
-..DDDD..
-..xDDx..
-..DDDD..
-..FFFF..
-..FxxF..
-...DD...
+...hhh..
+...DDD..
+..DDxDD.
+.DDDDDDD
+DDDDDDDD
+DxD..DD.
+..F..D..
 """
-    m.sprite(art, {"h": "lwood", "D": "dbrown", "x": "black", "F": "brown"}, z=(4, 5),
-             round=1, depth={"h": (5, 5)})
+    m.sprite(art, {"h": "lwood", "D": "dbrown", "x": "black", "F": "brown"}, z=(4, 5), x0=1,
+             round=1, depth={"h": (3, 3)})

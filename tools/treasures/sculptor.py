@@ -1,4 +1,4 @@
-"""Sculptor treasures (the ones made here; the first twenty are drawn by hand). They are shown
+"""Sculptor treasures (the ones made here; fourteen others are drawn by hand). They are shown
 in plain plaster while uncovered, so each must read by its shape alone."""
 from functools import partial
 
@@ -73,36 +73,100 @@ GGGGGGGG
     m.box(2, 7, 0, 0, 4, 5, "red")
 
 
-@S("cat", "Cat: an orange cat sitting up, pointed ears, green eyes, a pink nose and a tail curled"
-   " round its paws.")
-def cat(m):
+@S("rabbit", "Rabbit: a rabbit sitting, seen from the side, its long ears up, a round head with"
+   " an eye and a pink nose, and a round tail.")
+def rabbit(m):
     art = """
-.O..O...
-.OOOO...
-OvOOvO..
-OOpOOO..
-.OOOO...
-.OwwO...
-OOwwOO.O
-OOwwOOOO
-OOOOOOO.
+.....w.w
+.....w.w
+.....www
+....wwxw
+..wwwwwp
+.wwwwww.
+wwwwwww.
+.wwwwww.
+..ww.www
 """
-    m.sprite(art, {"O": "orange", "v": "lgreen", "p": "pink", "w": "lorange"}, z=(4, 5), x0=1,
-             round=1)
-    m.paint(lambda x, y, z: m.get(x, y, z) == "orange" and y in (1, 5, 7) and x in (1, 6),
-            "dorange")
+    m.sprite(art, {"w": "offwhite", "x": "black", "p": "pink"}, z=(4, 5), x0=1, round=1)
+    m.paint(lambda x, y, z: y >= 7, "lgrey")
 
 
-@S("umbrella", "Umbrella: an open umbrella with blue and yellow panels, a tip and a hooked handle.")
+@S("umbrella", "Umbrella: an open umbrella tipped to one side, blue and yellow panels in a deep"
+   " dome, a tip on top and a long hooked handle.")
 def umbrella(m):
     import math
-    m.lathe([(4, 3.6, "blue"), (5, 3.3, "blue"), (6, 2.6, "blue"), (7, 1.6, "blue"),
-             (8, 0.6, "charcoal")])
-    for (x, y, z) in list(m.cells):
-        if y == 4 and ((x + 0.5 - 5) ** 2 + (z + 0.5 - 5) ** 2) ** 0.5 < 2.7:
-            m.set(x, y, z, None)
-    m.paint(lambda x, y, z: y <= 7 and int((math.atan2(z + 0.5 - 5, x + 0.5 - 5) + math.pi)
-                                           / (math.pi / 3)) % 2 == 0, "yellow")
-    m.box(5, 5, 1, 5, 5, 5, "charcoal").box(4, 4, 0, 0, 5, 5, "charcoal").box(3, 3, 0, 1, 5, 5,
-                                                                             "charcoal")
-    m.set(5, 0, 5, "charcoal")
+    a = math.radians(28)
+    px, py = 4.6, 0.6
+    for x in range(1, 9):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                dx, dy, dz = x + 0.5 - px, y + 0.5 - py, z + 0.5 - 5.0
+                u = dx * math.cos(a) - dy * math.sin(a)  # across the umbrella
+                h = dx * math.sin(a) + dy * math.cos(a)  # along its shaft
+                r = (u * u + dz * dz) ** 0.5
+                if 4.2 <= h <= 8.2:
+                    outer = 3.7 * max(0.0, 1.0 - ((h - 4.2) / 4.0) ** 2) ** 0.5
+                    if outer - 1.1 < r <= outer:
+                        panel = int((math.atan2(dz, u) + math.pi) / (math.pi / 3)) % 2
+                        m.set(x, y, z, "blue" if panel else "yellow")
+                elif 0.6 <= h < 4.2 and r <= 0.6:
+                    m.set(x, y, z, "charcoal")
+    m.set(2, 1, 5, "charcoal").set(2, 2, 5, "charcoal").set(3, 0, 5, "charcoal")
+
+
+@S("kite", "Kite: a diamond kite of four coloured panels with a long wavy tail tied with bows.")
+def kite(m):
+    art = """
+....r...
+...rry..
+..rrryy.
+.rrrryyy
+..bbbgg.
+...bbg..
+....b...
+...P.P..
+....P...
+"""
+    m.sprite(art, {"r": "red", "y": "yellow", "b": "blue", "g": "green", "P": "pink"},
+             z=(4, 4), x0=1, depth={"P": (4, 4)})
+    m.set(5, 5, 3, "dwood").set(5, 6, 3, "dwood").set(5, 4, 3, "dwood").set(4, 5, 3, "dwood")
+    m.set(6, 5, 3, "dwood").set(5, 1, 5, "pink").set(6, 0, 5, "pink")
+
+
+@S("strawberry", "Strawberry: a big red strawberry lying on its side, pointed at one end, dotted"
+   " with seeds, with a ruff of green leaves and a stalk at the other.")
+def strawberry(m):
+    for x, r in zip(range(1, 8), (0.8, 1.5, 2.1, 2.6, 2.9, 3.0, 2.5)):
+        for y in range(0, 9):
+            for z in range(1, 9):
+                if ((y + 0.5 - 3.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= r:
+                    m.set(x, y, z, "red")
+    m.paint(lambda x, y, z: (x + 2 * y + 3 * z) % 5 == 0, "lyellow")
+    for y in range(0, 9):
+        for z in range(1, 9):
+            d = ((y + 0.5 - 3.2) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5
+            if 1.0 <= d <= 3.6 and (y + z) % 2 == 0:
+                m.set(8, y, z, "green")
+    m.box(8, 8, 3, 3, 4, 5, "dgreen")
+
+
+@S("airplane", "Airplane: a small propeller plane seen from the side and above, long straight"
+   " wings, a tail with a fin, a round cockpit and a propeller at the nose.")
+def airplane(m):
+    m.rod(2, 7, 3.5, 4.5, 1.0, "white")
+    m.box(1, 1, 2, 4, 4, 4, "charcoal").box(1, 1, 3, 3, 3, 5, "charcoal")
+    m.box(4, 5, 3, 3, 1, 8, "red")
+    m.box(8, 8, 3, 3, 2, 6, "red").box(8, 8, 4, 6, 4, 4, "red")
+    m.box(3, 4, 4, 4, 4, 4, "lsky").set(3, 4, 3, "lsky")
+    m.box(3, 3, 0, 2, 4, 4, "grey").box(3, 3, 0, 0, 3, 5, "charcoal")
+
+
+@S("mushroom", "Mushrooms: a big toadstool with a wide red cap spotted white on a thick white"
+   " stalk, and a little one at its foot.")
+def mushroom(m):
+    m.lathe([(0, 1.4, "offwhite"), (1, 1.2, "offwhite"), (2, 1.2, "offwhite"),
+             (3, 1.2, "offwhite")], cx=4.0, cz=5.0)
+    m.lathe([(4, 3.7, "red", 1.6), (5, 3.5, "red"), (6, 2.8, "red"), (7, 1.6, "red")],
+            cx=4.0, cz=5.0)
+    m.paint(lambda x, y, z: y >= 5 and (x * 2 + z + y) % 4 == 0, "white")
+    m.lathe([(0, 0.6, "offwhite"), (1, 1.3, "red")], cx=7.5, cz=3.0)

@@ -6,6 +6,7 @@ Coordinates are the cube's cells: x 1 ... 8 from left to right, y 0 ... 8 from t
 z 1 ... 8 from the front (the side the camera sees) to the back. Nothing is ever put outside
 those inner cells, so no treasure shows on the surface of the untouched cube.
 """
+import math
 
 # Colour name -> (character in the model text, palette index). The palette strip is made by
 # rubblex_palette; see docs/modules/treasures.md for its ramps.
@@ -33,6 +34,9 @@ COLOURS = {
 }
 
 X0, X1, Y0, Y1, Z0, Z1 = 1, 8, 0, 8, 1, 8
+
+# The comment line that marks a model text as written by make_treasures.py.
+GENERATED = "# Made by tools/treasures/make_treasures.py."
 
 
 def inside(x, y, z):
@@ -127,6 +131,22 @@ class Model:
                         self.set(x, y, z, colour)
         return self
 
+    def tilted_ball(self, cx, cy, cz, ru, rv, rz, angle, colour, bend=0.0):
+        """An ellipsoid round (cx, cy, cz) (cell corners) whose long axis (radius ru) rises to the
+        right at `angle` degrees in the x-y plane; rv across it, rz in depth. `bend` curves it:
+        the part u along the axis moves bend * u * u across it, a positive bend arching it up.
+        `colour`: a colour name, or colour(u, v) of a cell's place along and across the axis."""
+        a = math.radians(angle)
+        for x in range(X0, X1 + 1):
+            for y in range(Y0, Y1 + 1):
+                for z in range(Z0, Z1 + 1):
+                    dx, dy = x + 0.5 - cx, y + 0.5 - cy
+                    u = dx * math.cos(a) + dy * math.sin(a)
+                    v = -dx * math.sin(a) + dy * math.cos(a) + bend * u * u
+                    if (u / ru) ** 2 + (v / rv) ** 2 + ((z + 0.5 - cz) / rz) ** 2 <= 1.0:
+                        self.set(x, y, z, colour(u, v) if callable(colour) else colour)
+        return self
+
     def paint(self, where, colour):
         """Recolours every filled cell for which where(x, y, z) is true."""
         for (x, y, z) in list(self.cells):
@@ -158,7 +178,7 @@ class Model:
 
     def text(self):
         used = sorted({c for c in self.cells.values()}, key=lambda c: COLOURS[c][1])
-        lines = ["rvox 1", "# " + self.title, "# Made by tools/treasures/make_treasures.py.", ""]
+        lines = ["rvox 1", "# " + self.title, GENERATED, ""]
         for c in used:
             ch, index = COLOURS[c]
             lines.append("color %s %d   # %s" % (ch, index, c))

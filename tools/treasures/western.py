@@ -6,30 +6,43 @@ from registry import treasure
 W = partial(treasure, "Western")
 
 
-@W("hat", "Cowboy hat: a brown felt hat with a wide brim curled up at the sides and a red band.")
+def _wheel(m, cx, z, rim, hub):
+    """A small wheel three cells across on the ground, standing in the x-y plane at depth z."""
+    for dx, dy in ((-1, 1), (1, 1), (0, 0), (0, 2)):
+        m.set(cx + dx, dy, z, rim)
+    m.set(cx, 1, z, hub)
+
+
+@W("hat", "Cowboy hat: a brown felt hat, its wide brim curled up high at both sides, a tall"
+   " dented crown and a red band.")
 def hat(m):
-    m.lathe([(0, 4.0, "brown"), (1, 2.6, "red"), (2, 2.6, "brown"), (3, 2.5, "brown"),
-             (4, 2.2, "lbrown")], squash=0.9)
-    m.box(1, 1, 1, 1, 2, 7, "brown").box(8, 8, 1, 1, 2, 7, "brown")
-    m.paint(lambda x, y, z: y == 4 and x in (4, 5), "dbrown")
+    m.lathe([(0, 3.6, "brown"), (1, 2.3, "red"), (2, 2.3, "brown"), (3, 2.2, "brown"),
+             (4, 2.0, "brown"), (5, 1.6, "lbrown")], squash=0.8)
+    for x in (1, 8):
+        m.box(x, x, 1, 2, 3, 6, "brown").set(x, 3, 4, "dbrown").set(x, 3, 5, "dbrown")
+    m.paint(lambda x, y, z: y == 5 and x in (4, 5), "dbrown")
+    m.set(4, 5, 5, None).set(5, 5, 5, None)
 
 
-@W("boot", "Cowboy boot with a spur: a tall tan boot with stitching, a heel and a silver spur.")
+@W("boot", "Cowboy boot with a spur: a tall tan boot with a pointed toe, a scalloped top, a"
+   " stitched shaft, an underslung heel and a silver spur wheel at the back.")
 def boot(m):
     art = """
-....TTT.
-....tTT.
-....TsT.
-....tTT.
-....TTT.
-...tTTT.
-TTTTTTT.
-TTTTTTTm
-.hh..hh.
+...TT.TT
+...TTTTT
+...TtTsT
+...TTTTT
+...TtTTT
+...TTTTT
+.TTTTTTT
+TTTTTTTT
+.hhh..hh
 """
-    m.sprite(art, {"T": "wood", "t": "dwood", "s": "lred", "h": "dbrown", "m": "silver"},
-             z=(4, 6), x0=1)
-    m.box(8, 8, 1, 1, 3, 3, "silver").box(8, 8, 1, 1, 7, 7, "silver")
+    m.sprite(art, {"T": "wood", "t": "dwood", "s": "lred", "h": "dbrown"}, z=(4, 5), x0=1)
+    m.box(2, 3, 1, 2, 6, 6, "wood").box(6, 8, 2, 5, 6, 6, "wood")
+    # the spur: a strap round the heel and a star wheel sticking out behind it
+    m.box(8, 8, 2, 2, 3, 6, "silver").set(8, 1, 7, "silver").set(8, 2, 8, "steel")
+    m.set(8, 0, 8, "steel").set(8, 1, 8, "silver")
 
 
 @W("sheriff_star", "Sheriff star: a six-pointed golden badge with a round silver middle.")
@@ -50,20 +63,17 @@ GG.GG.GG
         m.set(x, y, 4, "lgold")
 
 
-@W("lasso", "Lasso: a coil of rope with a loop and a knot, lying on its side.")
+@W("lasso", "Lasso: a coil of tan rope lying on the ground, the rope running up to a wide open"
+   " loop with its knot.")
 def lasso(m):
-    art = """
-..hhhh..
-.h....h.
-h..hh..h
-h.h..h.h
-h.h..h.h
-h..hh..h
-.h....h.
-..hXXh..
-...XX...
-"""
-    m.sprite(art, {"h": "lwood", "X": "wood"}, z=(4, 5))
+    m.lathe([(0, 3.2, "lwood", 2.0), (1, 2.8, "wood", 1.6)])
+    cx, cy = 4.5, 6.0
+    for x in range(1, 9):
+        for y in range(3, 9):
+            d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+            if 1.8 < d <= 2.8:
+                m.set(x, y, 4, "lwood")
+    m.set(4, 3, 4, "dwood").set(4, 2, 4, "wood").set(4, 2, 3, "wood")
 
 
 @W("horseshoe", "Horseshoe: an iron horseshoe, open end up, with nail holes.")
@@ -113,25 +123,28 @@ MX.X.X.M
     m.sprite(art, {"M": "iron", "X": "wood", "D": "dwood"}, z=(4, 5), y0=0)
 
 
-@W("lantern", "Oil lantern: a red railway lantern, a glass globe with a flame, a wire handle.")
-def lantern(m):
-    m.lathe([(0, 2.2, "red"), (1, 2.2, "dred"), (2, 1.6, "lyellow"), (3, 1.9, "lyellow"),
-             (4, 1.6, "lyellow"), (5, 2.2, "dred"), (6, 1.5, "red")])
-    m.paint(lambda x, y, z: 2 <= y <= 4 and x in (4, 5) and z in (4, 5), "orange")
-    for x, z in ((3, 3), (6, 3), (3, 6), (6, 6)):
-        m.box(x, x, 2, 4, z, z, "diron")
-    m.box(3, 3, 7, 8, 5, 5, "diron").box(6, 6, 7, 8, 5, 5, "diron").box(4, 5, 8, 8, 5, 5, "diron")
-    m.set(5, 3, 3, "yellow").set(4, 3, 3, "yellow")
+@W("water_pump", "Water pump: a cast-iron hand pump on a stone block, its spout over a wooden"
+   " bucket and its long handle raised.")
+def water_pump(m):
+    m.box(3, 6, 0, 0, 3, 6, "grey").paint(lambda x, y, z: (x + z) % 2 == 0, "lgrey")
+    m.lathe([(y, 1.1, "vdgreen") for y in range(1, 7)] + [(7, 0.8, "dgreen")], cx=5.0, cz=5.0)
+    m.box(2, 3, 5, 5, 4, 5, "vdgreen").box(2, 2, 4, 4, 4, 5, "dgreen")
+    m.box(6, 6, 7, 7, 4, 5, "iron").box(7, 7, 8, 8, 4, 5, "iron").box(8, 8, 8, 8, 4, 5, "iron")
+    m.lathe([(0, 1.3, "wood"), (1, 1.3, "iron"), (2, 1.3, "wood", 0.6)], cx=2.0, cz=4.5)
 
 
-@W("milk_bottle", "Milk bottle: a glass bottle of white milk with a red cap and a blue label.")
-def milk_bottle(m):
-    m.lathe([(0, 2.0, "white"), (1, 2.0, "white"), (2, 2.0, "blue"), (3, 2.0, "blue"),
-             (4, 2.0, "white"), (5, 1.6, "white"), (6, 1.0, "white"), (7, 1.0, "white"),
-             (8, 1.0, "red")])
-    m.decal("""
-.ww.
-""", {"w": "white"}, x0=4, y0=2)
+@W("rocking_chair", "Rocking chair: a wooden porch chair seen from the side, curved rockers, a"
+   " seat, arm rests and a tall slanted back with spindles.")
+def rocking_chair(m):
+    for z in (2, 7):
+        for x, y in ((1, 1), (2, 0), (3, 0), (4, 0), (5, 0), (6, 0), (7, 1), (8, 2)):
+            m.set(x, y, z, "dwood")
+        m.box(2, 2, 1, 2, z, z, "wood").box(6, 6, 1, 2, z, z, "wood")
+        m.box(2, 6, 5, 5, z, z, "wood").box(2, 2, 4, 4, z, z, "wood")
+    m.box(2, 6, 3, 3, 2, 7, "wood")
+    m.box(6, 6, 4, 5, 2, 7, "dwood").box(7, 7, 6, 8, 2, 7, "dwood")
+    for z in (3, 6):
+        m.set(6, 4, z, None).set(7, 6, z, None).set(7, 7, z, None)
 
 
 @W("guitar", "Acoustic guitar: a wooden body with a sound hole, a long neck and tuning pegs.")
@@ -152,39 +165,40 @@ def guitar(m):
     m.paint(lambda x, y, z: y == 1 and x in (4, 5), "dwood")
 
 
-@W("banjo", "Banjo: a round white drum head in a silver rim on a long dark neck with pegs.")
+@W("banjo", "Banjo: a round white drum head in a wooden rim, its long dark neck slanting up to"
+   " the right to a peghead with silver pegs.")
 def banjo(m):
-    art = """
-..mDDm..
-...ZZ...
-...ZZ...
-..mmmm..
-.mwwwwm.
-mwwwwwwm
-mwwFFwwm
-.mwwwwm.
-..mmmm..
-"""
-    m.sprite(art, {"D": "dbrown", "Z": "dwood", "m": "silver", "w": "offwhite", "F": "dwood"},
-             z=(4, 4), depth={"m": (4, 5)})
-    m.box(2, 7, 1, 7, 5, 5, "dwood").box(4, 5, 7, 8, 5, 5, "dwood")
+    cx, cy = 3.5, 2.5
+    for x in range(1, 7):
+        for y in range(0, 6):
+            d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+            if d <= 2.6:
+                m.set(x, y, 4, "wood" if d > 1.9 else "white")
+                m.set(x, y, 5, "dwood")
+    m.set(3, 1, 3, "dwood").set(3, 2, 3, "charcoal")  # the tailpiece and the bridge
+    for k in range(4):
+        m.set(5 + k, 4 + k, 4, "dbrown").set(4 + k, 4 + k, 4, "dbrown")
+    m.set(8, 8, 4, "dwood").set(7, 8, 4, "dwood").set(8, 8, 3, "silver").set(6, 8, 3, "silver")
+    m.set(6, 5, 3, "silver")  # the fifth peg, half way up the neck
 
 
-@W("train", "Steam train: a black locomotive with a red cab, a tall funnel and red wheels.")
+@W("train", "Steam train: a black locomotive seen from the side, a tall funnel, a gold dome and"
+   " lamp, a red cab with a window and a roof, and big red wheels.")
 def train(m):
-    # side view along x, two cells deep plus wheels on both sides
-    art = """
-.xx.....
-.xx..RRR
-xxxxxRwR
-xxxxxRRR
-xxxxxRRR
-GxxxxRRR
-.r.r..r.
-"""
-    m.sprite(art, {"x": "charcoal", "R": "red", "w": "lsky", "G": "gold", "r": "red"},
-             z=(3, 6), depth={"r": (2, 7)})
-    m.box(1, 1, 6, 8, 4, 5, "charcoal").box(1, 1, 8, 8, 4, 5, "grey")
+    m.box(1, 5, 3, 5, 3, 6, "charcoal")
+    for x in range(1, 6):
+        for y, z in ((5, 3), (5, 6), (3, 3), (3, 6)):
+            m.set(x, y, z, None)
+    m.set(1, 4, 3, "lyellow").set(1, 4, 4, "gold")
+    m.box(2, 2, 6, 7, 4, 5, "charcoal").box(1, 3, 8, 8, 4, 5, "dgrey")
+    m.box(4, 4, 6, 6, 4, 5, "gold")
+    m.box(6, 8, 3, 6, 3, 6, "red").box(5, 8, 7, 7, 2, 7, "dred")
+    m.set(7, 5, 3, "lsky").set(7, 5, 6, "lsky")
+    m.box(1, 1, 0, 0, 3, 6, "steel").box(2, 8, 2, 2, 3, 6, "dgrey")
+    for z in (2, 7):
+        for cx in (3, 7):
+            _wheel(m, cx, z, "red", "charcoal")
+    m.box(2, 8, 0, 1, 3, 6, "dgrey")
 
 
 @W("bull_skull", "Bull skull: a bleached long skull with dark eye holes and horns curving up.")
@@ -204,53 +218,54 @@ qw....wq
              y0=0, depth={"q": (4, 4)})
 
 
-@W("saddle", "Saddle: a leather saddle seen from the side, a high horn at the front, a high back,"
-   " a red blanket under it and a stirrup hanging down.")
+@W("saddle", "Saddle on a fence rail: a brown leather saddle with a horn at the front and a high"
+   " back over a red blanket, a long fender with a silver stirrup hanging on each side.")
 def saddle(m):
-    art = """
-.D......
-.DF....F
-.FFF..FF
-.FFFFFFF
-RRRRRRRR
-RRRRRRRR
-...D....
-...D....
-..mmm...
-"""
-    m.sprite(art, {"D": "dbrown", "F": "brown", "R": "red", "m": "silver"}, z=(3, 6),
-             depth={"D": (4, 5), "m": (2, 3)})
-    m.paint(lambda x, y, z: y == 4 and x in (1, 8), "lred")
-    m.box(4, 4, 1, 2, 2, 2, "dbrown").box(3, 5, 0, 0, 2, 2, "silver")
+    m.box(1, 8, 2, 3, 4, 5, "wood").paint(lambda x, y, z: x in (1, 8), "dwood")
+    m.box(2, 7, 4, 4, 3, 6, "red").paint(lambda x, y, z: x in (2, 7), "dred")
+    m.box(3, 6, 5, 5, 3, 6, "brown").box(4, 5, 5, 5, 4, 5, "dbrown")
+    m.box(7, 7, 5, 6, 3, 6, "brown").box(7, 7, 7, 7, 4, 5, "dbrown")
+    m.box(2, 2, 5, 6, 3, 6, "brown").box(2, 2, 7, 7, 4, 5, "dbrown").box(1, 2, 8, 8, 4, 5, "dbrown")
+    for z in (2, 7):
+        m.box(4, 5, 2, 4, z, z, "brown")
+        m.box(3, 6, 0, 0, z, z, "silver").set(3, 1, z, "silver").set(6, 1, z, "silver")
 
 
-@W("wagon", "Covered wagon: a wooden cart with a white canvas roof and two big wheels.")
+@W("wagon", "Covered wagon: a wooden wagon with a white canvas roof on round hoops, big spoked"
+   " wheels at the front and back, and a shaft at the front.")
 def wagon(m):
-    m.box(1, 8, 2, 3, 3, 6, "wood")
-    m.box(1, 8, 4, 6, 3, 6, "offwhite").box(1, 8, 7, 7, 4, 5, "offwhite")
-    m.paint(lambda x, y, z: y >= 4 and x in (3, 6), "lgrey")
-    for x in (2, 7):
-        m.box(x - 1, x + 1, 0, 2, 2, 2, "dwood").box(x, x, 1, 1, 2, 2, "iron")
-        m.box(x - 1, x + 1, 0, 2, 7, 7, "dwood").box(x, x, 1, 1, 7, 7, "iron")
+    m.box(2, 7, 2, 3, 3, 6, "wood")
+    for x in range(2, 8):
+        for y in range(4, 9):
+            for z in range(2, 8):
+                if ((y + 0.5 - 4.0) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= 3.0 and y >= 4:
+                    m.set(x, y, z, "offwhite")
+    m.box(2, 2, 4, 7, 4, 5, "charcoal")  # the opening at the front of the canvas
+    m.paint(lambda x, y, z: x in (4, 7) and y >= 4, "lgrey")
+    for cx in (2, 7):
+        for z in (2, 7):
+            _wheel(m, cx, z, "dwood", "iron")
+    m.box(1, 1, 1, 1, 4, 5, "dwood")
 
 
-@W("coffee_pot", "Coffee pot: a blue enamel pot with white speckles, a spout and a handle.")
+@W("coffee_pot", "Coffee pot: a tall blue enamel camp pot with white speckles, narrowing to a"
+   " lid with a knob, a long spout and a big handle.")
 def coffee_pot(m):
-    m.lathe([(0, 2.2, "blue"), (1, 2.4, "blue"), (2, 2.4, "blue"), (3, 2.2, "blue"),
-             (4, 1.8, "blue"), (5, 1.6, "blue"), (6, 1.0, "navy")], cx=5.0)
-    m.paint(lambda x, y, z: (x + y + z) % 4 == 0 and y < 5, "white")
-    m.box(2, 2, 3, 3, 5, 5, "blue").box(1, 1, 4, 5, 5, 5, "blue")
-    m.box(8, 8, 1, 4, 5, 5, "navy").box(7, 7, 4, 4, 5, 5, "navy").box(7, 7, 1, 1, 5, 5, "navy")
+    m.lathe([(0, 2.0, "blue"), (1, 2.0, "blue"), (2, 1.9, "blue"), (3, 1.7, "blue"),
+             (4, 1.5, "blue"), (5, 1.3, "blue"), (6, 1.3, "navy"), (7, 0.6, "navy")], cx=4.5)
+    m.paint(lambda x, y, z: (x + y + z) % 4 == 0 and y < 6, "white")
+    m.set(2, 3, 4, "blue").set(1, 4, 4, "blue").set(1, 5, 4, "blue")
+    for x, y in ((6, 6), (7, 6), (8, 5), (8, 4), (8, 3), (8, 2), (7, 1)):
+        m.set(x, y, 4, "navy")
 
 
-@W("harmonica", "Harmonica: a silver mouth organ held upright, a row of dark holes on its front.")
+@W("harmonica", "Harmonica: a slim silver mouth organ lying across, a row of dark holes along its"
+   " wooden comb at the front.")
 def harmonica(m):
-    m.box(1, 8, 2, 5, 4, 6, "silver")
-    m.box(1, 8, 3, 4, 3, 3, "wood")
+    m.box(1, 8, 3, 4, 4, 5, "silver").box(1, 8, 3, 3, 3, 3, "wood")
     for x in range(1, 9):
-        m.set(x, 3, 3, "charcoal" if x % 2 else "wood").set(x, 4, 3, "charcoal" if x % 2 else "wood")
-    m.box(1, 8, 5, 5, 4, 6, "steel").box(1, 8, 2, 2, 4, 6, "steel")
-    m.box(1, 1, 2, 5, 4, 6, "steel").box(8, 8, 2, 5, 4, 6, "steel")
+        m.set(x, 3, 3, "charcoal" if x % 2 else "wood")
+    m.box(1, 8, 4, 4, 3, 5, "steel")
 
 
 @W("nugget", "Gold nugget: a lumpy shining nugget of gold.")
@@ -278,30 +293,41 @@ z..XX..z
     m.sprite(art, {"M": "steel", "z": "iron", "X": "wood", "Z": "dwood"}, z=(4, 5))
 
 
-@W("windmill", "Windmill: a desert wind pump, a wheel of silver blades and a red tail on a tower.")
+@W("windmill", "Windmill: a desert wind pump, a wheel of red and white blades facing the front on"
+   " top of a braced wooden tower, and a red tail vane behind the wheel.")
 def windmill(m):
     art = """
-.m.m.m..
-mmmmm...
-.mmzmRRR
-mmmmm...
-.m.z.m..
-...z....
-..z.z...
-..z.z...
-.z...z..
+r.w.r
+.rwr.
+wwDww
+.rwr.
+r.w.r
 """
-    m.sprite(art, {"m": "silver", "z": "iron", "R": "red"}, z=(3, 3), x0=1,
-             depth={"z": (4, 4), "R": (4, 4)})
-    m.box(4, 4, 0, 3, 5, 5, "iron").box(4, 4, 5, 6, 4, 4, "iron")
+    m.sprite(art, {"r": "red", "w": "white", "D": "charcoal"}, z=(2, 2), x0=2, y0=4)
+    m.box(4, 4, 6, 6, 3, 7, "iron")
+    m.box(4, 4, 5, 8, 8, 8, "red")
+    for y in range(0, 5):
+        left, right = 1 + (y + 1) // 2, 7 - (y + 1) // 2
+        for z in (4, 6):
+            m.set(left, y, z, "wood").set(right, y, z, "wood")
+    for z in (4, 6):
+        m.box(2, 6, 2, 2, z, z, "dwood")
+    m.box(3, 5, 4, 4, 4, 6, "dwood").box(4, 4, 5, 5, 4, 5, "iron")
 
 
-@W("barrel", "Barrel: a wooden barrel with iron hoops.")
+@W("barrel", "Barrel: a wooden barrel with dark iron hoops lying on its side on two wooden"
+   " chocks.")
 def barrel(m):
-    m.lathe([(y, r, "wood") for y, r in enumerate((2.4, 2.8, 3.1, 3.3, 3.3, 3.1, 2.8, 2.4))])
-    m.paint(lambda x, y, z: y in (1, 6), "iron")
-    m.paint(lambda x, y, z: y == 7 and 4 <= x <= 5, "lwood")
-    m.paint(lambda x, y, z: (x + z) % 3 == 0 and y not in (1, 6), "dwood")
+    for x in range(1, 9):
+        r = 3.2 - 0.13 * (x + 0.5 - 5.0) ** 2
+        for y in range(1, 9):
+            for z in range(1, 9):
+                if ((y + 0.5 - 4.6) ** 2 + (z + 0.5 - 5.0) ** 2) ** 0.5 <= r:
+                    m.set(x, y, z, "diron" if x in (2, 7) else "wood")
+    m.paint(lambda x, y, z: x in (1, 8), "lwood")
+    m.paint(lambda x, y, z: x not in (1, 2, 7, 8) and (y + z) % 3 == 0, "dwood")
+    m.set(5, 7, 3, "dwood")
+    m.box(3, 3, 0, 1, 2, 7, "dwood").box(6, 6, 0, 1, 2, 7, "dwood")
 
 
 @W("poster", "Wanted poster: a paper sign with a face, a red WANTED band and a nail.")
@@ -359,44 +385,46 @@ def dice(m):
     m.set(4, 7, 4, "red").set(5, 7, 5, "red")
 
 
-@W("canteen", "Canteen: a round army water flask in green cloth with a cap and a strap.")
+@W("canteen", "Canteen: a round flat water flask in a grey felt cover with a dark stitched rim, a"
+   " silver spout with a cork, and a brown carrying strap in an arch over it.")
 def canteen(m):
-    art = """
-...mm...
-..ZMMZ..
-.NNNNNN.
-NNnnnnNN
-NnnNNnnN
-NnnNNnnN
-NNnnnnNN
-.NNNNNN.
-..NNNN..
-"""
-    m.sprite(art, {"m": "silver", "M": "steel", "Z": "dwood", "N": "dlime", "n": "lime"},
-             z=(4, 5), round=1)
-    m.box(1, 1, 3, 7, 5, 5, "dwood").box(8, 8, 3, 7, 5, 5, "dwood")
+    cx, cy = 4.5, 3.0
+    for x in range(1, 9):
+        for y in range(0, 6):
+            d = ((x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2) ** 0.5
+            if d <= 3.0:
+                c = "dgrey" if d > 2.2 else "grey"
+                m.set(x, y, 4, c).set(x, y, 5, c)
+                if d <= 1.6:
+                    m.set(x, y, 3, "lgrey")
+    m.box(4, 4, 6, 6, 4, 5, "silver").box(4, 4, 7, 7, 4, 5, "dwood")
+    for x, y in ((1, 4), (1, 5), (1, 6), (2, 7), (3, 8), (4, 8), (5, 8), (6, 8), (7, 7),
+                 (8, 6), (8, 5), (8, 4)):
+        m.set(x, y, 5, "dbrown")
 
 
-@W("dynamite", "Dynamite: three red sticks tied with rope, with a burning fuse.")
+@W("dynamite", "Dynamite: a bundle of three red sticks tied with a brown cord, the middle one"
+   " taller, its black fuse curling up to a yellow spark.")
 def dynamite(m):
-    for cx, cz, c in ((3.0, 4.0, "red"), (5.0, 4.0, "lred"), (7.0, 4.0, "red"),
-                      (4.0, 6.0, "lred"), (6.0, 6.0, "red")):
-        m.lathe([(y, 1.0, c) for y in range(0, 6)], cx=cx, cz=cz)
-    m.paint(lambda x, y, z: y == 2, "wood")
-    m.paint(lambda x, y, z: y == 5, "dred")
-    m.box(4, 4, 6, 6, 3, 3, "charcoal").box(5, 5, 7, 7, 3, 3, "charcoal")
-    m.set(5, 8, 3, "orange").set(6, 8, 3, "yellow")
+    for x0, top in ((2, 4), (4, 6), (6, 4)):
+        m.box(x0, x0 + 1, 0, top, 4, 5, "red")
+        m.box(x0, x0 + 1, top, top, 4, 5, "lred")
+    m.box(2, 7, 2, 2, 3, 6, "brown")
+    m.set(4, 7, 4, "charcoal").set(5, 8, 4, "charcoal").set(6, 8, 4, "charcoal")
+    m.set(7, 8, 4, "yellow").set(8, 8, 4, "orange").set(7, 7, 4, "orange").set(8, 7, 3, "lyellow")
 
 
-@W("water_tower", "Water tower: a wooden railway water tank with hoops on four stilts, and a spout.")
+@W("water_tower", "Water tower: a wide wooden railway water tank with iron hoops and a pointed"
+   " roof on four braced stilts, and a spout hanging from its side.")
 def water_tower(m):
-    m.lathe([(y, 2.8, "wood") for y in range(4, 8)] + [(8, 1.8, "dwood")])
-    m.paint(lambda x, y, z: y in (4, 7) and y < 8, "iron")
-    m.paint(lambda x, y, z: y in (5, 6) and (x + z) % 3 == 0, "dwood")
-    for x, z in ((3, 3), (6, 3), (3, 6), (6, 6)):
+    m.lathe([(y, 3.0, "wood") for y in range(4, 7)] + [(7, 2.3, "dwood"), (8, 1.2, "dwood")])
+    m.paint(lambda x, y, z: y in (4, 6), "iron")
+    m.paint(lambda x, y, z: y == 5 and (x + z) % 3 == 0, "dwood")
+    for x, z in ((2, 2), (7, 2), (2, 7), (7, 7)):
         m.box(x, x, 0, 3, z, z, "dwood")
-    m.box(3, 6, 2, 2, 3, 3, "wood").box(3, 6, 2, 2, 6, 6, "wood")
-    m.box(2, 2, 4, 4, 5, 5, "iron").box(1, 1, 3, 4, 5, 5, "iron")
+    for z in (2, 7):
+        m.set(3, 1, z, "wood").set(4, 2, z, "wood").set(5, 2, z, "wood").set(6, 1, z, "wood")
+    m.box(1, 1, 2, 4, 5, 5, "iron")
 
 
 @W("campfire", "Campfire: crossed logs in a ring of stones under orange and yellow flames.")
