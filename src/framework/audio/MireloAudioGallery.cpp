@@ -1,8 +1,8 @@
 // The user's gallery of added sound files, kept in the preference store by index.
-#include <random>
 
 #include "framework/audio/MireloAudioManager.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/random/Random.h"
 
 namespace framework {
 namespace {
@@ -77,12 +77,13 @@ int MireloAudioManager::StoredGallerySize() {
 }
 
 std::string MireloAudioManager::NewSoundId() const {
-    static std::mt19937_64 generator{std::random_device{}()};
+    // From the program's one generator, so a run with --seed names its sounds the same again.
     static const char* HEX = "0123456789abcdef";
     for (;;) {
         std::string id;
         for (int part = 0; part < 2; ++part) {
-            uint64_t bits = generator();
+            uint64_t bits = static_cast<uint64_t>(platform::Random::NextUInt()) << 32 |
+                            platform::Random::NextUInt();
             for (int i = 0; i < 16; ++i, bits >>= 4)
                 id += HEX[bits & 15];
         }

@@ -6,6 +6,7 @@
 #include "framework/tools/Conversions.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
+#include "game/progress/WorldNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Single.h"
@@ -151,12 +152,6 @@ void WorldInfoList::AssignMaterials(platform::Transform* transformWorlds,
             Plaster(transformBridges->GetChild(k - 1), plaster);
     }
 }
-
-}  // namespace game
-
-#include "game/progress/WorldNames.h"
-
-namespace game {
 
 std::string WorldInternalName(int index) {
     WorldInfoList* worlds = WorldInfoList::Instance();

@@ -1,6 +1,8 @@
 // The user's gallery of added sounds in the preference store, and loading their files.
 #include <gtest/gtest.h>
 
+#include "platform/random/Random.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -100,6 +102,14 @@ TEST_F(AudioGalleryTest, ASoundAddedWithoutAnIdGetsAFreshHexId) {
         ids.insert(e->Id());
     }
     EXPECT_EQ(ids.size(), 20u);
+    // The ids come from the program's generator: the same seed names a new sound the same.
+    std::string named[2];
+    for (std::string& id : named) {
+        platform::Random::InitState(42);
+        id = manager->AddNewSoundToExternalGallery("T", "/s/t.ogg", "")->Id();
+        manager->RemoveSoundFromExternalGallery(id);
+    }
+    EXPECT_EQ(named[0], named[1]);
 }
 
 TEST_F(AudioGalleryTest, AnAddedFileLoadsFromItsOwnPathAFrameLaterAndABrokenOneOnlyLogs) {
