@@ -264,3 +264,36 @@ TEST(PrefsFile, AFullDiskIsSaidOnceAndNothingIsLostWhenWritingWorksAgain) {
         ASSERT_EQ(store->GetString("filler/" + std::to_string(i), "").size(), 1000u) << i;
     EXPECT_EQ(store->GetInt("last", 0), 1);
 }
+
+TEST(PrefsFile, APipeADeviceOrAFolderInPlaceOfTheStoreIsRefusedAtOnce) {
+    struct Row {
+        const char* what;
+        const char* file;  // what is made in place of a plain file
+        std::function<void(const std::string&)> make;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"a named pipe", "prefs.db", [](const std::string& p) { mkfifo(p.c_str(), 0600); },
+         "is a named pipe, not a file"},
+        {"a pipe for the journal", "prefs.db-wal",
+         [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "prefs.db-wal' is a named pipe"},
+        {"a device", "prefs.db", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "is a device, not a file"},
+        {"a folder", "prefs.db", [](const std::string& p) { fs::create_directory(p); },
+         "is a folder, not a file"},
+    };
+    for (const Row& row : rows) {
+        testsupport::ScratchDir dir;
+        row.make(dir.File(row.file));
+        auto run = InChild([&] {
+            alarm(10);  // a read of a pipe would wait for ever
+            auto store = OpenSqlitePrefsStore(dir.File("prefs.db"));
+            _exit(store ? 1 : 0);
+        });
+        EXPECT_EQ(run.exitCode, 0) << row.what << ": " << run.err;
+        EXPECT_NE(run.err.find(row.says), std::string::npos) << row.what << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(AsideCount(dir), 0) << row.what;  // nothing is moved or made
+        EXPECT_FALSE(fs::is_regular_file(dir.File("prefs.db"))) << row.what;
+    }
+}

@@ -274,7 +274,11 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested)
     const std::string path = PlainPath(requested);
     auto store = std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(path));
     int rc;
-    std::string error;
+    std::string error = WhatIsThereInstead(path);
+    if (!error.empty()) {
+        Log::Error("preference store: " + error + "; remove it so that progress can be saved");
+        return nullptr;
+    }
     sqlite3* db = OpenDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, error);
     std::error_code ec;
     if (!db && std::filesystem::exists(path, ec))

@@ -31,6 +31,40 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+std::string WhatIsThereInstead(const std::string& path) {
+    namespace fs = std::filesystem;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ec;
+        fs::file_status status = fs::status(path + suffix, ec);  // through links
+        const char* kind = nullptr;
+        switch (status.type()) {
+            case fs::file_type::regular:
+            case fs::file_type::not_found:
+                continue;
+            case fs::file_type::directory:
+                kind = "a folder";
+                break;
+            case fs::file_type::fifo:
+                kind = "a named pipe";
+                break;
+            case fs::file_type::character:
+            case fs::file_type::block:
+                kind = "a device";
+                break;
+            case fs::file_type::socket:
+                kind = "a socket";
+                break;
+            default:
+                if (ec)
+                    return "'" + path + suffix + "' cannot be looked at (" + ec.message() + ")";
+                kind = "not a plain file";
+                break;
+        }
+        return "'" + path + suffix + "' is " + kind + ", not a file";
+    }
+    return "";
+}
+
 FileState Check(sqlite3* db, std::string& why) {
     auto failed = [&](int rc) {
         why = sqlite3_errmsg(db);

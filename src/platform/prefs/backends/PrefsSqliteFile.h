@@ -45,6 +45,11 @@ std::string PlainPath(const std::string& path);
 // every byte of the path but letters, digits and "/-_.~" escaped.
 std::string ImmutableUri(const std::string& path);
 
+// "" when `path` and its journal files are plain files or absent; otherwise what is there
+// instead ("a named pipe", "a device", "a folder"...), which SQLite must never open: a read of
+// a pipe waits forever.
+std::string WhatIsThereInstead(const std::string& path);
+
 // What Check() found about an open file.
 enum class FileState { Good, Empty, Damaged, Foreign, Unreadable };
 // Runs the full integrity check and looks at the schema: Good (our table), Empty (no tables
