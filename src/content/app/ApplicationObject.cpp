@@ -11,6 +11,7 @@
 #include "framework/screens/AppInfo.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/StoreNotice.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/shell/TutorialManager.h"
@@ -70,6 +71,7 @@ platform::GameObject* CreateApplicationObject() {
     auto* ads = go->AddComponent<framework::AdManager>();
     ads->sdk = std::make_unique<framework::HouseAdSdk>(HouseAds());
     go->AddComponent<framework::MireloToast>();
+    go->AddComponent<game::StoreNotice>();
     app->imageAgreementIcon = ui::Picture(APP_ICON);
     app->imageFeedback = ui::Picture("Thumbnails/Medieval/treasures/goblet");
     return go;

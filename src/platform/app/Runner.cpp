@@ -1,6 +1,7 @@
 #include "platform/app/Runner.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +180,9 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     }
     // From here SIGTERM and SIGINT end the run after the frame, as closing the window does.
     QuitSignals signals;
+    // A file-size limit makes a write fail, as a full disk does, instead of ending the game:
+    // the store keeps what it could not write.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The window's settings are read before anything is written, as the journal is.
     WindowSettings windowSettings;
     if (options.Has("window")) {

@@ -6,6 +6,7 @@
 //   Prefs::Open(path)      use the SQLite store file at `path` (else an in-memory store)
 //   Prefs::SetString / GetString / SetInt / GetInt / HasKey / DeleteKey / DeleteAll
 //   PrefsBatch batch;      the sets until the outermost batch ends are written as one
+//   Prefs::Health()        whether the changes reach the disk now
 //
 // A key holds one kind of value: GetInt of a key set as a string answers the default, and so
 // does a stored number beyond 32 bits (with one log line when the store is opened).
@@ -13,11 +14,17 @@
 
 namespace platform {
 
+// Whether the store's changes reach the disk now; while they do not, they are kept and written
+// once they can be.
+enum class PrefsHealth { Saving, NoRoom, NotWritable };
+
 struct Prefs {
     // Replaces the store in use; false (and an in-memory store) when the file cannot be opened.
     static bool Open(const std::string& path);
     static void UseMemoryStore();
     static void Close();  // back to a fresh in-memory store
+    // NotWritable after an Open that failed (the game runs on memory then).
+    static PrefsHealth Health();
 
     static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

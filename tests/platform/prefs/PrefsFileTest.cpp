@@ -297,3 +297,94 @@ TEST(PrefsFile, APipeADeviceOrAFolderInPlaceOfTheStoreIsRefusedAtOnce) {
         EXPECT_FALSE(fs::is_regular_file(dir.File("prefs.db"))) << row.what;
     }
 }
+
+TEST(PrefsFile, AStoreThatCannotBeWrittenAtOpenShowsItsRowsAndIsWrittenOnceItCanBe) {
+    struct Row {
+        const char* what;
+        std::function<void(const std::string&dir, const std::string&file)> block, unblock;
+        PrefsHealth says;
+    };
+    auto mode = [](const std::string& path, int bits) { chmod(path.c_str(), bits); };
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const Row rows[] = {
+        {"a read-only folder", [&](auto& d, auto&) { mode(d, 0555); },
+         [&](auto& d, auto&) { mode(d, 0755); }, PrefsHealth::NotWritable},
+        {"a read-only file", [&](auto&, auto& f) { mode(f, 0444); },
+         [&](auto&, auto& f) { mode(f, 0644); }, PrefsHealth::NotWritable},
+        {"a full disk",
+         [](auto&, auto&) {
+             rlimit full{1, RLIM_INFINITY};  // no file can grow: the disk is "full"
+             getrlimit(RLIMIT_FSIZE, &full);
+             full.rlim_cur = 1;
+             setrlimit(RLIMIT_FSIZE, &full);
+         },
+         [&](auto&, auto&) { setrlimit(RLIMIT_FSIZE, &limit); }, PrefsHealth::NoRoom},
+    };
+    for (const Row& row : rows) {
+        testsupport::ScratchDir dir;
+        fs::permissions(dir.path(), fs::perms(0755));
+        std::string folder = dir.File("data");
+        fs::create_directory(folder);
+        std::string path = folder + "/prefs.db";
+        MakeStore(path, 3);
+        if (geteuid() == 0) {  // root writes anything; the child runs as "nobody", the owner
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+        }
+        auto run = InChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(3);
+            row.block(folder, path);
+            auto store = OpenSqlitePrefsStore(path);
+            if (!store || store->GetString("level/2", "") != std::string(40, 'c'))
+                _exit(4);  // the saved progress shows
+            if (store->Health() != row.says)
+                _exit(5);
+            store->SetInt("inventory/numcoins", 7);
+            if (store->Health() != row.says || store->GetInt("inventory/numcoins", 0) != 7)
+                _exit(6);
+            row.unblock(folder, path);
+            store->SetInt("statistics/levelsclear", 2);
+            _exit(store->Health() == PrefsHealth::Saving ? 0 : 7);
+        });
+        fs::permissions(folder, fs::perms(0755));
+        EXPECT_EQ(run.exitCode, 0) << row.what << ": " << run.err;
+        EXPECT_NE(run.err.find("progress cannot be saved"), std::string::npos)
+            << row.what << ": " << run.err;
+        EXPECT_NE(run.err.find("saved again"), std::string::npos) << row.what << ": " << run.err;
+        // what was kept while it could not be written is in the file
+        auto reopened = OpenCapturing(path);
+        ASSERT_NE(reopened.store, nullptr) << row.what;
+        EXPECT_EQ(reopened.err, "") << row.what;
+        EXPECT_EQ(reopened.store->GetInt("inventory/numcoins", 0), 7) << row.what;
+        EXPECT_EQ(reopened.store->GetInt("statistics/levelsclear", 0), 2) << row.what;
+        EXPECT_EQ(reopened.store->GetString("level/2", ""), std::string(40, 'c')) << row.what;
+        EXPECT_EQ(AsideCount(dir), 0) << row.what;
+    }
+}
+
+TEST(PrefsFile, UnknownFileFormatBytesAreMendedOnceAndEveryRowIsKept) {
+    for (long offset : {18L, 19L}) {  // the write and the read version
+        testsupport::ScratchDir dir;
+        std::string path = dir.File("prefs.db");
+        MakeStore(path, 30);
+        Overwrite(path, offset, "\x07");
+        auto opened = OpenCapturing(path);
+        ASSERT_NE(opened.store, nullptr) << offset;
+        EXPECT_NE(opened.err.find("file-format bytes"), std::string::npos) << opened.err;
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(opened.store->GetString("level/" + std::to_string(i), ""),
+                      std::string(40, 'a' + i % 26))
+                << offset << ": " << i;
+        EXPECT_TRUE(opened.store->SetInt("after", 1));
+        opened.store.reset();
+        // moved aside once: the next open finds a whole store
+        auto again = OpenCapturing(path);
+        EXPECT_EQ(again.err, "") << offset;
+        EXPECT_EQ(again.store->GetInt("after", 0), 1) << offset;
+        EXPECT_EQ(AsideCount(dir), 1) << offset;
+        EXPECT_FALSE(fs::exists(path + ".mending")) << offset;
+    }
+}

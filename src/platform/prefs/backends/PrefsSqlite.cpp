@@ -66,6 +66,14 @@ class SqlitePrefsStore : public PrefsStore {
         return depth_ > 0 || Commit();
     }
 
+    PrefsHealth Health() const override {
+        if (!failing_)
+            return PrefsHealth::Saving;
+        int code = failure_ & 0xff;  // a write the disk refused, or a file that cannot be written
+        return code == SQLITE_FULL || code == SQLITE_IOERR ? PrefsHealth::NoRoom
+                                                           : PrefsHealth::NotWritable;
+    }
+
     void BeginBatch() override { ++depth_; }
     void EndBatch() override {
         if (depth_ > 0 && --depth_ == 0)
@@ -74,6 +82,11 @@ class SqlitePrefsStore : public PrefsStore {
 
   private:
     explicit SqlitePrefsStore(std::string path) : path_(std::move(path)) {}
+
+    // The file cannot be written now (`failure`, `writeError`): its rows are read (salvaged when
+    // it is damaged) and every change is kept pending until it can be written. False when
+    // there is a file and it cannot be read either.
+    bool OpenForReading(const std::string& requested, int failure, const std::string& writeError);
 
     bool Change(const std::string& key, std::optional<Value> value) {
         if (value)
@@ -184,8 +197,10 @@ class SqlitePrefsStore : public PrefsStore {
     bool Commit() {
         if (pending_.empty() && !clearPending_)
             return true;
-        if (!db_)
+        if (!db_ && !Reattach())
             return false;
+        if (!db_)
+            return true;  // a fresh store took everything the game holds
         bool ok = Step(*begin_);
         if (ok && clearPending_)
             ok = Step(*deleteAll_);
@@ -204,6 +219,7 @@ class SqlitePrefsStore : public PrefsStore {
                 Log::Error("preference store '" + path_ + "': progress cannot be saved now (" +
                            message + "); it is kept and saved when writing works again");
             failing_ = true;
+            failure_ = error;
             return false;
         }
         pending_.clear();
@@ -211,6 +227,39 @@ class SqlitePrefsStore : public PrefsStore {
         if (failing_)
             Log::Warning("preference store '" + path_ + "': progress is saved again");
         failing_ = false;
+        return true;
+    }
+
+    // The store was opened for reading only (its folder or file could not be written, the disk
+    // was full): tries to open it for writing again. A file found damaged now is replaced by a
+    // fresh one with everything the game holds.
+    bool Reattach() {
+        if (replacing_)
+            return false;
+        int rc;
+        std::string error, why;
+        // Journal files made while the file was read-only took its permissions.
+        MatchJournalPermissions(path_);
+        sqlite3* db = OpenDb(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, error);
+        if (!db) {
+            failure_ = rc;
+            return false;
+        }
+        FileState state =
+            sqlite3_db_readonly(db, "main") == 1 ? FileState::Unreadable : Check(db, why);
+        if (state == FileState::Damaged || state == FileState::Foreign) {
+            sqlite3_close(db);
+            return Replace(why);
+        }
+        if (state == FileState::Unreadable) {
+            failure_ = sqlite3_extended_errcode(db);
+            sqlite3_close(db);
+            return false;
+        }
+        if (!Attach(db, error)) {
+            failure_ = SQLITE_CANTOPEN;
+            return false;
+        }
         return true;
     }
 
@@ -265,6 +314,7 @@ class SqlitePrefsStore : public PrefsStore {
     bool clearPending_ = false;
     int depth_ = 0;
     bool failing_ = false;
+    int failure_ = SQLITE_OK;  // why writing fails while failing_
     bool replacing_ = false;
     int lastError_ = SQLITE_OK;
     std::string lastMessage_;
@@ -279,68 +329,65 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested)
         Log::Error("preference store: " + error + "; remove it so that progress can be saved");
         return nullptr;
     }
-    sqlite3* db = OpenDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, error);
-    std::error_code ec;
-    if (!db && std::filesystem::exists(path, ec))
-        db = OpenDb(path, SQLITE_OPEN_READONLY, rc, error);
-    if (!db) {
-        Log::Error("preference store '" + requested + "' cannot be opened: " + error);
-        return nullptr;
-    }
     std::string why;
-    FileState state = Check(db, why);
-    if (state == FileState::Unreadable && sqlite3_db_readonly(db, "main") == 1) {
-        // A read-only file in a read-only folder: its journal files cannot be made.
-        sqlite3_close(db);
-        db = OpenDb(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rc, error);
-        if (!db) {
-            Log::Error("preference store '" + requested + "' cannot be read: " + error);
-            return nullptr;
-        }
-        state = Check(db, why);
-    }
-    if (state == FileState::Good || state == FileState::Empty) {
-        if (sqlite3_db_readonly(db, "main") == 1) {
-            rc = store->Load(db);
-            sqlite3_close(db);
-            if (rc != SQLITE_OK && !IsDamage(rc)) {
-                Log::Error("preference store '" + requested + "' cannot be read: " + why);
-                return nullptr;
-            }
-            std::fprintf(stderr,
-                         "rubblex: the preference store '%s' is read-only: the saved progress is "
-                         "there, but progress cannot be saved\n",
-                         requested.c_str());
-            return store;
-        }
-        if (!store->Attach(db, error)) {
-            Log::Error("preference store '" + requested + "' cannot be opened: " + error);
-            return nullptr;
-        }
-        rc = store->Load(store->db_);
-        if (rc == SQLITE_OK)
-            return store;
-        if (!IsDamage(rc)) {
-            Log::Error("preference store '" + requested +
-                       "' cannot be read: " + sqlite3_errmsg(store->db_));
-            return nullptr;
-        }
-        // Damage the check did not see: the walk tripped over it.
-        why = sqlite3_errmsg(store->db_);
-        db = store->db_;
-        store->db_ = nullptr;
-        store->Detach();
-        store->values_.Clear();
+    FileState state;
+    sqlite3* db = nullptr;
+    // SQLite will not read (or will not write) a file whose format bytes it does not know: a
+    // copy with them mended reads, and everything in it is salvaged.
+    std::string mended = MendedFormatCopy(path, why);
+    if (!mended.empty()) {
+        db = OpenDb(mended, SQLITE_OPEN_READONLY, rc, error);
         state = FileState::Damaged;
+    } else {
+        db = OpenDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, error);
+        state = db ? Check(db, why) : FileState::Unreadable;
+        if ((state == FileState::Good || state == FileState::Empty) &&
+            sqlite3_db_readonly(db, "main") == 0) {
+            if (store->Attach(db, error)) {
+                rc = store->Load(store->db_);
+                if (rc == SQLITE_OK)
+                    return store;
+                if (IsDamage(rc)) {
+                    // Damage the check did not see: the walk tripped over it.
+                    why = sqlite3_errmsg(store->db_);
+                    db = store->db_;
+                    store->db_ = nullptr;
+                    store->Detach();
+                    store->values_.Clear();
+                    state = FileState::Damaged;
+                } else {
+                    error = sqlite3_errmsg(store->db_);
+                    rc = sqlite3_extended_errcode(store->db_);
+                    store->Detach();
+                    db = nullptr;
+                    state = FileState::Unreadable;
+                }
+            } else {
+                db = nullptr;  // closed by Attach
+                rc = SQLITE_CANTOPEN;
+                state = FileState::Unreadable;
+            }
+        } else if (state != FileState::Damaged && state != FileState::Foreign) {
+            if (db) {
+                error = why.empty() ? "it is read-only" : why;
+                rc = sqlite3_db_readonly(db, "main") == 1 ? SQLITE_READONLY
+                                                          : sqlite3_extended_errcode(db);
+            }
+            sqlite3_close(db);
+            db = nullptr;
+            state = FileState::Unreadable;
+        }
     }
     if (state == FileState::Unreadable) {
-        Log::Error("preference store '" + requested + "' cannot be read: " + why);
-        sqlite3_close(db);
-        return nullptr;
+        if (!store->OpenForReading(requested, rc, error))
+            return nullptr;
+        return store;
     }
     // Damaged, or a database of something else: keep what still reads, move the file aside.
     ValueMap salvaged = Salvage(db);
     sqlite3_close(db);
+    if (!mended.empty())
+        RemoveWithJournals(mended);
     std::string aside = MoveAside(path);
     if (!store->Fresh(salvaged, error)) {
         Log::Error("preference store '" + requested + "' cannot be created: " + error);
@@ -352,6 +399,48 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested)
                  requested.c_str(), state == FileState::Foreign ? "not ours" : "damaged",
                  why.c_str(), aside.c_str(), salvaged.size());
     return store;
+}
+
+bool SqlitePrefsStore::OpenForReading(const std::string& requested, int failure,
+                                      const std::string& writeError) {
+    const std::string& path = path_;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        Log::Error("preference store '" + requested + "' cannot be made: " + writeError);
+        return false;
+    }
+    int rc;
+    std::string error, why;
+    sqlite3* db = OpenDb(path, SQLITE_OPEN_READONLY, rc, error);
+    FileState state = db ? Check(db, why) : FileState::Unreadable;
+    if (state == FileState::Unreadable) {
+        // A folder where its journal files cannot be made: read the file as it is.
+        sqlite3_close(db);
+        db = OpenDb(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, rc, error);
+        state = db ? Check(db, why) : FileState::Unreadable;
+    }
+    if (state == FileState::Unreadable) {
+        sqlite3_close(db);
+        Log::Error("preference store '" + requested +
+                   "' cannot be read: " + (why.empty() ? error : why));
+        return false;
+    }
+    if (state == FileState::Damaged || state == FileState::Foreign) {
+        // Kept in memory until the file can be replaced.
+        for (auto& [key, value] : Salvage(db))
+            values_.Set(key, std::move(value));
+    } else {
+        Load(db);
+    }
+    sqlite3_close(db);
+    failing_ = true;
+    failure_ = failure;
+    std::fprintf(stderr,
+                 "rubblex: the preference store '%s' cannot be written (%s): the saved progress "
+                 "is there, but progress cannot be saved until it can; changes are kept until "
+                 "then\n",
+                 requested.c_str(), writeError.c_str());
+    return true;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <cctype>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace platform::prefsfile {
@@ -54,15 +56,72 @@ std::string WhatIsThereInstead(const std::string& path) {
             case fs::file_type::socket:
                 kind = "a socket";
                 break;
+            case fs::file_type::none:  // it cannot be looked at: SQLite says why
+                continue;
             default:
-                if (ec)
-                    return "'" + path + suffix + "' cannot be looked at (" + ec.message() + ")";
                 kind = "not a plain file";
                 break;
         }
         return "'" + path + suffix + "' is " + kind + ", not a file";
     }
     return "";
+}
+
+std::string MendedFormatCopy(const std::string& path, std::string& why) {
+    namespace fs = std::filesystem;
+    constexpr int WRITE_VERSION = 18, READ_VERSION = 19;  // 1: rollback journal, 2: WAL
+    char header[20] = {};
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in.read(header, sizeof header))
+            return "";
+    }
+    if (std::memcmp(header, "SQLite format 3", 16) != 0)
+        return "";
+    auto known = [](char version) { return version == 1 || version == 2; };
+    if (known(header[WRITE_VERSION]) && known(header[READ_VERSION]))
+        return "";
+    std::string copy = path + ".mending";
+    std::error_code ec;
+    RemoveWithJournals(copy);
+    fs::copy_file(path, copy, ec);
+    if (!ec && fs::exists(path + "-wal", ec))
+        fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (ec) {
+        RemoveWithJournals(copy);
+        return "";
+    }
+    {
+        std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
+        const char wal[2] = {2, 2};  // the store is always WAL
+        f.seekp(WRITE_VERSION);
+        if (!f.write(wal, 2)) {
+            RemoveWithJournals(copy);
+            return "";
+        }
+    }
+    why = "unknown file-format bytes " + std::to_string(header[WRITE_VERSION]) + " and " +
+          std::to_string(header[READ_VERSION]);
+    return copy;
+}
+
+void MatchJournalPermissions(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::perms perms = fs::status(path, ec).permissions();
+    if (ec)
+        return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::file_status journal = fs::symlink_status(path + suffix, ec);
+        if (!ec && journal.type() == fs::file_type::regular && journal.permissions() != perms)
+            fs::permissions(path + suffix, perms, ec);
+    }
+}
+
+void RemoveWithJournals(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path + suffix, ec);
 }
 
 FileState Check(sqlite3* db, std::string& why) {

@@ -50,6 +50,16 @@ std::string ImmutableUri(const std::string& path);
 // a pipe waits forever.
 std::string WhatIsThereInstead(const std::string& path);
 
+// When `path` is an SQLite file whose file-format bytes (the write and read versions) are ones
+// SQLite does not know, so that it would not read or not write it: a copy next to it (with its
+// journal) with those bytes mended, and `why` says so. "" otherwise.
+std::string MendedFormatCopy(const std::string& path, std::string& why);
+// Gives the journal files of `path` the file's own permissions (SQLite makes them so, and a
+// journal made while the file was read-only stays read-only when the file no longer is).
+void MatchJournalPermissions(const std::string& path);
+// Removes a file and its journal files.
+void RemoveWithJournals(const std::string& path);
+
 // What Check() found about an open file.
 enum class FileState { Good, Empty, Damaged, Foreign, Unreadable };
 // Runs the full integrity check and looks at the schema: Good (our table), Empty (no tables

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/prefs/Prefs.h"
+
 namespace platform {
 
 class PrefsStore {
@@ -22,6 +24,8 @@ class PrefsStore {
     // Batches nest; the changes are written when the outermost one ends. Reads see them at once.
     virtual void BeginBatch() {}
     virtual void EndBatch() {}
+    // Whether changes reach the file now.
+    virtual PrefsHealth Health() const { return PrefsHealth::Saving; }
 };
 
 std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();
@@ -29,8 +33,10 @@ std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();
 // checked whole at open: one that is damaged, no database or a database of something else is
 // moved aside next to itself with a timestamp, every value that still reads back is carried into
 // a fresh store, and one line on stderr says so with the count. Damage found by a later write is
-// handled the same way, carrying over everything the game holds. A read-only file is read and
-// never written (one line says so). nullptr only when no store can be made at that path at all.
+// handled the same way, carrying over everything the game holds. A file that cannot be written
+// (read-only, in a read-only folder, on a full disk) is read, and changes are kept pending until
+// it can be written (one line says so). nullptr when what is at the path is no plain file, or a
+// file that cannot be read.
 std::unique_ptr<PrefsStore> OpenSqlitePrefsStore(const std::string& path);
 
 }  // namespace platform

@@ -1,0 +1,37 @@
+#include "game/progress/StoreNotice.h"
+
+#include "framework/app/InterfaceScene.h"
+#include "framework/app/MireloApp.h"
+#include "framework/device/ui/MireloToast.h"
+#include "framework/text/TextProvider.h"
+
+namespace game {
+namespace {
+const char* TextId(platform::PrefsHealth health) {
+    switch (health) {
+        case platform::PrefsHealth::NoRoom:
+            return "StoreNoRoom";
+        case platform::PrefsHealth::NotWritable:
+            return "StoreNotWritable";
+        case platform::PrefsHealth::Saving:
+            break;
+    }
+    return "StoreSavedAgain";
+}
+}  // namespace
+
+void StoreNotice::Update() {
+    platform::PrefsHealth health = platform::Prefs::Health();
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    if (!app)
+        return;
+    framework::InterfaceScene* scene = app->CurrentInterfaceScene();
+    bool again = health != platform::PrefsHealth::Saving && scene != shownIn.Get();
+    if ((health == shown && !again) || app->IsFading() || !scene)
+        return;
+    shown = health;
+    shownIn = scene;
+    framework::MireloToast::ShowToast(framework::TextProvider::GetText(TextId(health)), false);
+}
+
+}  // namespace game
