@@ -26,6 +26,15 @@ void StoreNotice::Update() {
     if (!app)
         return;
     framework::InterfaceScene* scene = app->CurrentInterfaceScene();
+    if (!restoredShown && scene && !app->IsFading()) {
+        restoredShown = true;
+        if (std::optional<platform::PrefsRestored> restored = platform::Prefs::Restored()) {
+            framework::MireloToast::ShowToast(
+                framework::TextProvider::GetText("StoreRestored") + "\n" + restored->madeAt, false);
+            shownIn = scene;  // one message at a time: the saving one waits for the next scene
+            return;
+        }
+    }
     bool again = health != platform::PrefsHealth::Saving && scene != shownIn.Get();
     if ((health == shown && !again) || app->IsFading() || !scene)
         return;

@@ -20,6 +20,7 @@ class StoreNotice : public platform::Component {
   private:
     platform::PrefsHealth shown = platform::PrefsHealth::Saving;
     platform::Ref<framework::InterfaceScene> shownIn;  // the scene that said it last
+    bool restoredShown = false;
 };
 
 }  // namespace game

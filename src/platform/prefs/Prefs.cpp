@@ -36,6 +36,10 @@ void Prefs::Close() {
     Service().openFailed = false;
 }
 
+std::optional<PrefsRestored> Prefs::Restored() {
+    return Store()->Restored();
+}
+
 PrefsHealth Prefs::Health() {
     return Service().openFailed ? PrefsHealth::NotWritable : Store()->Health();
 }

@@ -7,9 +7,11 @@
 //   Prefs::SetString / GetString / SetInt / GetInt / HasKey / DeleteKey / DeleteAll
 //   PrefsBatch batch;      the sets until the outermost batch ends are written as one
 //   Prefs::Health()        whether the changes reach the disk now
+//   Prefs::Restored()      what the last good copy brought back at open
 //
 // A key holds one kind of value: GetInt of a key set as a string answers the default, and so
 // does a stored number beyond 32 bits (with one log line when the store is opened).
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -18,6 +20,12 @@ namespace platform {
 // once they can be.
 enum class PrefsHealth { Saving, NoRoom, NotWritable };
 
+// What the store's last good copy brought back when the file was found damaged at open.
+struct PrefsRestored {
+    int values;          // keys the damaged file had lost
+    std::string madeAt;  // when the copy was made, local time "2027-01-04 22:46"
+};
+
 struct Prefs {
     // Replaces the store in use; false (and an in-memory store) when the file cannot be opened.
     static bool Open(const std::string& path);
@@ -25,6 +33,7 @@ struct Prefs {
     static void Close();  // back to a fresh in-memory store
     // NotWritable after an Open that failed (the game runs on memory then).
     static PrefsHealth Health();
+    static std::optional<PrefsRestored> Restored();
 
     static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

@@ -388,3 +388,60 @@ TEST(PrefsFile, UnknownFileFormatBytesAreMendedOnceAndEveryRowIsKept) {
         EXPECT_FALSE(fs::exists(path + ".mending")) << offset;
     }
 }
+
+TEST(PrefsFile, AStoreDamagedBeyondSalvageIsBroughtBackFromItsLastGoodCopy) {
+    auto pageSwap = [](const std::string& path) {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::string a(4096, '\0'), b(4096, '\0');
+        f.seekg(4096);
+        f.read(a.data(), 4096);
+        f.read(b.data(), 4096);
+        f.seekp(4096);
+        f.write(b.data(), 4096);
+        f.write(a.data(), 4096);
+    };
+    auto schemaBit = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        size_t at = bytes.find("CREATE TABLE prefs");
+        ASSERT_NE(at, std::string::npos);
+        Overwrite(path, static_cast<long>(at + 13), std::string(1, bytes[at + 13] ^ 0x04));
+    };
+    struct Row {
+        const char* what;
+        std::function<void(const std::string&)> damage;
+    };
+    const Row rows[] = {
+        {"a byte of the header's magic", [](auto& p) { Overwrite(p, 3, "x"); }},
+        {"the page size", [](auto& p) { Overwrite(p, 16, std::string("\x00\x03", 2)); }},
+        {"one bit of the schema record", schemaBit},
+        {"cut after its first page", [](auto& p) { fs::resize_file(p, 4096); }},
+        {"two pages swapped", pageSwap},
+        {"zero length", [](auto& p) { fs::resize_file(p, 0); }},
+    };
+    for (const Row& row : rows) {
+        testsupport::ScratchDir dir;
+        std::string path = dir.File("prefs.db");
+        MakeStore(path, 200);  // several pages
+        OpenCapturing(path);   // a start that finds it whole keeps a copy
+        row.damage(path);
+
+        auto opened = OpenCapturing(path);
+        ASSERT_NE(opened.store, nullptr) << row.what;
+        EXPECT_NE(opened.err.find("from its last good copy of "), std::string::npos)
+            << row.what << ": " << opened.err;
+        int kept = 0;
+        for (int i = 0; i < 200; ++i)
+            kept += opened.store->GetString("level/" + std::to_string(i), "") ==
+                    std::string(40, 'a' + i % 26);
+        EXPECT_EQ(kept, 200) << row.what;
+        std::optional<PrefsRestored> restored = opened.store->Restored();
+        ASSERT_TRUE(restored) << row.what;
+        EXPECT_GT(restored->values, 0) << row.what;
+        EXPECT_EQ(restored->madeAt.size(), std::string("2027-01-04 22:46").size()) << row.what;
+        opened.store.reset();
+        auto again = OpenCapturing(path);
+        EXPECT_EQ(again.err, "") << row.what;
+        EXPECT_FALSE(again.store->Restored()) << row.what;
+    }
+}

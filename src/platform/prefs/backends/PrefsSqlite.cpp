@@ -66,6 +66,7 @@ class SqlitePrefsStore : public PrefsStore {
         return depth_ > 0 || Commit();
     }
 
+    std::optional<PrefsRestored> Restored() const override { return restored_; }
     PrefsHealth Health() const override {
         if (!failing_)
             return PrefsHealth::Saving;
@@ -314,7 +315,8 @@ class SqlitePrefsStore : public PrefsStore {
     bool clearPending_ = false;
     int depth_ = 0;
     bool failing_ = false;
-    int failure_ = SQLITE_OK;  // why writing fails while failing_
+    int failure_ = SQLITE_OK;                // why writing fails while failing_
+    std::optional<PrefsRestored> restored_;  // what the last good copy brought back at open
     bool replacing_ = false;
     int lastError_ = SQLITE_OK;
     std::string lastMessage_;
@@ -341,12 +343,20 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested)
     } else {
         db = OpenDb(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, error);
         state = db ? Check(db, why) : FileState::Unreadable;
+        // An empty file where a store was before (a zero-length prefs.db) is a damaged one: the
+        // last good copy brings the progress back.
+        if (state == FileState::Empty && ReadLastGood(path)) {
+            state = FileState::Damaged;
+            why = "it is empty";
+        }
         if ((state == FileState::Good || state == FileState::Empty) &&
             sqlite3_db_readonly(db, "main") == 0) {
             if (store->Attach(db, error)) {
                 rc = store->Load(store->db_);
-                if (rc == SQLITE_OK)
+                if (rc == SQLITE_OK) {
+                    SaveLastGood(store->db_, path);  // it passed its check
                     return store;
+                }
                 if (IsDamage(rc)) {
                     // Damage the check did not see: the walk tripped over it.
                     why = sqlite3_errmsg(store->db_);
@@ -383,21 +393,34 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested)
             return nullptr;
         return store;
     }
-    // Damaged, or a database of something else: keep what still reads, move the file aside.
+    // Damaged, or a database of something else: keep what still reads, and what it lost from
+    // the last good copy; move the file aside.
     ValueMap salvaged = Salvage(db);
     sqlite3_close(db);
     if (!mended.empty())
         RemoveWithJournals(mended);
+    ValueMap values = salvaged;
+    std::optional<LastGood> lastGood = ReadLastGood(path);
+    int fromCopy = 0;
+    if (lastGood)
+        for (auto& [key, value] : lastGood->values)
+            fromCopy += values.emplace(key, std::move(value)).second ? 1 : 0;
     std::string aside = MoveAside(path);
-    if (!store->Fresh(salvaged, error)) {
+    if (!store->Fresh(values, error)) {
         Log::Error("preference store '" + requested + "' cannot be created: " + error);
         return nullptr;
     }
+    std::string copyNote;
+    if (fromCopy > 0) {
+        store->restored_ = PrefsRestored{fromCopy, lastGood->madeAt};
+        copyNote = " and " + std::to_string(fromCopy) + " more from its last good copy of " +
+                   lastGood->madeAt;
+    }
     std::fprintf(stderr,
                  "rubblex: the preference store '%s' was %s (%s); it was moved to '%s' and a "
-                 "fresh store begins with the %zu values that could be saved from it\n",
+                 "fresh store begins with the %zu values that could be saved from it%s\n",
                  requested.c_str(), state == FileState::Foreign ? "not ours" : "damaged",
-                 why.c_str(), aside.c_str(), salvaged.size());
+                 why.c_str(), aside.c_str(), salvaged.size(), copyNote.c_str());
     return store;
 }
 

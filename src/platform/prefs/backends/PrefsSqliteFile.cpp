@@ -1,5 +1,7 @@
 #include "platform/prefs/backends/PrefsSqliteFile.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <chrono>
 #include <climits>
@@ -244,6 +246,58 @@ std::map<std::string, PrefsValues::Value> Salvage(sqlite3* db) {
     for (auto& [key, f] : found)
         values.emplace(key, std::move(f.value));
     return values;
+}
+
+std::string LastGoodPath(const std::string& path) {
+    return path + ".lastgood";
+}
+
+bool SaveLastGood(sqlite3* db, const std::string& path) {
+    std::string target = LastGoodPath(path);
+    std::string part = target + ".part";
+    RemoveWithJournals(part);
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(PlainPath(part).c_str(), &copy,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // the part is thrown away unless whole, so it needs no journal of its own
+    ok = ok && sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr,
+                            nullptr, nullptr) == SQLITE_OK;
+    sqlite3_backup* backup = ok ? sqlite3_backup_init(copy, "main", db, "main") : nullptr;
+    ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    if (backup)
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    sqlite3_close(copy);
+    std::error_code ec;
+    if (ok)
+        std::filesystem::rename(part, target, ec);
+    if (!ok || ec)
+        RemoveWithJournals(part);
+    return ok && !ec;
+}
+
+std::optional<LastGood> ReadLastGood(const std::string& path) {
+    std::string copy = LastGoodPath(path);
+    struct stat st {};
+    if (stat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        return std::nullopt;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(PlainPath(copy).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<LastGood> good;
+    if (Check(db, why) == FileState::Good) {
+        good.emplace();
+        good->values = Salvage(db);  // on a whole file: every row
+        std::tm tm{};
+        localtime_r(&st.st_mtime, &tm);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
+        good->madeAt = buf;
+    }
+    sqlite3_close(db);
+    return good;
 }
 
 namespace {

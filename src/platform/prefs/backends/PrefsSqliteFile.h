@@ -78,6 +78,19 @@ std::optional<PrefsValues::Value> ReadValue(sqlite3_stmt* s, int kindColumn, int
 // (higher rowid) wins.
 std::map<std::string, PrefsValues::Value> Salvage(sqlite3* db);
 
+// The last good copy of the store at `path`: made after each open that found the store whole,
+// read when the store is found damaged.
+std::string LastGoodPath(const std::string& path);
+// Copies the open store `db` (at `path`) to its last good copy with SQLite's online backup,
+// through a file next to it that takes the copy's place once whole. False when it cannot.
+bool SaveLastGood(sqlite3* db, const std::string& path);
+struct LastGood {
+    std::map<std::string, PrefsValues::Value> values;
+    std::string madeAt;  // local time, "2027-01-04 22:46"
+};
+// Every row of the last good copy of `path` when there is one and it is whole.
+std::optional<LastGood> ReadLastGood(const std::string& path);
+
 // Moves the file and its journal files aside as "<path>.corrupt-<timestamp>"; answers the name.
 std::string MoveAside(const std::string& path);
 

@@ -5,6 +5,7 @@
 #error "platform/prefs/backends is the prefs module's own; use platform/prefs/Prefs.h"
 #endif
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/Prefs.h"
@@ -26,6 +27,7 @@ class PrefsStore {
     virtual void EndBatch() {}
     // Whether changes reach the file now.
     virtual PrefsHealth Health() const { return PrefsHealth::Saving; }
+    virtual std::optional<PrefsRestored> Restored() const { return std::nullopt; }
 };
 
 std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();
@@ -33,10 +35,11 @@ std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();
 // checked whole at open: one that is damaged, no database or a database of something else is
 // moved aside next to itself with a timestamp, every value that still reads back is carried into
 // a fresh store, and one line on stderr says so with the count. Damage found by a later write is
-// handled the same way, carrying over everything the game holds. A file that cannot be written
-// (read-only, in a read-only folder, on a full disk) is read, and changes are kept pending until
-// it can be written (one line says so). nullptr when what is at the path is no plain file, or a
-// file that cannot be read.
+// handled the same way, carrying over everything the game holds. A whole store is copied to its
+// last good copy at open; a damaged one gets back from that copy every key it lost. A file that
+// cannot be written (read-only, in a read-only folder, on a full disk) is read, and changes are
+// kept pending until it can be written (one line says so). nullptr when what is at the path is no
+// plain file, or a file that cannot be read.
 std::unique_ptr<PrefsStore> OpenSqlitePrefsStore(const std::string& path);
 
 }  // namespace platform

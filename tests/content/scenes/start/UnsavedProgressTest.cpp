@@ -1,6 +1,7 @@
-// The game on a store it cannot write (a read-only data folder, a full disk) or whose file-format
-// bytes are damaged, from the outside: the player's progress shows (their world map, not the
-// first run's consent), and while nothing can be saved a message on screen says so.
+// The game on a store it cannot write (a read-only data folder, a full disk), whose file-format
+// bytes are damaged, or that was emptied after a start kept its last good copy, from the
+// outside: the player's progress shows (their world map, not the first run's consent), and a
+// message on screen says what happened.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ std::string AsAPlayer() {
 
 }  // namespace
 
-TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysItIsNotSaved) {
+TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysWhatHappened) {
     struct Row {
         const char* what;
         std::function<void(const std::string& data)> block;
@@ -54,6 +55,16 @@ TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysItIsNotSaved) {
              f.put('\x07');
          },
          "", ""},
+        {"emptied after a start that kept its copy",
+         [](const std::string& data) {
+             {
+                 platform::Engine start;  // a start that finds the store whole
+                 Prefs::Open(data + "/prefs.db");
+                 Prefs::Close();
+             }
+             std::filesystem::resize_file(data + "/prefs.db", 0);
+         },
+         "", "toast: Your saved progress was damaged. It was brought back as it was saved on:"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -70,8 +81,7 @@ TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysItIsNotSaved) {
         if (*row.says)
             EXPECT_NE(run.out.find(row.says), std::string::npos) << run.out;
         else
-            EXPECT_EQ(run.out.find("toast: Progress cannot be saved"), std::string::npos)
-                << run.out;
+            EXPECT_EQ(run.out.find("toast:"), std::string::npos) << run.out;
         // the next start finds the same progress, and nothing more to mend
         auto again = game.Run("", 30);
         EXPECT_EQ(Scenes(again.out).front(), "World_01") << again.out;
