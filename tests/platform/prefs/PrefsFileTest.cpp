@@ -445,3 +445,37 @@ TEST(PrefsFile, AStoreDamagedBeyondSalvageIsBroughtBackFromItsLastGoodCopy) {
         EXPECT_FALSE(again.store->Restored()) << row.what;
     }
 }
+
+TEST(PrefsFile, ALostJournalIsNoticedByTheCommitCountNextToTheStore) {
+    testsupport::ScratchDir dir;
+    std::string path = dir.File("prefs.db");
+    MakeStore(path, 3);  // closed: all in the file itself
+    std::string copy = dir.File("copy");
+    fs::create_directory(copy);
+    {
+        auto store = OpenCapturing(path).store;
+        for (int i = 1; i <= 4; ++i)
+            store->SetInt("inventory/numcoins", i);  // in the journal until it is copied over
+        // the folder as a device that lost the journal would leave it
+        fs::copy_file(path, copy + "/prefs.db");
+        fs::copy_file(path + ".commits", copy + "/prefs.db.commits");
+    }
+    std::vector<std::string> lines;
+    int sink = Log::AddSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    auto lost = OpenCapturing(copy + "/prefs.db");
+    auto whole = OpenCapturing(path);
+    Log::RemoveSink(sink);
+    ASSERT_NE(lost.store, nullptr);
+    EXPECT_EQ(lost.store->GetInt("inventory/numcoins", 0), 0);  // before the four
+    EXPECT_EQ(lost.store->GetString("level/2", ""), std::string(40, 'c'));
+    ASSERT_EQ(lines.size(), 1u);  // said for the copy only
+    EXPECT_NE(lines[0].find("its last 4 saved changes are missing"), std::string::npos) << lines[0];
+    EXPECT_EQ(whole.store->GetInt("inventory/numcoins", 0), 4);
+    // said once: the count follows the file again
+    lost.store.reset();
+    lines.clear();
+    sink = Log::AddSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    OpenCapturing(copy + "/prefs.db");
+    Log::RemoveSink(sink);
+    EXPECT_TRUE(lines.empty());
+}

@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/backends/PrefsCommitCounter.h"
 #include "platform/prefs/backends/PrefsSqliteFile.h"
 #include "platform/prefs/backends/PrefsStore.h"
 #include "platform/prefs/backends/PrefsValues.h"
@@ -39,7 +40,7 @@ sqlite3* OpenDb(const std::string& path, int flags, int& rc, std::string& error)
 
 class SqlitePrefsStore : public PrefsStore {
   public:
-    static std::unique_ptr<PrefsStore> Open(const std::string& path);
+    static std::unique_ptr<PrefsStore> Open(const std::string& path, PrefsSync sync);
 
     ~SqlitePrefsStore() override {
         depth_ = 0;
@@ -82,7 +83,7 @@ class SqlitePrefsStore : public PrefsStore {
     }
 
   private:
-    explicit SqlitePrefsStore(std::string path) : path_(std::move(path)) {}
+    SqlitePrefsStore(std::string path, PrefsSync sync) : path_(std::move(path)), sync_(sync) {}
 
     // The file cannot be written now (`failure`, `writeError`): its rows are read (salvaged when
     // it is damaged) and every change is kept pending until it can be written. False when
@@ -101,13 +102,16 @@ class SqlitePrefsStore : public PrefsStore {
     // Makes `db` the store's file: WAL journal, the table, the statements.
     bool Attach(sqlite3* db, std::string& error) {
         db_ = db;
-        const char* setup =
-            "PRAGMA journal_mode=WAL;"
-            "PRAGMA synchronous=NORMAL;"  // with WAL: a committed set survives a killed process
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-            "NULL, value);";
+        // With WAL, NORMAL keeps every commit through a killed process; FULL also through a
+        // power cut (the journal is synced at each commit).
+        std::string setup =
+            std::string("PRAGMA journal_mode=WAL;") +
+            (sync_ == PrefsSync::Full ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=NORMAL;") +
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+            "kind INTEGER NOT NULL, value);"
+            "CREATE TABLE IF NOT EXISTS commits(n INTEGER NOT NULL);";
         char* msg = nullptr;
-        if (sqlite3_exec(db_, setup, nullptr, nullptr, &msg) != SQLITE_OK) {
+        if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &msg) != SQLITE_OK) {
             error = msg ? msg : sqlite3_errmsg(db_);
             sqlite3_free(msg);
             Detach();
@@ -120,7 +124,15 @@ class SqlitePrefsStore : public PrefsStore {
         begin_ = std::make_unique<Statement>(db_, "BEGIN IMMEDIATE");
         commit_ = std::make_unique<Statement>(db_, "COMMIT");
         rollback_ = std::make_unique<Statement>(db_, "ROLLBACK");
-        for (auto* s : {&set_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+        count_ = std::make_unique<Statement>(
+            db_, "INSERT OR REPLACE INTO commits(rowid, n) VALUES(1, ?1)");
+        {
+            Statement read(db_, "SELECT n FROM commits WHERE rowid = 1");
+            commits_ = read.ok() && sqlite3_step(read.get()) == SQLITE_ROW
+                           ? sqlite3_column_int64(read.get(), 0)
+                           : 0;
+        }
+        for (auto* s : {&set_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_, &count_}) {
             if (!(*s)->ok()) {
                 error = sqlite3_errmsg(db_);
                 Detach();
@@ -137,6 +149,7 @@ class SqlitePrefsStore : public PrefsStore {
         begin_.reset();
         commit_.reset();
         rollback_.reset();
+        count_.reset();
         sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -207,6 +220,10 @@ class SqlitePrefsStore : public PrefsStore {
             ok = Step(*deleteAll_);
         for (auto it = pending_.begin(); ok && it != pending_.end(); ++it)
             ok = it->second ? StepSet(it->first, *it->second) : StepDelete(it->first);
+        if (ok) {
+            sqlite3_bind_int64(count_->get(), 1, commits_ + 1);
+            ok = Step(*count_);
+        }
         if (ok)
             ok = Step(*commit_);
         if (!ok) {
@@ -225,6 +242,7 @@ class SqlitePrefsStore : public PrefsStore {
         }
         pending_.clear();
         clearPending_ = false;
+        counter_.Write(++commits_);
         if (failing_)
             Log::Warning("preference store '" + path_ + "': progress is saved again");
         failing_ = false;
@@ -262,6 +280,17 @@ class SqlitePrefsStore : public PrefsStore {
             return false;
         }
         return true;
+    }
+
+    // The side file ahead of the file: the file lost its latest commits.
+    void CheckCommitCount(const std::string& requested) {
+        int64_t side = counter_.Read();
+        if (side > commits_)
+            Log::Warning("preference store '" + requested + "': its last " +
+                         std::to_string(side - commits_) +
+                         " saved changes are missing (its journal '" + requested +
+                         "-wal' was lost or cut); the progress saved before them is used");
+        counter_.Write(commits_);
     }
 
     // Opens a fresh file at the store's path and writes `values` into it in one transaction.
@@ -308,8 +337,11 @@ class SqlitePrefsStore : public PrefsStore {
     }
 
     std::string path_;
+    PrefsSync sync_;
     sqlite3* db_ = nullptr;  // nullptr: nothing is written (read-only, or no file can be made)
-    std::unique_ptr<Statement> set_, delete_, deleteAll_, begin_, commit_, rollback_;
+    std::unique_ptr<Statement> set_, delete_, deleteAll_, begin_, commit_, rollback_, count_;
+    int64_t commits_ = 0;  // commits the file holds
+    PrefsCommitCounter counter_{path_};
     PrefsValues values_;
     std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete the key
     bool clearPending_ = false;
@@ -322,9 +354,9 @@ class SqlitePrefsStore : public PrefsStore {
     std::string lastMessage_;
 };
 
-std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested) {
+std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested, PrefsSync sync) {
     const std::string path = PlainPath(requested);
-    auto store = std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(path));
+    auto store = std::unique_ptr<SqlitePrefsStore>(new SqlitePrefsStore(path, sync));
     int rc;
     std::string error = WhatIsThereInstead(path);
     if (!error.empty()) {
@@ -354,6 +386,7 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested)
             if (store->Attach(db, error)) {
                 rc = store->Load(store->db_);
                 if (rc == SQLITE_OK) {
+                    store->CheckCommitCount(requested);
                     SaveLastGood(store->db_, path);  // it passed its check
                     return store;
                 }
@@ -468,8 +501,8 @@ bool SqlitePrefsStore::OpenForReading(const std::string& requested, int failure,
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> OpenSqlitePrefsStore(const std::string& path) {
-    return SqlitePrefsStore::Open(path);
+std::unique_ptr<PrefsStore> OpenSqlitePrefsStore(const std::string& path, PrefsSync sync) {
+    return SqlitePrefsStore::Open(path, sync);
 }
 
 }  // namespace platform
