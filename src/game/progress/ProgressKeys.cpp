@@ -37,14 +37,6 @@ bool IsPlacementOnTheMaps(const PlayerPlacement& placement) {
     return placement.WorldNodeIndex() >= 0 && placement.WorldNodeIndex() < nodes;
 }
 
-// What a stored value reads as in messages: short, on one line.
-std::string Quote(const std::string& value) {
-    constexpr size_t MAX_QUOTE = 60;
-    std::string shown = value.substr(0, MAX_QUOTE);
-    std::replace_if(
-        shown.begin(), shown.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return "\"" + shown + (value.size() > MAX_QUOTE ? "...\"" : "\"");
-}
 }  // namespace
 
 std::vector<ProgressKey> ProgressKeys() {
@@ -121,7 +113,7 @@ std::string CheckProgressValue(const ProgressKey& key, const std::string& value)
                            : key.text == Text::Placement ? "a place on a map of the game"
                            : key.text == Text::Date      ? "a date and time"
                                                          : "a language code";
-    return "'" + key.key + "' is " + Quote(value) + ", not " + expected;
+    return "'" + key.key + "' is " + platform::Log::Quote(value) + ", not " + expected;
 }
 
 int RepairStoredProgress() {

@@ -175,6 +175,31 @@ TEST(Program, BadFoldersAndFilesStopWithAMessage) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("data")));  // nothing was written
 }
 
+TEST(Program, AJournalThatCannotBeWrittenAndAWindowTooBigAreSaid) {
+    testsupport::ScratchDir dir;
+    std::string data = " --headless --frames 3 --data-dir " + dir.File("data");
+    auto full = RunRubblex("--record /dev/full" + data);
+    EXPECT_EQ(full.exitCode, 1) << full.out;
+    EXPECT_NE(full.out.find("cannot write the input journal '/dev/full'"), std::string::npos)
+        << full.out;
+
+    // the largest picture side, keeping the shape
+    auto big = RunRubblex("--window 16384x8192 --screenshot " + dir.File("big.png") + data);
+    EXPECT_EQ(big.exitCode, 0) << big.out;
+    EXPECT_NE(big.out.find("16384x8192 is more than the renderer draws (4096 on a side); "
+                           "4096x2048 is used"),
+              std::string::npos)
+        << big.out;
+    std::ifstream png(dir.File("big.png"), std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(word(16), 4096);
+    EXPECT_EQ(word(20), 2048);
+}
+
 TEST(Program, AJournalMayBeginWithAByteOrderMark) {
     testsupport::ScratchDir dir;
     WriteFile(dir.File("bom.journal"),
