@@ -233,11 +233,11 @@ class SqlitePrefsStore : public PrefsStore {
                 Step(*rollback_);
             if (IsDamage(error) && !replacing_)
                 return Replace(message);
+            failure_ = error;
             if (!failing_)
                 Log::Error("preference store '" + path_ + "': progress cannot be saved now (" +
-                           message + "); it is kept and saved when writing works again");
+                           Why(message) + "); it is kept and saved when writing works again");
             failing_ = true;
-            failure_ = error;
             return false;
         }
         pending_.clear();
@@ -291,6 +291,15 @@ class SqlitePrefsStore : public PrefsStore {
                          " saved changes are missing (its journal '" + requested +
                          "-wal' was lost or cut); the progress saved before them is used");
         counter_.Write(commits_);
+    }
+
+    // SQLite's message for a write that failed (failure_), with what it means when that is not
+    // in it: "disk I/O error" from a write the disk refused is most often a full disk.
+    std::string Why(const std::string& message) const {
+        int code = failure_ & 0xff;
+        if (code == SQLITE_IOERR)
+            return "the disk is full or refuses the write: " + message;
+        return message;
     }
 
     // Opens a fresh file at the store's path and writes `values` into it in one transaction.
@@ -491,11 +500,12 @@ bool SqlitePrefsStore::OpenForReading(const std::string& requested, int failure,
     sqlite3_close(db);
     failing_ = true;
     failure_ = failure;
+    std::string said = Why(writeError);
     std::fprintf(stderr,
                  "rubblex: the preference store '%s' cannot be written (%s): the saved progress "
                  "is there, but progress cannot be saved until it can; changes are kept until "
                  "then\n",
-                 requested.c_str(), writeError.c_str());
+                 requested.c_str(), said.c_str());
     return true;
 }
 
