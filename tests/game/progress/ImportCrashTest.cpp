@@ -99,10 +99,13 @@ TEST(ImportKilled, AtEveryWriteLeavesBeforeOrAfter) {
     auto run = [&](const std::string& folder, long killAt) {
         fs::remove_all(folder);
         fs::copy(start, folder);
+        // In a sanitizer build the shim loads before the sanitizer's runtime, which is fine.
+        const char* asan = std::getenv("ASAN_OPTIONS");
         std::string env =
             "env " + std::string(CHILD_FOLDER) + "=" + folder +
             " LD_PRELOAD=" RUBBLEX_KILL_SHIM " RUBBLEX_WRITE_COUNT_FILE=" + dir.File("count") +
-            " RUBBLEX_KILL_AT_WRITE=" + std::to_string(killAt);
+            " RUBBLEX_KILL_AT_WRITE=" + std::to_string(killAt) +
+            " ASAN_OPTIONS=" + (asan ? asan : "") + ":verify_asan_link_order=0";
         return testsupport::RunProgram(env + " " + Self(), "--gtest_filter=ImportKilled.Child");
     };
     testsupport::ProgramRun whole = run(dir.File("whole"), 0);
