@@ -333,11 +333,15 @@ class SqlitePrefsStore : public PrefsStore {
         replacing_ = false;
         if (!fresh) {
             Detach();
-            Log::Error("preference store '" + path_ + "' was damaged (" + why +
-                       ") and no fresh store can be made (" + error +
-                       "); progress cannot be saved");
+            failing_ = true;  // what the game holds stays pending; each commit tries again
+            if (!replaceSaid_)
+                Log::Error("preference store '" + path_ + "' was damaged (" + why +
+                           ") and no fresh store can be made (" + error +
+                           "); progress cannot be saved");
+            replaceSaid_ = true;
             return false;
         }
+        replaceSaid_ = false;
         std::fprintf(stderr,
                      "rubblex: the preference store '%s' was damaged (%s); it was moved to '%s' "
                      "and a fresh store begins with all %zu values the game held\n",
@@ -359,6 +363,7 @@ class SqlitePrefsStore : public PrefsStore {
     int failure_ = SQLITE_OK;                // why writing fails while failing_
     std::optional<PrefsRestored> restored_;  // what the last good copy brought back at open
     bool replacing_ = false;
+    bool replaceSaid_ = false;  // a failed replacement is said once
     int lastError_ = SQLITE_OK;
     std::string lastMessage_;
 };
