@@ -1,7 +1,9 @@
 #pragma once
-// The SQLite file under the preference store: opening a plain path, checking the file (is it
-// whole, is it ours), reading its rows with every value checked, salvaging what still reads from
-// a damaged file, and moving a bad file aside. Used by PrefsSqlite.cpp only.
+// The SQLite file under the preference store: opening a plain path (and only a plain file),
+// checking the file (is it whole, is it ours), reading its rows with every value checked,
+// salvaging what still reads from a damaged file (through a mended copy when its format bytes
+// are unknown), keeping and reading its last good copy, and moving a bad file aside. Used by
+// PrefsSqlite.cpp only.
 #include <sqlite3.h>
 
 #include <cstdint>
