@@ -26,11 +26,14 @@ void StoreNotice::Update() {
     if (!app)
         return;
     framework::InterfaceScene* scene = app->CurrentInterfaceScene();
-    if (!restoredShown && scene && !app->IsFading()) {
-        restoredShown = true;
-        if (std::optional<platform::PrefsRestored> restored = platform::Prefs::Restored()) {
+    if (!repairShown && scene && !app->IsFading()) {
+        repairShown = true;
+        if (std::optional<platform::PrefsRepair> repair = platform::Prefs::Repaired()) {
             framework::MireloToast::ShowToast(
-                framework::TextProvider::GetText("StoreRestored") + "\n" + restored->madeAt, false);
+                repair->fromCopy > 0
+                    ? framework::TextProvider::GetText("StoreRestored") + "\n" + repair->copyMadeAt
+                    : framework::TextProvider::GetText("StoreRepaired"),
+                false);
             shownIn = scene;  // one message at a time: the saving one waits for the next scene
             return;
         }

@@ -36,8 +36,8 @@ void Prefs::Close() {
     Service().openFailed = false;
 }
 
-std::optional<PrefsRestored> Prefs::Restored() {
-    return Store()->Restored();
+std::optional<PrefsRepair> Prefs::Repaired() {
+    return Store()->Repaired();
 }
 
 PrefsHealth Prefs::Health() {

@@ -7,7 +7,7 @@
 //   Prefs::SetString / GetString / SetInt / GetInt / HasKey / DeleteKey / DeleteAll
 //   PrefsBatch batch;      the sets until the outermost batch ends are written as one
 //   Prefs::Health()        whether the changes reach the disk now
-//   Prefs::Restored()      what the last good copy brought back at open
+//   Prefs::Repaired()      what opening the store mended (a damaged file)
 //
 // A key holds one kind of value: GetInt of a key set as a string answers the default, and so
 // does a stored number beyond 32 bits (with one log line when the store is opened).
@@ -20,10 +20,11 @@ namespace platform {
 // once they can be.
 enum class PrefsHealth { Saving, NoRoom, NotWritable };
 
-// What the store's last good copy brought back when the file was found damaged at open.
-struct PrefsRestored {
-    int values;          // keys the damaged file had lost
-    std::string madeAt;  // when the copy was made, local time "2027-01-04 22:46"
+// What opening the store mended: the file was damaged (or not ours, or emptied), moved aside,
+// and a fresh one holds what still read, and what the last good copy had that it lost.
+struct PrefsRepair {
+    int fromCopy = 0;        // keys the last good copy brought back
+    std::string copyMadeAt;  // when that copy was made, local time "2027-01-04 22:46"
 };
 
 struct Prefs {
@@ -33,7 +34,7 @@ struct Prefs {
     static void Close();  // back to a fresh in-memory store
     // NotWritable after an Open that failed (the game runs on memory then).
     static PrefsHealth Health();
-    static std::optional<PrefsRestored> Restored();
+    static std::optional<PrefsRepair> Repaired();
 
     static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

@@ -378,6 +378,8 @@ TEST(PrefsFile, UnknownFileFormatBytesAreMendedOnceAndEveryRowIsKept) {
             EXPECT_EQ(opened.store->GetString("level/" + std::to_string(i), ""),
                       std::string(40, 'a' + i % 26))
                 << offset << ": " << i;
+        ASSERT_TRUE(opened.store->Repaired()) << offset;
+        EXPECT_EQ(opened.store->Repaired()->fromCopy, 0) << offset;  // nothing was lost
         EXPECT_TRUE(opened.store->SetInt("after", 1));
         opened.store.reset();
         // moved aside once: the next open finds a whole store
@@ -435,14 +437,14 @@ TEST(PrefsFile, AStoreDamagedBeyondSalvageIsBroughtBackFromItsLastGoodCopy) {
             kept += opened.store->GetString("level/" + std::to_string(i), "") ==
                     std::string(40, 'a' + i % 26);
         EXPECT_EQ(kept, 200) << row.what;
-        std::optional<PrefsRestored> restored = opened.store->Restored();
-        ASSERT_TRUE(restored) << row.what;
-        EXPECT_GT(restored->values, 0) << row.what;
-        EXPECT_EQ(restored->madeAt.size(), std::string("2027-01-04 22:46").size()) << row.what;
+        std::optional<PrefsRepair> repair = opened.store->Repaired();
+        ASSERT_TRUE(repair) << row.what;
+        EXPECT_GT(repair->fromCopy, 0) << row.what;
+        EXPECT_EQ(repair->copyMadeAt.size(), std::string("2027-01-04 22:46").size()) << row.what;
         opened.store.reset();
         auto again = OpenCapturing(path);
         EXPECT_EQ(again.err, "") << row.what;
-        EXPECT_FALSE(again.store->Restored()) << row.what;
+        EXPECT_FALSE(again.store->Repaired()) << row.what;
     }
 }
 

@@ -67,7 +67,7 @@ class SqlitePrefsStore : public PrefsStore {
         return depth_ > 0 || Commit();
     }
 
-    std::optional<PrefsRestored> Restored() const override { return restored_; }
+    std::optional<PrefsRepair> Repaired() const override { return repaired_; }
     PrefsHealth Health() const override {
         if (!failing_)
             return PrefsHealth::Saving;
@@ -360,8 +360,8 @@ class SqlitePrefsStore : public PrefsStore {
     bool clearPending_ = false;
     int depth_ = 0;
     bool failing_ = false;
-    int failure_ = SQLITE_OK;                // why writing fails while failing_
-    std::optional<PrefsRestored> restored_;  // what the last good copy brought back at open
+    int failure_ = SQLITE_OK;              // why writing fails while failing_
+    std::optional<PrefsRepair> repaired_;  // what opening it mended
     bool replacing_ = false;
     bool replaceSaid_ = false;  // a failed replacement is said once
     int lastError_ = SQLITE_OK;
@@ -458,8 +458,8 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested,
         return nullptr;
     }
     std::string copyNote;
+    store->repaired_ = PrefsRepair{fromCopy, fromCopy > 0 ? lastGood->madeAt : ""};
     if (fromCopy > 0) {
-        store->restored_ = PrefsRestored{fromCopy, lastGood->madeAt};
         copyNote = " and " + std::to_string(fromCopy) + " more from its last good copy of " +
                    lastGood->madeAt;
     }

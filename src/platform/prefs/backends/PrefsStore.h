@@ -27,7 +27,7 @@ class PrefsStore {
     virtual void EndBatch() {}
     // Whether changes reach the file now.
     virtual PrefsHealth Health() const { return PrefsHealth::Saving; }
-    virtual std::optional<PrefsRestored> Restored() const { return std::nullopt; }
+    virtual std::optional<PrefsRepair> Repaired() const { return std::nullopt; }
 };
 
 std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();

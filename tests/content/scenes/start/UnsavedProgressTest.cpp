@@ -37,7 +37,7 @@ TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysWhatHappened) {
         const char* what;
         std::function<void(const std::string& data)> block;
         std::string prefix;
-        const char* says;  // the message on screen, "" for none
+        const char* says;  // the message on screen
     };
     const Row rows[] = {
         {"a read-only data folder",
@@ -54,7 +54,8 @@ TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysWhatHappened) {
              f.seekp(18);
              f.put('\x07');
          },
-         "", ""},
+         "",
+         "toast: Your saved progress was damaged. Everything that could still be read was kept."},
         {"emptied after a start that kept its copy",
          [](const std::string& data) {
              {
@@ -78,10 +79,7 @@ TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysWhatHappened) {
         std::vector<std::string> scenes = Scenes(run.out);
         ASSERT_FALSE(scenes.empty()) << run.out;
         EXPECT_EQ(scenes.front(), "World_01") << run.out;
-        if (*row.says)
-            EXPECT_NE(run.out.find(row.says), std::string::npos) << run.out;
-        else
-            EXPECT_EQ(run.out.find("toast:"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(row.says), std::string::npos) << run.out;
         // the next start finds the same progress, and nothing more to mend
         auto again = game.Run("", 30);
         EXPECT_EQ(Scenes(again.out).front(), "World_01") << again.out;
