@@ -19,11 +19,6 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
-// What is under test is the damage, not a power cut: commits need not wait for the disk.
-std::unique_ptr<PrefsStore> Open(const std::string& path) {
-    return OpenSqlitePrefsStore(path, PrefsSync::Normal);
-}
-
 // The keys a player's store holds after some worlds, with numbers and texts.
 using Played = std::map<std::string, std::variant<int, std::string>>;
 Played PlayedValues() {
@@ -45,7 +40,7 @@ Played PlayedValues() {
 }
 
 void MakePlayedStore(const std::string& path) {
-    auto store = Open(path);
+    auto store = OpenSqlitePrefsStore(path);
     ASSERT_NE(store, nullptr);
     store->BeginBatch();
     for (const auto& [key, value] : PlayedValues()) {
@@ -105,7 +100,7 @@ TEST(PrefsCorruption, EveryDamagedStoreIsFoundAtOpenSalvagedAndReplaced) {
     testsupport::ScratchDir dir;
     std::string original = dir.File("played.db");
     MakePlayedStore(original);
-    Open(original);  // a start that finds it whole keeps its last good copy
+    OpenSqlitePrefsStore(original);  // a start that finds it whole keeps its last good copy
     const auto size = static_cast<size_t>(fs::file_size(original));
     std::ifstream in(original, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -126,7 +121,7 @@ TEST(PrefsCorruption, EveryDamagedStoreIsFoundAtOpenSalvagedAndReplaced) {
 
         const bool bad = FailsIntegrityCheck(path);
         testing::internal::CaptureStderr();
-        auto store = Open(path);
+        auto store = OpenSqlitePrefsStore(path);
         std::string said = testing::internal::GetCapturedStderr();
         ASSERT_NE(store, nullptr) << "trial " << trial << ": " << said;
         if (bad) {
@@ -146,7 +141,7 @@ TEST(PrefsCorruption, EveryDamagedStoreIsFoundAtOpenSalvagedAndReplaced) {
         EXPECT_TRUE(store->SetInt("statistics/hammerhits", 7)) << "trial " << trial;
         store.reset();
         testing::internal::CaptureStderr();
-        auto again = Open(path);
+        auto again = OpenSqlitePrefsStore(path);
         std::string saidAgain = testing::internal::GetCapturedStderr();
         EXPECT_EQ(saidAgain.find("moved to"), std::string::npos)
             << "trial " << trial << ": " << saidAgain;

@@ -32,8 +32,10 @@ class PrefsStore {
 
 std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();
 
-// How a commit reaches the disk: Normal survives a killed process, Full a power cut too (a
-// blow's commit takes 0.1 ms at the median, 0.3 ms at the 99th percentile: bench_platform_prefs).
+// How a commit reaches the disk: Normal survives a killed process, Full a power cut too. Normal
+// is the game's: on the development machine a blow's commit with Full takes 0.1 ms at the
+// median and 0.3 ms at the 99th percentile while the disk is quiet, but 4.5 to 12 ms at the 99th
+// percentile while other programs write (bench_platform_prefs), over a frame's quarter.
 enum class PrefsSync { Normal, Full };
 // Opens (or creates) the store file; `path` is a plain file name, never a URI. The file is
 // checked whole at open: one that is damaged, no database or a database of something else is
@@ -45,6 +47,6 @@ enum class PrefsSync { Normal, Full };
 // kept pending until it can be written (one line says so). nullptr when what is at the path is no
 // plain file, or a file that cannot be read.
 std::unique_ptr<PrefsStore> OpenSqlitePrefsStore(const std::string& path,
-                                                 PrefsSync sync = PrefsSync::Full);
+                                                 PrefsSync sync = PrefsSync::Normal);
 
 }  // namespace platform
