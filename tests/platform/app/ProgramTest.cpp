@@ -99,6 +99,8 @@ TEST(Program, HeadlessFramesLeaveAStore) {
 }
 
 TEST(Program, OptionErrorsStopWithAMessage) {
+    // a folder of its own: another game on the default one would answer first
+    testsupport::ScratchDir dir;
     struct Row {
         const char* args;
         int exitCode;
@@ -109,7 +111,7 @@ TEST(Program, OptionErrorsStopWithAMessage) {
           Row{"--headless --frames ten", 2, "whole number"},
           Row{"--headless --scene Nowhere --frames 1", 2, "no scene named"},
           Row{"--version", 0, "rubblex "}, Row{"--help", 0, "--data-dir DIR"}}) {
-        auto r = RunRubblex(row.args);
+        auto r = RunRubblex("--data-dir " + dir.File("data") + " " + row.args);
         EXPECT_EQ(r.exitCode, row.exitCode) << row.args << ": " << r.out;
         EXPECT_NE(r.out.find(row.says), std::string::npos) << row.args << ": " << r.out;
     }
