@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/backends/PrefsSqliteFile.h"
 #include "platform/prefs/backends/PrefsStore.h"
 #include "support/ScratchDir.h"
 
@@ -312,6 +313,12 @@ TEST(PrefsFile, AStoreThatCannotBeWrittenAtOpenShowsItsRowsAndIsWrittenOnceItCan
          [&](auto& d, auto&) { mode(d, 0755); }, PrefsHealth::NotWritable},
         {"a read-only file", [&](auto&, auto& f) { mode(f, 0444); },
          [&](auto&, auto& f) { mode(f, 0644); }, PrefsHealth::NotWritable},
+        {"an emptied file in a read-only folder (its last good copy kept)",
+         [&](auto& d, auto& f) {
+             fs::resize_file(f, 0);
+             mode(d, 0555);
+         },
+         [&](auto& d, auto&) { mode(d, 0755); }, PrefsHealth::NotWritable},
         {"a full disk",
          [](auto&, auto&) {
              rlimit full{1, RLIM_INFINITY};  // no file can grow: the disk is "full"
@@ -328,9 +335,11 @@ TEST(PrefsFile, AStoreThatCannotBeWrittenAtOpenShowsItsRowsAndIsWrittenOnceItCan
         fs::create_directory(folder);
         std::string path = folder + "/prefs.db";
         MakeStore(path, 3);
+        OpenCapturing(path);   // a start that keeps its last good copy
         if (geteuid() == 0) {  // root writes anything; the child runs as "nobody", the owner
             ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
             ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(prefsfile::LastGoodPath(path).c_str(), 65534, 65534), 0);
         }
         auto run = InChild([&] {
             std::signal(SIGXFSZ, SIG_IGN);

@@ -213,7 +213,7 @@ class SqlitePrefsStore : public PrefsStore {
             return true;
         if (!db_ && !Reattach())
             return false;
-        if (!db_)
+        if (pending_.empty() && !clearPending_)
             return true;  // a fresh store took everything the game holds
         bool ok = Step(*begin_);
         if (ok && clearPending_)
@@ -280,6 +280,18 @@ class SqlitePrefsStore : public PrefsStore {
             return false;
         }
         return true;
+    }
+
+    // Adds to what still read from a damaged file every key it lost that the last good copy has.
+    PrefsRepair WithLastGood(ValueMap& values) const {
+        PrefsRepair repair;
+        if (std::optional<LastGood> lastGood = ReadLastGood(path_)) {
+            for (auto& [key, value] : lastGood->values)
+                repair.fromCopy += values.emplace(key, std::move(value)).second ? 1 : 0;
+            if (repair.fromCopy > 0)
+                repair.copyMadeAt = lastGood->madeAt;
+        }
+        return repair;
     }
 
     // The side file ahead of the file: the file lost its latest commits.
@@ -447,22 +459,31 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested,
     if (!mended.empty())
         RemoveWithJournals(mended);
     ValueMap values = salvaged;
-    std::optional<LastGood> lastGood = ReadLastGood(path);
-    int fromCopy = 0;
-    if (lastGood)
-        for (auto& [key, value] : lastGood->values)
-            fromCopy += values.emplace(key, std::move(value)).second ? 1 : 0;
+    PrefsRepair repair = store->WithLastGood(values);
     std::string aside = MoveAside(path);
     if (!store->Fresh(values, error)) {
-        Log::Error("preference store '" + requested + "' cannot be created: " + error);
-        return nullptr;
+        // No fresh file can be made now (a read-only folder): the game goes on with what was
+        // saved, all of it pending until one can.
+        store->Detach();
+        for (auto& [key, value] : values) {
+            store->values_.Set(key, value);
+            store->pending_[key] = value;
+        }
+        store->failing_ = true;
+        store->failure_ = SQLITE_CANTOPEN;
+        store->repaired_ = repair;
+        Log::Error("preference store '" + requested + "' was damaged (" + why +
+                   ") and no fresh store can be made now (" + error + "); the " +
+                   std::to_string(values.size()) +
+                   " values that could be saved from it are kept, but progress cannot be saved "
+                   "until one can");
+        return store;
     }
+    store->repaired_ = repair;
     std::string copyNote;
-    store->repaired_ = PrefsRepair{fromCopy, fromCopy > 0 ? lastGood->madeAt : ""};
-    if (fromCopy > 0) {
-        copyNote = " and " + std::to_string(fromCopy) + " more from its last good copy of " +
-                   lastGood->madeAt;
-    }
+    if (repair.fromCopy > 0)
+        copyNote = " and " + std::to_string(repair.fromCopy) + " more from its last good copy of " +
+                   repair.copyMadeAt;
     std::fprintf(stderr,
                  "rubblex: the preference store '%s' was %s (%s); it was moved to '%s' and a "
                  "fresh store begins with the %zu values that could be saved from it%s\n",
@@ -495,10 +516,16 @@ bool SqlitePrefsStore::OpenForReading(const std::string& requested, int failure,
                    "' cannot be read: " + (why.empty() ? error : why));
         return false;
     }
+    if (state == FileState::Empty && ReadLastGood(path))
+        state = FileState::Damaged;  // emptied: as at a normal open
     if (state == FileState::Damaged || state == FileState::Foreign) {
-        // Kept in memory until the file can be replaced.
-        for (auto& [key, value] : Salvage(db))
-            values_.Set(key, std::move(value));
+        // Kept in memory, all of it pending, until the file can be replaced.
+        ValueMap values = Salvage(db);
+        repaired_ = WithLastGood(values);
+        for (auto& [key, value] : values) {
+            values_.Set(key, value);
+            pending_[key] = std::move(value);
+        }
     } else {
         Load(db);
     }

@@ -281,7 +281,10 @@ std::optional<LastGood> ReadLastGood(const std::string& path) {
     if (stat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
         return std::nullopt;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(PlainPath(copy).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Nothing writes the copy while it is read: it needs no journal files (its folder may be
+    // read-only).
+    if (sqlite3_open_v2(ImmutableUri(copy).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return std::nullopt;
     }
