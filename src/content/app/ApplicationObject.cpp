@@ -6,16 +6,19 @@
 #include "framework/ads/Gdpr.h"
 #include "framework/ads/HouseAdSdk.h"
 #include "framework/app/ClickCorrector.h"
+#include "framework/app/Scenes.h"
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/device/ui/MireloToast.h"
 #include "framework/screens/AppInfo.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/StoreNotice.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/shell/TutorialManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/resources/Resources.h"
 
 namespace content {
@@ -32,6 +35,19 @@ void CreateWorldCatalogue() {
     if (!parse.ok()) {
         platform::Log::Error("Worlds/Catalogue: " + parse.error);
         return;
+    }
+    // A world the game cannot show is said at start, not when the player walks to it.
+    for (size_t k = 0; k < parse.worlds.size(); ++k) {
+        const std::string& name = parse.worlds[k].internalName;
+        std::string scene = framework::Scenes::GetWorldSceneName(static_cast<int>(k));
+        if (!platform::SceneManager::HasScene(scene))
+            platform::Log::Error("Worlds/Catalogue: world " + std::to_string(k) + " (" +
+                                 platform::Log::Quote(name) + ") has no scene \"" + scene +
+                                 "\" in this build");
+        if (!platform::Resources::Exists("Maps/" + name, {".map"}))
+            platform::Log::Error("Worlds/Catalogue: world " + std::to_string(k) + " (" +
+                                 platform::Log::Quote(name) + ") has no map 'Maps/" + name +
+                                 ".map' in the assets");
     }
     game::WorldInfoList::Create(parse.worlds);
 }
@@ -70,6 +86,7 @@ platform::GameObject* CreateApplicationObject() {
     auto* ads = go->AddComponent<framework::AdManager>();
     ads->sdk = std::make_unique<framework::HouseAdSdk>(HouseAds());
     go->AddComponent<framework::MireloToast>();
+    go->AddComponent<game::StoreNotice>();
     app->imageAgreementIcon = ui::Picture(APP_ICON);
     app->imageFeedback = ui::Picture("Thumbnails/Medieval/treasures/goblet");
     return go;

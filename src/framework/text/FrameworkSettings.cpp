@@ -41,6 +41,10 @@ bool FrameworkSettings::Load() {
         s.values[key] = value;
     for (const std::string& e : parsed.errors)
         platform::Log::Error(e);
+    if (parsed.entries.empty()) {
+        platform::Log::Error(*file + ": holds no settings (lines of Name = \"value\")");
+        return false;
+    }
     return parsed.errors.empty();
 }
 

@@ -1,5 +1,7 @@
 #include "framework/text/TextTable.h"
 
+#include <algorithm>
+
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextFile.h"
 #include "platform/core/Log.h"
@@ -47,6 +49,14 @@ std::vector<std::string> TextTable::LoadFolder(const std::string& folder) {
         }
         auto more = Add(language, *content, *file);
         errors.insert(errors.end(), more.begin(), more.end());
+        bool any = std::any_of(texts_.begin(), texts_.end(), [&](const auto& row) {
+            return row.second[static_cast<int>(language)].has_value();
+        });
+        if (!any)
+            errors.push_back(*file + ": holds no texts (lines of Id = \"text\")" +
+                             (language == MireloLanguage::English
+                                  ? "; the game's texts show empty"
+                                  : "; the English texts are shown"));
     }
     for (const std::string& e : errors)
         platform::Log::Error(e);

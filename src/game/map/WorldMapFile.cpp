@@ -5,6 +5,7 @@
 
 #include "framework/tools/Blanks.h"
 #include "framework/tools/Conversions.h"
+#include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace game {
@@ -101,7 +102,8 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
         else if (kind == "step")
             node.kind = WorldMapNode::Kind::Step;
         else
-            return fail("unknown kind '" + kind + "' (world, gate, level, step or edge)");
+            return fail("unknown kind " + platform::Log::Quote(kind) +
+                        " (world, gate, level, step or edge)");
         size_t expected = node.kind == WorldMapNode::Kind::Level ? 7 : 3;
         if (f.size() != expected)
             return fail(node.kind == WorldMapNode::Kind::Level
@@ -112,22 +114,23 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
         if (node.name.empty())
             return fail("a node needs a name");
         if (!names.insert(node.name).second)
-            return fail("a second node named '" + node.name + "'");
+            return fail("a second node named " + platform::Log::Quote(node.name));
         if (!ParseVector(f[2], node.position))
-            return fail("bad position '" + f[2] + "' (three numbers)");
+            return fail("bad position " + platform::Log::Quote(f[2]) + " (three numbers)");
         if (node.kind == WorldMapNode::Kind::Level) {
             node.treasure = f[3];
             if (node.treasure.empty())
-                return fail("level '" + node.name + "' has no treasure");
+                return fail("level " + platform::Log::Quote(node.name) + " has no treasure");
             std::stringstream decoys(f[4]);
             for (std::string d; decoys >> d;)
                 node.decoys.push_back(d);
             if (f[5] != "yes" && f[5] != "no")
-                return fail("key must be yes or no, not '" + f[5] + "'");
+                return fail("key must be yes or no, not " + platform::Log::Quote(f[5]));
             node.hasKey = f[5] == "yes";
             auto o = framework::Conversions::ParseFloat(f[6]);
             if (!o || (*o != 0 && *o != 90 && *o != 180 && *o != 270))
-                return fail("orientation must be 0, 90, 180 or 270, not '" + f[6] + "'");
+                return fail("orientation must be 0, 90, 180 or 270, not " +
+                            platform::Log::Quote(f[6]));
             node.orientation = static_cast<int>(*o);
         }
         map.nodes.push_back(std::move(node));
@@ -135,7 +138,8 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
     for (auto& [a, b] : map.edges) {
         if (!names.count(a) || !names.count(b)) {
             lineNo = 0;
-            return fail("an edge joins '" + a + "' and '" + b + "', which are not both nodes");
+            return fail("an edge joins " + platform::Log::Quote(a) + " and " +
+                        platform::Log::Quote(b) + ", which are not both nodes");
         }
     }
     if (map.worldName.empty()) {

@@ -7,12 +7,9 @@
 #include <map>
 #include <sstream>
 
-#include "framework/app/MireloApp.h"
 #include "framework/app/MireloDataImporterExporter.h"
 #include "framework/tools/MireloTools.h"
 #include "game/progress/RubblexApp.h"
-#include "game/progress/WorldInfo.h"
-#include "game/progress/WorldInfoList.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/Prefs.h"
 
@@ -42,36 +39,7 @@ bool ParseInt(const std::string& text, int& value) {
 }  // namespace
 
 std::vector<ProgressKey> ProgressTransfer::ExportableKeys() {
-    std::vector<ProgressKey> keys;
-    if (WorldInfoList* worlds = WorldInfoList::Instance()) {
-        for (int w = 0; w < worlds->GetNumberOfWorlds(); ++w) {
-            keys.push_back({RubblexApp::GetWorldClearKey(w), false});
-            keys.push_back({RubblexApp::GetWorldNumberOfKeysKey(w), true});
-            const WorldInfo* info = worlds->GetWorldInfo(w);
-            for (int l = 0; info && l < info->numLevels; ++l)
-                keys.push_back({RubblexApp::GetLevelClearKey(w, l), false});
-        }
-    }
-    for (const char* s : {"hammerhits", "levelsclear", "levelsfailed", "coinsearned", "coinsspent",
-                          "hammersbought", "hammersspent", "playedseconds", "smallestleveltimems"})
-        keys.push_back({std::string("statistics/") + s, true});
-    for (const char* t : {"Move", "Break", "SelectSolution", "Sculptor"})
-        keys.push_back({RubblexApp::GetTutorialMadeKey(t), false});
-    keys.push_back({RubblexApp::ROUTE_MISC_INTROPLAYED, false});
-    keys.push_back({RubblexApp::ROUTE_MISC_LASTVISITEDWORLDINDEX, true});
-    keys.push_back({RubblexApp::ROUTE_MISC_LASTPLAYERPLACEMENT, false});
-    keys.push_back({RubblexApp::ROUTE_MISC_ONUNIVERSEMAP, false});
-    keys.push_back({"inventory/numhammers", true});
-    keys.push_back({"inventory/currenthammerusesleft", true});
-    keys.push_back({"inventory/numcoins", true});
-    keys.push_back({"rewards/BallMachine", false});
-    keys.push_back({framework::MireloApp::ROUTE_MISC_NUMAPPSTARTS, true});
-    keys.push_back({framework::MireloApp::ROUTE_MISC_NUMEXTERNALADDEDSOUNDS, true});
-    keys.push_back({framework::MireloApp::ROUTE_MISC_SHOWASKFEEDBACK, false});
-    keys.push_back({framework::MireloApp::ROUTE_SETTINGS_SOUND, false});
-    keys.push_back({framework::MireloApp::ROUTE_SETTINGS_LANGUAGE, false});
-    keys.push_back({RubblexApp::ROUTE_SETTINGS_REDUCEDMOTION, false});
-    return keys;
+    return ProgressKeys();
 }
 
 std::string ProgressTransfer::ExportText() {
@@ -128,9 +96,9 @@ std::string ProgressTransfer::ImportText(const std::string& text) {
     if (!MireloDataImporterExporter::ReadNextFieldFromData(data, KEY_COUNT, from, count, -1) ||
         count < 0)
         return "the file does not say how many values it holds";
-    std::map<std::string, bool> known;
+    std::map<std::string, ProgressKey> known;
     for (const ProgressKey& k : ExportableKeys())
-        known[k.key] = k.isInt;
+        known.emplace(k.key, k);
     std::map<std::string, std::string> strings;
     std::map<std::string, int> ints;
     for (int i = 0; i < count; ++i) {
@@ -142,21 +110,26 @@ std::string ProgressTransfer::ImportText(const std::string& text) {
             return "value " + std::to_string(i + 1) + " has no type";
         std::string name = key.substr(2);
         auto it = known.find(name);
-        if (it == known.end() || it->second != isInt)
+        if (it == known.end() || it->second.isInt != isInt)
             return "the key '" + name + "' is not one of the game's";
         if (isInt) {
             int number = 0;
             if (!ParseInt(value, number))
                 return "the value of '" + name + "' is not a number";
+            if (std::string why = CheckProgressValue(it->second, number); !why.empty())
+                return why;
             ints[name] = number;
         } else {
+            if (std::string why = CheckProgressValue(it->second, value); !why.empty())
+                return why;
             strings[name] = value;
         }
     }
     if (from < data.size())
         return "the file holds more values than it says";
-    // accepted: the store becomes the exported one
-    for (const auto& [key, isInt] : known) {
+    // accepted: the store becomes the exported one, as one action
+    platform::PrefsBatch action;
+    for (const auto& [key, rule] : known) {
         if (auto s = strings.find(key); s != strings.end())
             Prefs::SetString(key, s->second);
         else if (auto n = ints.find(key); n != ints.end())

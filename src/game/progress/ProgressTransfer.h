@@ -3,17 +3,16 @@
 // and worlds, keys, inventory, statistics, tutorials, placement, daily reward, the settings),
 // one "key:value" line each after a header naming the game, and a CRC-32 of everything before
 // it on the last line. An import checks the whole file first; a file that is not ours, damaged,
-// edited or too big is refused and the store stays as it was. An accepted import makes the
-// store equal to the exported one for every key of the game (keys absent from the file go).
+// edited, too big or holding a value the game cannot have is refused and the store stays as
+// it was. An accepted import makes the
+// store equal to the exported one for every key of the game (keys absent from the file go), in
+// one store action: a kill during it leaves the store before or after, never between.
 #include <string>
 #include <vector>
 
-namespace game {
+#include "game/progress/ProgressKeys.h"
 
-struct ProgressKey {
-    std::string key;
-    bool isInt;
-};
+namespace game {
 
 class ProgressTransfer {
   public:
@@ -22,7 +21,7 @@ class ProgressTransfer {
     static constexpr const char* FILE_NAME = "rubblex-progress.txt";
     static constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
-    // Every key an export carries, for the worlds of the catalogue.
+    // Every key an export carries, for the worlds of the catalogue (ProgressKeys).
     static std::vector<ProgressKey> ExportableKeys();
     // The export text of the store as it is now.
     static std::string ExportText();

@@ -1,5 +1,6 @@
 #include "game/progress/RubblexApp.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/ads/AdManager.h"
@@ -8,6 +9,7 @@
 #include "framework/screens/AppInfo.h"
 #include "framework/text/AppTextProvider.h"
 #include "framework/text/TextProvider.h"
+#include "game/progress/ProgressKeys.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexAppFeatures.h"
 #include "game/progress/WorldInfoList.h"
@@ -57,6 +59,7 @@ RubblexApp* RubblexApp::Instance() {
 
 void RubblexApp::FirstTimeSpecificInitialization() {
     MireloApp::FirstTimeSpecificInitialization();
+    RepairStoredProgress();  // before anything reads it
     timeManager = std::make_unique<TimeManager>();
     showMenuInWorld = true;
     itemInventory = std::make_unique<ItemInventory>();
@@ -81,6 +84,7 @@ void RubblexApp::ReadStartUpValues() {
 }
 
 void RubblexApp::ReloadAllFromStore() {
+    RepairStoredProgress();
     if (WorldInfoList* worlds = WorldInfoList::Instance())
         worlds->InitializeWorldList();
     timeManager = std::make_unique<TimeManager>();
@@ -138,8 +142,9 @@ void RubblexApp::LoadNextWorld() {
     WorldInfoList* worlds = WorldInfoList::Instance();
     int start = worlds ? worlds->GetStartWorldIndex() : 0;
     // Every world clear and no placement: the last world is where the player ended.
-    if (start < 0)
-        start = worlds ? worlds->GetNumberOfWorlds() - 1 : 0;
+    int last = worlds ? std::max(0, worlds->GetNumberOfWorlds() - 1) : 0;
+    if (start < 0 || start > last)
+        start = last;
     currentWorldIndex = start;
     if (OnUniverseMap() && platform::SceneManager::HasScene(framework::Scenes::UNIVERSE))
         LoadRubblexScene(framework::Scenes::UNIVERSE);

@@ -10,7 +10,15 @@
 #include "platform/resources/Resources.h"
 
 namespace game {
-namespace {}
+namespace {
+// Why a picture did not load: a file that is there but does not read (the line before says
+// why) is not a missing one.
+std::string WhyNoPicture(const std::string& path) {
+    if (platform::Resources::Exists(path, {".png"}))
+        return "cannot be read";
+    return "is missing from the assets folder '" + platform::Resources::Root() + "'";
+}
+}  // namespace
 
 ResourceProvider* ResourceProvider::Instance() {
     return platform::Single<ResourceProvider>::Get();
@@ -47,7 +55,8 @@ void ResourceProvider::Awake() {
     paletteMaterial->mainTexture(texture);
     // The game cannot run without its palette; a missing one still leaves a usable (black) one.
     if (!texture) {
-        platform::Log::Error("the palette \"Palettes/palette\" is missing from the resources");
+        platform::Log::Error(std::string("the palette \"") + PALETTE_PATH + "\" " +
+                             WhyNoPicture(PALETTE_PATH) + "; a black one is used");
         texture = std::make_shared<platform::Texture2D>(Palette::NUMBER_OF_COLORS, 1,
                                                         platform::Color32{0, 0, 0, 255});
     }
@@ -64,8 +73,7 @@ platform::Sprite ResourceProvider::LoadWorldThumbnail(const std::string& worldNa
     auto texture = platform::Resources::LoadTexture(path);
     if (!texture) {
         platform::Log::Error("the picture of the treasure '" + treasureName + "' (\"" + path +
-                             "\") is missing from the assets folder '" +
-                             platform::Resources::Root() + "'");
+                             "\") " + WhyNoPicture(path));
         return {};
     }
     return framework::MireloTextureTools::TextureToSprite(texture, {0.0f, 0.0f});

@@ -1,6 +1,8 @@
 #include "platform/app/Runner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -180,6 +182,9 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     }
     // From here SIGTERM and SIGINT end the run after the frame, as closing the window does.
     QuitSignals signals;
+    // A file-size limit makes a write fail, as a full disk does, instead of ending the game:
+    // the store keeps what it could not write.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The window's settings are read before anything is written, as the journal is.
     WindowSettings windowSettings;
     if (options.Has("window")) {
@@ -189,6 +194,19 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
                         options.Get("window") + "'");
         windowSettings.width = size->first;
         windowSettings.height = size->second;
+        // The renderer draws, and the screenshot holds, at most a picture's largest side; a
+        // larger size keeps its shape at that.
+        int longest = std::max(size->first, size->second);
+        if (longest > Texture2D::MAX_PICTURE_SIDE) {
+            double scale = static_cast<double>(Texture2D::MAX_PICTURE_SIDE) / longest;
+            windowSettings.width = std::max(1, static_cast<int>(size->first * scale));
+            windowSettings.height = std::max(1, static_cast<int>(size->second * scale));
+            Log::Warning("option '--window': " + options.Get("window") +
+                         " is more than the renderer draws (" +
+                         std::to_string(Texture2D::MAX_PICTURE_SIDE) + " on a side); " +
+                         std::to_string(windowSettings.width) + "x" +
+                         std::to_string(windowSettings.height) + " is used");
+        }
     }
     const bool headless = options.Has("headless");
     const std::string screenshot = options.Get("screenshot");
@@ -310,6 +328,9 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     if (player && !player->error().empty())
         return Fail(options.Get("input") + ": " + player->error());
     int code = 0;
+    std::string recordError;
+    if (recorder && !recorder->Finish(recordError))
+        code = Fail(recordError, 1);
     if (!screenshot.empty()) {
         std::shared_ptr<Texture2D> picture = ScreenCapture::CaptureScreenshotAsTexture();
         if (!picture)

@@ -26,6 +26,22 @@ void Log::Error(const std::string& line) {
     Write(LogLevel::Error, line);
 }
 
+std::string Log::Quote(std::string_view text) {
+    size_t keep = text.size();
+    if (keep > MAX_QUOTE) {
+        keep = MAX_QUOTE;
+        while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+            --keep;  // not inside a UTF-8 character
+    }
+    std::string quoted = "'";
+    for (char c : text.substr(0, keep))
+        quoted += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    quoted += "'";
+    if (keep < text.size())
+        quoted += "... (" + std::to_string(text.size()) + " bytes)";
+    return quoted;
+}
+
 void Log::Write(LogLevel level, const std::string& line) {
     LogState& s = State();
     if (level != LogLevel::Info || s.verbose) {

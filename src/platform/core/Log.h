@@ -3,6 +3,7 @@
 // in-memory debug log is one).
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -19,6 +20,10 @@ struct Log {
     static void RemoveSink(int id);
     // Info lines are quiet unless switched on (tests and scripted runs keep stderr clean).
     static void SetVerbose(bool verbose);
+    // Text from a file or the command line as a message quotes it: in single quotes, on one
+    // line, at most MAX_QUOTE bytes (cut at a character, "..." and the whole size after it).
+    static constexpr size_t MAX_QUOTE = 80;
+    static std::string Quote(std::string_view text);
 };
 
 }  // namespace platform

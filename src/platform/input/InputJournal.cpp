@@ -52,7 +52,7 @@ JournalParseResult ParseInputJournal(const std::string& text) {
             entry.line = lineNo;
             entry.tapIfShown = w[1] == "tap?";
             if (!ParseNumber(w[0], entry.time) || entry.time < 0)
-                return fail("bad time '" + w[0] + "'");
+                return fail("bad time " + Log::Quote(w[0]));
             // The path is the rest of the line: object names may hold spaces.
             size_t at = line.find(w[1], line.find(w[0]) + w[0].size());
             std::string path = line.substr(at + w[1].size());
@@ -71,15 +71,15 @@ JournalParseResult ParseInputJournal(const std::string& text) {
         JournalEntry entry;
         double x = 0, y = 0, touch = 0;
         if (!ParseNumber(w[0], entry.time) || entry.time < 0)
-            return fail("bad time '" + w[0] + "'");
+            return fail("bad time " + Log::Quote(w[0]));
         if (!ParseNumber(w[2], x))
-            return fail("bad x '" + w[2] + "'");
+            return fail("bad x " + Log::Quote(w[2]));
         if (!ParseNumber(w[3], y))
-            return fail("bad y '" + w[3] + "'");
+            return fail("bad y " + Log::Quote(w[3]));
         if (w.size() == 5) {
             if (!ParseNumber(w[4], touch) || touch < 0 || touch > 9 ||
                 touch != static_cast<int>(touch))
-                return fail("bad touch index '" + w[4] + "' (0 to 9)");
+                return fail("bad touch index " + Log::Quote(w[4]) + " (0 to 9)");
         }
         const std::string& kind = w[1];
         if (kind == "down")
@@ -93,7 +93,8 @@ JournalParseResult ParseInputJournal(const std::string& text) {
         else if (kind == "wheel")
             entry.event.kind = InputEvent::Kind::Wheel;
         else
-            return fail("unknown kind '" + kind + "' (down, move, up, back, wheel, tap or tap?)");
+            return fail("unknown kind " + Log::Quote(kind) +
+                        " (down, move, up, back, wheel, tap or tap?)");
         if (!result.entries.empty() && entry.time < result.entries.back().time)
             return fail("time goes backwards");
         entry.event.position = {static_cast<float>(x), static_cast<float>(y)};
@@ -150,8 +151,8 @@ JournalPlayer::JournalPlayer(std::vector<JournalEntry> entries, TapResolver reso
             if (!point && entry.tapIfShown)
                 continue;  // nothing shows there now: this tap is left out
             if (!point) {
-                error_ = "line " + std::to_string(entry.line) + ": nothing to tap at '" +
-                         entry.tapPath + "'";
+                error_ = "line " + std::to_string(entry.line) + ": nothing to tap at " +
+                         Log::Quote(entry.tapPath);
                 Engine::Current().Quit();
                 return;
             }
@@ -173,24 +174,43 @@ std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path) 
         return nullptr;
     }
     std::fputs("# rubblex input journal: <seconds> <kind> <x> <y> [<touch index>]\n", f);
-    return std::unique_ptr<JournalRecorder>(new JournalRecorder(f));
+    return std::unique_ptr<JournalRecorder>(new JournalRecorder(f, path));
 }
 
-JournalRecorder::JournalRecorder(std::FILE* file) : file_(file) {
+JournalRecorder::JournalRecorder(std::FILE* file, std::string path)
+    : file_(file), path_(std::move(path)) {
     Engine::Current().Service<InputState>().onApplied = [this](const InputEvent& e, double now) {
         std::string line = FormatJournalEntry({now, e});
         if (line.empty())
             return;
         std::fputs(line.c_str(), file_);
         std::fputc('\n', file_);
-        std::fflush(file_);  // a killed session keeps what it recorded
+        // a killed session keeps what it recorded
+        if (std::fflush(file_) != 0 && !failed_) {
+            failed_ = true;
+            Log::Error("cannot write the input journal '" + path_ +
+                       "': the rest of the session "
+                       "is not recorded");
+        }
     };
 }
 
 JournalRecorder::~JournalRecorder() {
     if (Engine* e = Engine::CurrentOrNull())
         e->Service<InputState>().onApplied = nullptr;
-    std::fclose(file_);
+    if (file_)
+        std::fclose(file_);
+}
+
+bool JournalRecorder::Finish(std::string& error) {
+    if (Engine* e = Engine::CurrentOrNull())
+        e->Service<InputState>().onApplied = nullptr;
+    bool ok = !failed_ && std::fflush(file_) == 0 && !std::ferror(file_);
+    ok = std::fclose(file_) == 0 && ok;
+    file_ = nullptr;
+    if (!ok)
+        error = "cannot write the input journal '" + path_ + "': it is not whole";
+    return ok;
 }
 
 }  // namespace platform

@@ -73,10 +73,15 @@ class JournalRecorder {
     // nullptr with a message on stderr when the file cannot be written.
     static std::unique_ptr<JournalRecorder> Open(const std::string& path);
     ~JournalRecorder();
+    // Writes out what is left and closes the file; false when any of the journal could not be
+    // written (a full disk), with `error` saying so.
+    bool Finish(std::string& error);
 
   private:
-    explicit JournalRecorder(std::FILE* file);
+    JournalRecorder(std::FILE* file, std::string path);
     std::FILE* file_;
+    std::string path_;
+    bool failed_ = false;
 };
 
 }  // namespace platform

@@ -8,7 +8,12 @@ namespace {
 // The run's store: in memory until a file is opened.
 struct PrefsService : EngineService {
     std::unique_ptr<PrefsStore> store = MakeMemoryPrefsStore();
+    bool openFailed = false;  // the game wanted a file and runs on memory
 };
+
+PrefsService& Service() {
+    return Engine::Current().Service<PrefsService>();
+}
 
 std::unique_ptr<PrefsStore>& Store() {
     return Engine::Current().Service<PrefsService>().store;
@@ -17,19 +22,26 @@ std::unique_ptr<PrefsStore>& Store() {
 
 bool Prefs::Open(const std::string& path) {
     auto store = OpenSqlitePrefsStore(path);
-    if (!store) {
-        Store() = MakeMemoryPrefsStore();
-        return false;
-    }
-    Store() = std::move(store);
-    return true;
+    Service().openFailed = !store;
+    Store() = store ? std::move(store) : MakeMemoryPrefsStore();
+    return !Service().openFailed;
 }
 
 void Prefs::UseMemoryStore() {
     Store() = MakeMemoryPrefsStore();
+    Service().openFailed = false;
 }
 void Prefs::Close() {
     Store() = MakeMemoryPrefsStore();
+    Service().openFailed = false;
+}
+
+std::optional<PrefsRepair> Prefs::Repaired() {
+    return Store()->Repaired();
+}
+
+PrefsHealth Prefs::Health() {
+    return Service().openFailed ? PrefsHealth::NotWritable : Store()->Health();
 }
 
 bool Prefs::HasKey(const std::string& key) {

@@ -6,18 +6,35 @@
 //   Prefs::Open(path)      use the SQLite store file at `path` (else an in-memory store)
 //   Prefs::SetString / GetString / SetInt / GetInt / HasKey / DeleteKey / DeleteAll
 //   PrefsBatch batch;      the sets until the outermost batch ends are written as one
+//   Prefs::Health()        whether the changes reach the disk now
+//   Prefs::Repaired()      what opening the store mended (a damaged file)
 //
 // A key holds one kind of value: GetInt of a key set as a string answers the default, and so
 // does a stored number beyond 32 bits (with one log line when the store is opened).
+#include <optional>
 #include <string>
 
 namespace platform {
+
+// Whether the store's changes reach the disk now; while they do not, they are kept and written
+// once they can be.
+enum class PrefsHealth { Saving, NoRoom, NotWritable };
+
+// What opening the store mended: the file was damaged (or not ours, or emptied), moved aside,
+// and a fresh one holds what still read, and what the last good copy had that it lost.
+struct PrefsRepair {
+    int fromCopy = 0;        // keys the last good copy brought back
+    std::string copyMadeAt;  // when that copy was made, local time "2027-01-04 22:46"
+};
 
 struct Prefs {
     // Replaces the store in use; false (and an in-memory store) when the file cannot be opened.
     static bool Open(const std::string& path);
     static void UseMemoryStore();
     static void Close();  // back to a fresh in-memory store
+    // NotWritable after an Open that failed (the game runs on memory then).
+    static PrefsHealth Health();
+    static std::optional<PrefsRepair> Repaired();
 
     static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

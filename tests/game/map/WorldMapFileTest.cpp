@@ -39,10 +39,10 @@ TEST_F(WorldMapFile, ReadsNodesLevelsAndEdges) {
 
 TEST_F(WorldMapFile, ErrorsNameTheLine) {
     struct Row {
-        const char* text;
+        std::string text;
         const char* error;
     };
-    for (Row row :
+    for (const Row& row :
          {Row{"world | W\nhill | A | 0 0 0\n", "m.map:2: unknown kind 'hill'"},
           Row{"world | W\ngate | A | 0 0\n", "m.map:2: bad position"},
           Row{"world | W\nlevel | Level 0 | 0 0 0 | sword | a b | maybe | 0\n",
@@ -53,10 +53,14 @@ TEST_F(WorldMapFile, ErrorsNameTheLine) {
               "m.map:2: level 'Level 0' has no treasure"},
           Row{"world | W\ngate | A | 0 0 0\ngate | A | 1 0 0\n", "m.map:3: a second node"},
           Row{"world | W\ngate | A | 0 0 0\nedge | A | B\n", "m.map:0: an edge joins"},
-          Row{"gate | A | 0 0 0\n", "m.map:0: no 'world"}}) {
+          Row{"gate | A | 0 0 0\n", "m.map:0: no 'world"},
+          // a garbage word is quoted short and on one line
+          Row{"world | W\nh\x01ll" + std::string(200, 'l') + " | A | 0 0 0\n",
+              "m.map:2: unknown kind 'h ll"}}) {
         auto r = ParseWorldMap(row.text, "m.map");
         EXPECT_FALSE(r.map) << row.text;
         EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
+        EXPECT_LT(r.error.size(), 200u) << r.error;
     }
 }
 

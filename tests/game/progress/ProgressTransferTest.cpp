@@ -38,10 +38,10 @@ class Transfer : public testsupport::EngineTest {
         game::RubblexApp::SetNumberOfKeys(1, 2);
         game::RubblexApp::SetMadeTutorial("Break", true);
         Prefs::SetInt("statistics/hammerhits", 412);
-        Prefs::SetInt("statistics/smallestleveltimems", -1);  // whatever is stored travels
+        Prefs::SetInt("statistics/smallestleveltimems", 0);
         Prefs::SetInt("inventory/numcoins", 87);
         Placement().Save();
-        Prefs::SetString("rewards/BallMachine", "2026/12/24 10:00:00");
+        Prefs::SetString("rewards/BallMachine", "2026-12-24T10:00:00+01:00");
         Prefs::SetString("settings/language", "ru");
         Prefs::SetString("settings/reducedmotion", "yes");
         Prefs::SetString("misc/introplayed", "yes");
@@ -141,6 +141,26 @@ TEST_F(Transfer, ABadFileIsRefusedAndTheStoreStaysAsItWas) {
         {"a number typed as text",
          resealed(replace("i/inventory/numcoins:", "s/inventory/numcoins:"))},
         {"binary noise", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)},
+        // sealed well, but holding what the game cannot have
+        {"a placement on a world past the last",
+         resealed(replace(Placement().GetAsString(), "2/7/12.5 0 -3/0 0 0 1"))},
+        {"a placement on a node past the map's last",
+         resealed(replace(Placement().GetAsString(), "1/59/12.5 0 -3/0 0 0 1"))},
+        {"a malformed placement", resealed(replace(Placement().GetAsString(), "1/7/1 2/0 0 0 1"))},
+        {"negative coins", resealed(replace("i/inventory/numcoins:87", "i/inventory/numcoins:-5"))},
+        {"a hammer of 21 uses",
+         resealed(replace("i/inventory/numcoins:87", "i/inventory/currenthammerusesleft:21"))},
+        {"more keys than the world has levels",
+         resealed(replace("i/worlds/1/numberofkeys:2", "i/worlds/1/numberofkeys:30"))},
+        {"a last visited world past the last",
+         resealed(replace("i/inventory/numcoins:87", "i/misc/lastvisitedworldindex:2"))},
+        {"a clear flag that is neither yes nor no",
+         resealed(replace("s/worlds/0/levels/28/clear:yes", "s/worlds/0/levels/28/clear:1"))},
+        {"a reward date that is no date",
+         resealed(replace("s/rewards/BallMachine:2026-12-24T10:00:00+01:00",
+                          "s/rewards/BallMachine:2026/12/24 10:00:00"))},
+        {"an unknown language",
+         resealed(replace("s/settings/language:ru", "s/settings/language:xx"))},
     };
     for (const Case& c : cases) {
         EXPECT_NE(ProgressTransfer::ImportText(c.text), "") << c.what;

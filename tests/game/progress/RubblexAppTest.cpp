@@ -2,6 +2,9 @@
 // manager and the world it opens next.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <variant>
+
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfoList.h"
 #include "platform/core/GameObject.h"
@@ -105,6 +108,59 @@ TEST_F(GameApp, AReadingOfTheStoredPlacementAtStartUp) {
     EXPECT_TRUE(app->IntroPlayed());
     EXPECT_EQ(app->LastVisitedWorldIndex(), 1);
     EXPECT_EQ(WorldInfoList::Instance()->GetStartWorldIndex(), 1);
+}
+
+TEST_F(GameApp, StoredValuesOutsideWhatTheGameCanHaveAreBroughtBackAtStartUp) {
+    struct Case {
+        const char* key;
+        std::variant<int, std::string> stored;
+        std::optional<std::variant<int, std::string>> after;  // nullopt: the key goes
+    };
+    using V = std::variant<int, std::string>;
+    const Case cases[] = {
+        // two worlds of 29 levels
+        {"misc/lastplayerplacement", V("2/4/3 0 1/0 0 0 1"), std::nullopt},
+        {"misc/lastplayerplacement", V("1/200/3 0 1/0 0 0 1"), std::nullopt},
+        {"misc/lastvisitedworldindex", V(7), V(1)},
+        {"misc/lastvisitedworldindex", V(-2), V(0)},
+        {"worlds/1/numberofkeys", V(99), V(29)},
+        {"inventory/currenthammerusesleft", V(25), V(20)},
+        {"inventory/numcoins", V(-5), V(0)},
+        {"statistics/hammerhits", V(-1), V(0)},
+        {"worlds/0/levels/3/clear", V("maybe"), std::nullopt},
+        {"rewards/BallMachine", V("yesterday"), std::nullopt},
+        // what fits stays as it is
+        {"inventory/numcoins", V(12345), V(12345)},
+        {"worlds/1/numberofkeys", V(4), V(4)},
+        {"misc/lastvisitedworldindex", V(1), V(1)},
+        {"worlds/0/levels/3/clear", V("yes"), V("yes")},
+        {"rewards/BallMachine", V("2026-12-24T10:00:00+01:00"), V("2026-12-24T10:00:00+01:00")},
+    };
+    for (const Case& c : cases) {
+        std::string what =
+            std::string(c.key) + " = " +
+            std::visit([](const auto& v) { return testing::PrintToString(v); }, c.stored);
+        SCOPED_TRACE(what);
+        engine.reset();  // each case is a start of its own, on a fresh store
+        engine = std::make_unique<platform::Engine>();
+        if (const int* i = std::get_if<int>(&c.stored))
+            Prefs::SetInt(c.key, *i);
+        else
+            Prefs::SetString(c.key, std::get<std::string>(c.stored));
+        RubblexApp* app = Start();
+        std::string stored = Prefs::GetString(c.key, "");
+        if (!c.after)
+            EXPECT_TRUE(!Prefs::HasKey(c.key) || stored.empty()) << stored;
+        else if (const int* i = std::get_if<int>(&*c.after))
+            EXPECT_EQ(Prefs::GetInt(c.key, -999), *i);
+        else
+            EXPECT_EQ(stored, std::get<std::string>(*c.after));
+        // what the game then holds in memory fits too
+        EXPECT_LE(app->GetItemInventory()->CurrentHammerUsesLeft(), 20);
+        EXPECT_GE(app->GetItemInventory()->NumberOfCoins(), 0);
+        int start = WorldInfoList::Instance()->GetStartWorldIndex();
+        EXPECT_TRUE(start == 0 || start == 1) << start;
+    }
 }
 
 }  // namespace

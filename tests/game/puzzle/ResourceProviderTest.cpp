@@ -104,3 +104,46 @@ TEST(ResourceProviderFormat, EachPlaceholderIsFilledOnceLeftToRight) {
     EXPECT_EQ(ResourceProvider::Format("{1}{0}{1}", "a", "b"), "bab");
     EXPECT_EQ(ResourceProvider::Format("{2}{0", "a", "b"), "{2}{0");
 }
+
+// A picture or palette that is there but does not read is said as such, not as missing.
+TEST(ProviderPictures, ADamagedPictureIsNotCalledMissing) {
+    struct Row {
+        const char* what;
+        std::string bytes;  // "" for no file at all
+        const char* says;
+    };
+    std::string huge = [] {
+        // a PNG header claiming 12000 x 12000 pixels
+        std::string h("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x2e\xe0\0\0\x2e\xe0\x08\x06\0\0\0", 29);
+        return h + std::string(4, '\0');
+    }();
+    const Row rows[] = {
+        {"no file", "", "is missing from the assets folder"},
+        {"garbage", "not a picture at all", "cannot be read"},
+        {"12000 x 12000", huge, "cannot be read"},
+    };
+    for (const Row& row : rows) {
+        platform::Engine engine;
+        testsupport::ScratchDir dir;
+        std::filesystem::create_directories(dir.path() / "Palettes");
+        std::filesystem::create_directories(dir.path() / "Thumbnails/Sculptor/treasures");
+        if (!row.bytes.empty()) {
+            std::ofstream(dir.path() / "Palettes/palette.png", std::ios::binary) << row.bytes;
+            std::ofstream(dir.path() / "Thumbnails/Sculptor/treasures/heart.png", std::ios::binary)
+                << row.bytes;
+        }
+        Resources::SetRoot(dir.path().string());
+        testing::internal::CaptureStderr();
+        auto* provider = GameObject::Create("Provider")->AddComponent<ResourceProvider>();
+        EXPECT_FALSE(provider->LoadSculptorThumbnail("heart"));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("the palette \"Palettes/palette\" " + std::string(row.says)),
+                  std::string::npos)
+            << row.what << ": " << err;
+        EXPECT_NE(err.find("(\"Thumbnails/Sculptor/treasures/heart\") " + std::string(row.says)),
+                  std::string::npos)
+            << row.what << ": " << err;
+        if (std::string(row.what) == "12000 x 12000")
+            EXPECT_NE(err.find("12000 x 12000 pixels"), std::string::npos) << err;
+    }
+}

@@ -122,6 +122,29 @@ TEST_F(StartRedirects, AsATable) {
              Prefs::SetString("misc/onuniversemap", "no");
          },
          {"Start", "World_01"}},
+        // a damaged or edited store must not name a world the game does not have
+        {"a placement on a world past the last: the first world not clear",
+         [] {
+             Consented();
+             Prefs::SetString("misc/introplayed", "yes");
+             Prefs::SetString("worlds/0/clear", "yes");
+             Prefs::SetString("misc/lastplayerplacement", "3/5/4 0 8/0 0 0 1");
+         },
+         {"Start", "World_01"}},
+        {"a placement on a node past the map's last: the first world not clear",
+         [] {
+             Consented();
+             Prefs::SetString("misc/introplayed", "yes");
+             Prefs::SetString("misc/lastplayerplacement", "2/59/4 0 8/0 0 0 1");
+         },
+         {"Start", "World_00"}},
+        {"a negative world",
+         [] {
+             Consented();
+             Prefs::SetString("misc/introplayed", "yes");
+             Prefs::SetString("misc/lastplayerplacement", "-1/5/4 0 8/0 0 0 1");
+         },
+         {"Start", "World_00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -104,6 +104,8 @@ TEST(Program, HeadlessFramesLeaveAStore) {
 }
 
 TEST(Program, OptionErrorsStopWithAMessage) {
+    // a folder of its own: another game on the default one would answer first
+    testsupport::ScratchDir dir;
     struct Row {
         const char* args;
         int exitCode;
@@ -114,7 +116,7 @@ TEST(Program, OptionErrorsStopWithAMessage) {
           Row{"--headless --frames ten", 2, "whole number"},
           Row{"--headless --scene Nowhere --frames 1", 2, "no scene named"},
           Row{"--version", 0, "rubblex "}, Row{"--help", 0, "--data-dir DIR"}}) {
-        auto r = RunRubblex(row.args);
+        auto r = RunRubblex("--data-dir " + dir.File("data") + " " + row.args);
         EXPECT_EQ(r.exitCode, row.exitCode) << row.args << ": " << r.out;
         EXPECT_NE(r.out.find(row.says), std::string::npos) << row.args << ": " << r.out;
     }
@@ -178,6 +180,31 @@ TEST(Program, BadFoldersAndFilesStopWithAMessage) {
         EXPECT_NE(r.out.find(row.says), std::string::npos) << row.args << ": " << r.out;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.File("data")));  // nothing was written
+}
+
+TEST(Program, AJournalThatCannotBeWrittenAndAWindowTooBigAreSaid) {
+    testsupport::ScratchDir dir;
+    std::string data = " --headless --frames 3 --data-dir " + dir.File("data");
+    auto full = RunRubblex("--record /dev/full" + data);
+    EXPECT_EQ(full.exitCode, 1) << full.out;
+    EXPECT_NE(full.out.find("cannot write the input journal '/dev/full'"), std::string::npos)
+        << full.out;
+
+    // the largest picture side, keeping the shape
+    auto big = RunRubblex("--window 16384x8192 --screenshot " + dir.File("big.png") + data);
+    EXPECT_EQ(big.exitCode, 0) << big.out;
+    EXPECT_NE(big.out.find("16384x8192 is more than the renderer draws (4096 on a side); "
+                           "4096x2048 is used"),
+              std::string::npos)
+        << big.out;
+    std::ifstream png(dir.File("big.png"), std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    EXPECT_EQ(word(16), 4096);
+    EXPECT_EQ(word(20), 2048);
 }
 
 TEST(Program, AJournalMayBeginWithAByteOrderMark) {

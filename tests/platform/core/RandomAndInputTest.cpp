@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputJournal.h"
 #include "platform/input/InputState.h"
@@ -119,6 +120,18 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
         EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
         EXPECT_TRUE(r.entries.empty());
     }
+    // A huge word is quoted short, cut at a whole character, with its size.
+    std::string huge = std::string(10 << 20, '7') + "x";
+    for (const std::string& text : {huge + " down 1 2\n", "0.1 down " + huge + " 2\n",
+                                    "0.1 " + std::string(100, 'a') + "\xc3\xa9 1 2\n"}) {
+        auto r = ParseInputJournal(text);
+        EXPECT_FALSE(r.ok());
+        EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 300);
+        EXPECT_NE(r.error.find("'... ("), std::string::npos) << r.error.substr(0, 300);
+    }
+    EXPECT_EQ(Log::Quote(std::string(79, 'a') + "\xc3\xa9"),
+              "'" + std::string(79, 'a') + "'... (81 bytes)");
+    EXPECT_EQ(Log::Quote("two\nlines"), "'two lines'");
 }
 
 // "tap?" taps what shows and leaves out what does not; a plain tap of nothing stops the journal.

@@ -14,6 +14,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/backends/PrefsSqliteFile.h"
 #include "platform/prefs/backends/PrefsStore.h"
 #include "support/ScratchDir.h"
 
@@ -263,4 +264,229 @@ TEST(PrefsFile, AFullDiskIsSaidOnceAndNothingIsLostWhenWritingWorksAgain) {
     for (int i = 0; i < 200; ++i)
         ASSERT_EQ(store->GetString("filler/" + std::to_string(i), "").size(), 1000u) << i;
     EXPECT_EQ(store->GetInt("last", 0), 1);
+}
+
+TEST(PrefsFile, APipeADeviceOrAFolderInPlaceOfTheStoreIsRefusedAtOnce) {
+    struct Row {
+        const char* what;
+        const char* file;  // what is made in place of a plain file
+        std::function<void(const std::string&)> make;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"a named pipe", "prefs.db", [](const std::string& p) { mkfifo(p.c_str(), 0600); },
+         "is a named pipe, not a file"},
+        {"a pipe for the journal", "prefs.db-wal",
+         [](const std::string& p) { mkfifo(p.c_str(), 0600); }, "prefs.db-wal' is a named pipe"},
+        {"a device", "prefs.db", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "is a device, not a file"},
+        {"a folder", "prefs.db", [](const std::string& p) { fs::create_directory(p); },
+         "is a folder, not a file"},
+    };
+    for (const Row& row : rows) {
+        testsupport::ScratchDir dir;
+        row.make(dir.File(row.file));
+        auto run = InChild([&] {
+            alarm(10);  // a read of a pipe would wait for ever
+            auto store = OpenSqlitePrefsStore(dir.File("prefs.db"));
+            _exit(store ? 1 : 0);
+        });
+        EXPECT_EQ(run.exitCode, 0) << row.what << ": " << run.err;
+        EXPECT_NE(run.err.find(row.says), std::string::npos) << row.what << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(AsideCount(dir), 0) << row.what;  // nothing is moved or made
+        EXPECT_FALSE(fs::is_regular_file(dir.File("prefs.db"))) << row.what;
+    }
+}
+
+TEST(PrefsFile, AStoreThatCannotBeWrittenAtOpenShowsItsRowsAndIsWrittenOnceItCanBe) {
+    struct Row {
+        const char* what;
+        std::function<void(const std::string&dir, const std::string&file)> block, unblock;
+        PrefsHealth says;
+    };
+    auto mode = [](const std::string& path, int bits) { chmod(path.c_str(), bits); };
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const Row rows[] = {
+        {"a read-only folder", [&](auto& d, auto&) { mode(d, 0555); },
+         [&](auto& d, auto&) { mode(d, 0755); }, PrefsHealth::NotWritable},
+        {"a read-only file", [&](auto&, auto& f) { mode(f, 0444); },
+         [&](auto&, auto& f) { mode(f, 0644); }, PrefsHealth::NotWritable},
+        {"an emptied file in a read-only folder (its last good copy kept)",
+         [&](auto& d, auto& f) {
+             fs::resize_file(f, 0);
+             mode(d, 0555);
+         },
+         [&](auto& d, auto&) { mode(d, 0755); }, PrefsHealth::NotWritable},
+        {"a full disk",
+         [](auto&, auto&) {
+             rlimit full{1, RLIM_INFINITY};  // no file can grow: the disk is "full"
+             getrlimit(RLIMIT_FSIZE, &full);
+             full.rlim_cur = 1;
+             setrlimit(RLIMIT_FSIZE, &full);
+         },
+         [&](auto&, auto&) { setrlimit(RLIMIT_FSIZE, &limit); }, PrefsHealth::NoRoom},
+    };
+    for (const Row& row : rows) {
+        testsupport::ScratchDir dir;
+        fs::permissions(dir.path(), fs::perms(0755));
+        std::string folder = dir.File("data");
+        fs::create_directory(folder);
+        std::string path = folder + "/prefs.db";
+        MakeStore(path, 3);
+        OpenCapturing(path);   // a start that keeps its last good copy
+        if (geteuid() == 0) {  // root writes anything; the child runs as "nobody", the owner
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(prefsfile::LastGoodPath(path).c_str(), 65534, 65534), 0);
+        }
+        auto run = InChild([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(3);
+            row.block(folder, path);
+            auto store = OpenSqlitePrefsStore(path);
+            if (!store || store->GetString("level/2", "") != std::string(40, 'c'))
+                _exit(4);  // the saved progress shows
+            if (store->Health() != row.says)
+                _exit(5);
+            store->SetInt("inventory/numcoins", 7);
+            if (store->Health() != row.says || store->GetInt("inventory/numcoins", 0) != 7)
+                _exit(6);
+            row.unblock(folder, path);
+            store->SetInt("statistics/levelsclear", 2);
+            _exit(store->Health() == PrefsHealth::Saving ? 0 : 7);
+        });
+        fs::permissions(folder, fs::perms(0755));
+        EXPECT_EQ(run.exitCode, 0) << row.what << ": " << run.err;
+        EXPECT_NE(run.err.find("progress cannot be saved"), std::string::npos)
+            << row.what << ": " << run.err;
+        EXPECT_NE(run.err.find("saved again"), std::string::npos) << row.what << ": " << run.err;
+        // what was kept while it could not be written is in the file
+        auto reopened = OpenCapturing(path);
+        ASSERT_NE(reopened.store, nullptr) << row.what;
+        EXPECT_EQ(reopened.err, "") << row.what;
+        EXPECT_EQ(reopened.store->GetInt("inventory/numcoins", 0), 7) << row.what;
+        EXPECT_EQ(reopened.store->GetInt("statistics/levelsclear", 0), 2) << row.what;
+        EXPECT_EQ(reopened.store->GetString("level/2", ""), std::string(40, 'c')) << row.what;
+        EXPECT_EQ(AsideCount(dir), 0) << row.what;
+    }
+}
+
+TEST(PrefsFile, UnknownFileFormatBytesAreMendedOnceAndEveryRowIsKept) {
+    for (long offset : {18L, 19L}) {  // the write and the read version
+        testsupport::ScratchDir dir;
+        std::string path = dir.File("prefs.db");
+        MakeStore(path, 30);
+        Overwrite(path, offset, "\x07");
+        auto opened = OpenCapturing(path);
+        ASSERT_NE(opened.store, nullptr) << offset;
+        EXPECT_NE(opened.err.find("file-format bytes"), std::string::npos) << opened.err;
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(opened.store->GetString("level/" + std::to_string(i), ""),
+                      std::string(40, 'a' + i % 26))
+                << offset << ": " << i;
+        ASSERT_TRUE(opened.store->Repaired()) << offset;
+        EXPECT_EQ(opened.store->Repaired()->fromCopy, 0) << offset;  // nothing was lost
+        EXPECT_TRUE(opened.store->SetInt("after", 1));
+        opened.store.reset();
+        // moved aside once: the next open finds a whole store
+        auto again = OpenCapturing(path);
+        EXPECT_EQ(again.err, "") << offset;
+        EXPECT_EQ(again.store->GetInt("after", 0), 1) << offset;
+        EXPECT_EQ(AsideCount(dir), 1) << offset;
+        EXPECT_FALSE(fs::exists(path + ".mending")) << offset;
+    }
+}
+
+TEST(PrefsFile, AStoreDamagedBeyondSalvageIsBroughtBackFromItsLastGoodCopy) {
+    auto pageSwap = [](const std::string& path) {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::string a(4096, '\0'), b(4096, '\0');
+        f.seekg(4096);
+        f.read(a.data(), 4096);
+        f.read(b.data(), 4096);
+        f.seekp(4096);
+        f.write(b.data(), 4096);
+        f.write(a.data(), 4096);
+    };
+    auto schemaBit = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        size_t at = bytes.find("CREATE TABLE prefs");
+        ASSERT_NE(at, std::string::npos);
+        Overwrite(path, static_cast<long>(at + 13), std::string(1, bytes[at + 13] ^ 0x04));
+    };
+    struct Row {
+        const char* what;
+        std::function<void(const std::string&)> damage;
+    };
+    const Row rows[] = {
+        {"a byte of the header's magic", [](auto& p) { Overwrite(p, 3, "x"); }},
+        {"the page size", [](auto& p) { Overwrite(p, 16, std::string("\x00\x03", 2)); }},
+        {"one bit of the schema record", schemaBit},
+        {"cut after its first page", [](auto& p) { fs::resize_file(p, 4096); }},
+        {"two pages swapped", pageSwap},
+        {"zero length", [](auto& p) { fs::resize_file(p, 0); }},
+    };
+    for (const Row& row : rows) {
+        testsupport::ScratchDir dir;
+        std::string path = dir.File("prefs.db");
+        MakeStore(path, 200);  // several pages
+        OpenCapturing(path);   // a start that finds it whole keeps a copy
+        row.damage(path);
+
+        auto opened = OpenCapturing(path);
+        ASSERT_NE(opened.store, nullptr) << row.what;
+        EXPECT_NE(opened.err.find("from its last good copy of "), std::string::npos)
+            << row.what << ": " << opened.err;
+        int kept = 0;
+        for (int i = 0; i < 200; ++i)
+            kept += opened.store->GetString("level/" + std::to_string(i), "") ==
+                    std::string(40, 'a' + i % 26);
+        EXPECT_EQ(kept, 200) << row.what;
+        std::optional<PrefsRepair> repair = opened.store->Repaired();
+        ASSERT_TRUE(repair) << row.what;
+        EXPECT_GT(repair->fromCopy, 0) << row.what;
+        EXPECT_EQ(repair->copyMadeAt.size(), std::string("2027-01-04 22:46").size()) << row.what;
+        opened.store.reset();
+        auto again = OpenCapturing(path);
+        EXPECT_EQ(again.err, "") << row.what;
+        EXPECT_FALSE(again.store->Repaired()) << row.what;
+    }
+}
+
+TEST(PrefsFile, ALostJournalIsNoticedByTheCommitCountNextToTheStore) {
+    testsupport::ScratchDir dir;
+    std::string path = dir.File("prefs.db");
+    MakeStore(path, 3);  // closed: all in the file itself
+    std::string copy = dir.File("copy");
+    fs::create_directory(copy);
+    {
+        auto store = OpenCapturing(path).store;
+        for (int i = 1; i <= 4; ++i)
+            store->SetInt("inventory/numcoins", i);  // in the journal until it is copied over
+        // the folder as a device that lost the journal would leave it
+        fs::copy_file(path, copy + "/prefs.db");
+        fs::copy_file(path + ".commits", copy + "/prefs.db.commits");
+    }
+    std::vector<std::string> lines;
+    int sink = Log::AddSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    auto lost = OpenCapturing(copy + "/prefs.db");
+    auto whole = OpenCapturing(path);
+    Log::RemoveSink(sink);
+    ASSERT_NE(lost.store, nullptr);
+    EXPECT_EQ(lost.store->GetInt("inventory/numcoins", 0), 0);  // before the four
+    EXPECT_EQ(lost.store->GetString("level/2", ""), std::string(40, 'c'));
+    ASSERT_EQ(lines.size(), 1u);  // said for the copy only
+    EXPECT_NE(lines[0].find("its last 4 saved changes are missing"), std::string::npos) << lines[0];
+    EXPECT_EQ(whole.store->GetInt("inventory/numcoins", 0), 4);
+    // said once: the count follows the file again
+    lost.store.reset();
+    lines.clear();
+    sink = Log::AddSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    OpenCapturing(copy + "/prefs.db");
+    Log::RemoveSink(sink);
+    EXPECT_TRUE(lines.empty());
 }

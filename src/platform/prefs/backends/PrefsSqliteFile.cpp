@@ -1,10 +1,14 @@
 #include "platform/prefs/backends/PrefsSqliteFile.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace platform::prefsfile {
@@ -29,6 +33,97 @@ std::string ImmutableUri(const std::string& path) {
         }
     }
     return uri + "?immutable=1";
+}
+
+std::string WhatIsThereInstead(const std::string& path) {
+    namespace fs = std::filesystem;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ec;
+        fs::file_status status = fs::status(path + suffix, ec);  // through links
+        const char* kind = nullptr;
+        switch (status.type()) {
+            case fs::file_type::regular:
+            case fs::file_type::not_found:
+                continue;
+            case fs::file_type::directory:
+                kind = "a folder";
+                break;
+            case fs::file_type::fifo:
+                kind = "a named pipe";
+                break;
+            case fs::file_type::character:
+            case fs::file_type::block:
+                kind = "a device";
+                break;
+            case fs::file_type::socket:
+                kind = "a socket";
+                break;
+            case fs::file_type::none:  // it cannot be looked at: SQLite says why
+                continue;
+            default:
+                kind = "not a plain file";
+                break;
+        }
+        return "'" + path + suffix + "' is " + kind + ", not a file";
+    }
+    return "";
+}
+
+std::string MendedFormatCopy(const std::string& path, std::string& why) {
+    namespace fs = std::filesystem;
+    constexpr int WRITE_VERSION = 18, READ_VERSION = 19;  // 1: rollback journal, 2: WAL
+    char header[20] = {};
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in.read(header, sizeof header))
+            return "";
+    }
+    if (std::memcmp(header, "SQLite format 3", 16) != 0)
+        return "";
+    auto known = [](char version) { return version == 1 || version == 2; };
+    if (known(header[WRITE_VERSION]) && known(header[READ_VERSION]))
+        return "";
+    std::string copy = path + ".mending";
+    std::error_code ec;
+    RemoveWithJournals(copy);
+    fs::copy_file(path, copy, ec);
+    if (!ec && fs::exists(path + "-wal", ec))
+        fs::copy_file(path + "-wal", copy + "-wal", ec);
+    if (ec) {
+        RemoveWithJournals(copy);
+        return "";
+    }
+    {
+        std::fstream f(copy, std::ios::in | std::ios::out | std::ios::binary);
+        const char wal[2] = {2, 2};  // the store is always WAL
+        f.seekp(WRITE_VERSION);
+        if (!f.write(wal, 2)) {
+            RemoveWithJournals(copy);
+            return "";
+        }
+    }
+    why = "unknown file-format bytes " + std::to_string(header[WRITE_VERSION]) + " and " +
+          std::to_string(header[READ_VERSION]);
+    return copy;
+}
+
+void MatchJournalPermissions(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::perms perms = fs::status(path, ec).permissions();
+    if (ec)
+        return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::file_status journal = fs::symlink_status(path + suffix, ec);
+        if (!ec && journal.type() == fs::file_type::regular && journal.permissions() != perms)
+            fs::permissions(path + suffix, perms, ec);
+    }
+}
+
+void RemoveWithJournals(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(path + suffix, ec);
 }
 
 FileState Check(sqlite3* db, std::string& why) {
@@ -151,6 +246,61 @@ std::map<std::string, PrefsValues::Value> Salvage(sqlite3* db) {
     for (auto& [key, f] : found)
         values.emplace(key, std::move(f.value));
     return values;
+}
+
+std::string LastGoodPath(const std::string& path) {
+    return path + ".lastgood";
+}
+
+bool SaveLastGood(sqlite3* db, const std::string& path) {
+    std::string target = LastGoodPath(path);
+    std::string part = target + ".part";
+    RemoveWithJournals(part);
+    sqlite3* copy = nullptr;
+    bool ok = sqlite3_open_v2(PlainPath(part).c_str(), &copy,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+    // the part is thrown away unless whole, so it needs no journal of its own
+    ok = ok && sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;", nullptr,
+                            nullptr, nullptr) == SQLITE_OK;
+    sqlite3_backup* backup = ok ? sqlite3_backup_init(copy, "main", db, "main") : nullptr;
+    ok = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    if (backup)
+        ok = sqlite3_backup_finish(backup) == SQLITE_OK && ok;
+    sqlite3_close(copy);
+    std::error_code ec;
+    if (ok)
+        std::filesystem::rename(part, target, ec);
+    if (!ok || ec)
+        RemoveWithJournals(part);
+    return ok && !ec;
+}
+
+std::optional<LastGood> ReadLastGood(const std::string& path) {
+    std::string copy = LastGoodPath(path);
+    struct stat st {};
+    if (stat(copy.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        return std::nullopt;
+    sqlite3* db = nullptr;
+    // Nothing writes the copy while it is read: it needs no journal files (its folder may be
+    // read-only).
+    if (sqlite3_open_v2(ImmutableUri(copy).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<LastGood> good;
+    if (Check(db, why) == FileState::Good) {
+        good.emplace();
+        good->values = Salvage(db);  // on a whole file: every row
+        std::tm tm{};
+        localtime_r(&st.st_mtime, &tm);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
+        good->madeAt = buf;
+    }
+    sqlite3_close(db);
+    return good;
 }
 
 namespace {

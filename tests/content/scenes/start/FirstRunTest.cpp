@@ -4,48 +4,14 @@
 // stored; a stored consent of an older privacy policy is asked again.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "platform/core/Engine.h"
+#include "GameRun.h"
 #include "platform/prefs/Prefs.h"
-#include "support/RunProgram.h"
-#include "support/ScratchDir.h"
 
 using platform::Prefs;
+using startsupport::Game;
+using startsupport::Scenes;
 
 namespace {
-
-struct Game {
-    testsupport::ScratchDir dir;
-    testsupport::ProgramRun Run(const std::string& journal, int frames) {
-        std::string path = dir.File("journal.txt");
-        std::ofstream(path) << journal;
-        return testsupport::RunProgram("env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 " RUBBLEX_EXE,
-                                       "--headless --verbose --data-dir " + dir.File("data") +
-                                           " --frames " + std::to_string(frames) + " --input " +
-                                           path);
-    }
-    template <class F>
-    void Store(F f) {
-        platform::Engine engine;  // a run of its own that reads the store the program left
-        std::filesystem::create_directories(dir.File("data"));
-        ASSERT_TRUE(Prefs::Open(dir.File("data/prefs.db")));
-        f();
-        Prefs::Close();
-    }
-};
-
-// The scenes a run loaded, in order.
-std::vector<std::string> Scenes(const std::string& out) {
-    std::vector<std::string> scenes;
-    const std::string mark = "scene: loading \"";
-    for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1)) {
-        size_t from = at + mark.size();
-        scenes.push_back(out.substr(from, out.find('"', from) - from));
-    }
-    return scenes;
-}
 
 using Names = std::vector<std::string>;
 

@@ -1,0 +1,49 @@
+#include "game/progress/StoreNotice.h"
+
+#include "framework/app/InterfaceScene.h"
+#include "framework/app/MireloApp.h"
+#include "framework/device/ui/MireloToast.h"
+#include "framework/text/TextProvider.h"
+
+namespace game {
+namespace {
+const char* TextId(platform::PrefsHealth health) {
+    switch (health) {
+        case platform::PrefsHealth::NoRoom:
+            return "StoreNoRoom";
+        case platform::PrefsHealth::NotWritable:
+            return "StoreNotWritable";
+        case platform::PrefsHealth::Saving:
+            break;
+    }
+    return "StoreSavedAgain";
+}
+}  // namespace
+
+void StoreNotice::Update() {
+    platform::PrefsHealth health = platform::Prefs::Health();
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    if (!app)
+        return;
+    framework::InterfaceScene* scene = app->CurrentInterfaceScene();
+    if (!repairShown && scene && !app->IsFading()) {
+        repairShown = true;
+        if (std::optional<platform::PrefsRepair> repair = platform::Prefs::Repaired()) {
+            framework::MireloToast::ShowToast(
+                repair->fromCopy > 0
+                    ? framework::TextProvider::GetText("StoreRestored") + "\n" + repair->copyMadeAt
+                    : framework::TextProvider::GetText("StoreRepaired"),
+                false);
+            shownIn = scene;  // one message at a time: the saving one waits for the next scene
+            return;
+        }
+    }
+    bool again = health != platform::PrefsHealth::Saving && scene != shownIn.Get();
+    if ((health == shown && !again) || app->IsFading() || !scene)
+        return;
+    shown = health;
+    shownIn = scene;
+    framework::MireloToast::ShowToast(framework::TextProvider::GetText(TextId(health)), false);
+}
+
+}  // namespace game
