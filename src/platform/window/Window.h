@@ -1,6 +1,6 @@
 #pragma once
 // The window module: the game's window and its headless stand-ins.
-//   WindowSettings   size (portrait 540 x 960 by default), mode, vsync, full screen, title
+//   WindowSettings   size (portrait 540 x 960 by default), mode, vsync, full screen, title, icon
 //   Window           opens the window and its GL context (or an offscreen one, or none), puts the
 //                    GL or null renderer in place, turns SDL events into input, keeps Screen
 //                    current, shows each frame and ends the loop when the window is closed
@@ -13,6 +13,7 @@ namespace platform {
 
 class Engine;
 class SdlEventTranslator;
+class Texture2D;
 
 enum class WindowMode {
     Windowed,    // a real window with an OpenGL context
@@ -27,6 +28,7 @@ struct WindowSettings {
     bool fullScreen = false;
     bool vsync = true;
     std::string title = "Rubblex";
+    std::shared_ptr<const Texture2D> icon;  // the window's icon; none: the desktop's default
 };
 
 // "540x960" -> {540, 960}; nullopt unless both are whole numbers from 1 to 16384.
