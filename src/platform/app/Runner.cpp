@@ -232,10 +232,14 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     }
     const std::string assets = FindAssetsDir(options);
     if (!info.assetsMarker.empty() &&
-        !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec))
-        return Fail("the assets folder '" + assets + "' holds no game (there is no '" +
-                        info.assetsMarker + "'); name the game's assets folder with --assets DIR",
-                    1);
+        !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec)) {
+        const std::string message = "the assets folder '" + assets +
+                                    "' holds no game (there is no '" + info.assetsMarker +
+                                    "'); name the game's assets folder with --assets DIR";
+        if (!headless)  // started from a menu, nobody reads stderr
+            ShowErrorBox(windowSettings.title, message);
+        return Fail(message, 1);
+    }
 
     std::string dataDir =
         options.Has("data-dir") ? options.Get("data-dir") : DefaultDataDir(info.name);

@@ -5,6 +5,7 @@
 //                    GL or null renderer in place, turns SDL events into input, keeps Screen
 //                    current, shows each frame and ends the loop when the window is closed
 //   ParseWindowSize  reads "WxH"
+//   ShowErrorBox     a message box for an error that stops the game before its window opens
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ struct WindowSettings {
 
 // "540x960" -> {540, 960}; nullopt unless both are whole numbers from 1 to 16384.
 std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+
+// A game started from the desktop's menu has no terminal for its errors: this shows one in a
+// message box and waits for it to be closed. False when no box can be shown (no display).
+bool ShowErrorBox(const std::string& title, const std::string& message);
 
 class Window {
   public:

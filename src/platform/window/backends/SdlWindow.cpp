@@ -66,6 +66,11 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
     return std::make_pair(*w, *h);
 }
 
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                    nullptr) == 0;
+}
+
 struct Window::SdlState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
