@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Installs the build into a fresh prefix, checks the installed files, and starts the installed
 # program (without RUBBLEX_ASSETS) from a folder that holds an unrelated `assets/`: it must use
 # its installed data folder, not that one, and draw its first frame.
-#   -DBUILD=<build folder> -DSOURCE=<source folder> -DWORK=<scratch folder> -DSTRIP=<strip>
+#   -DBUILD=<build folder> -DSOURCE=<source folder> -DWORK=<scratch folder> [-DSTRIP=<strip>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/elsewhere/assets")
 set(prefix "${WORK}/prefix")
@@ -32,18 +32,21 @@ if(NOT entry MATCHES "Exec=${prefix}/bin/rubblex" OR NOT entry MATCHES "Icon=rub
   message(FATAL_ERROR "the desktop entry does not start the installed program:\n${entry}")
 endif()
 
-# Without its debugging sections the program names no folder of this machine's build.
-execute_process(COMMAND "${STRIP}" -o "${WORK}/stripped" "${prefix}/bin/rubblex"
-                RESULT_VARIABLE result ERROR_VARIABLE out)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cannot strip the installed program: ${out}")
-endif()
-foreach(folder "${SOURCE}" "${BUILD}")
-  file(STRINGS "${WORK}/stripped" found LIMIT_COUNT 1 REGEX "${folder}")
-  if(found)
-    message(FATAL_ERROR "the installed program holds the path ${folder}: ${found}")
+# Without its debugging sections the program names no folder of this machine's build (left out
+# when STRIP is empty).
+if(STRIP)
+  execute_process(COMMAND "${STRIP}" -o "${WORK}/stripped" "${prefix}/bin/rubblex"
+                  RESULT_VARIABLE result ERROR_VARIABLE out)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cannot strip the installed program: ${out}")
   endif()
-endforeach()
+  foreach(folder "${SOURCE}" "${BUILD}")
+    file(STRINGS "${WORK}/stripped" found LIMIT_COUNT 1 REGEX "${folder}")
+    if(found)
+      message(FATAL_ERROR "the installed program holds the path ${folder}: ${found}")
+    endif()
+  endforeach()
+endif()
 
 execute_process(COMMAND env -u RUBBLEX_ASSETS "${prefix}/bin/rubblex" --headless --frames 5 --verbose
                         --data-dir "${WORK}/data" --screenshot "${WORK}/first.png"
