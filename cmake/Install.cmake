@@ -3,7 +3,6 @@
 # Desktop entry, metainfo, icons and documents go under DATAROOTDIR, where desktops look for
 # them even when the data folder is moved (share/games/rubblex in a distribution's games layout).
 include(${PROJECT_SOURCE_DIR}/cmake/InstallDirs.cmake)
-set(RUBBLEX_APP_ID "example.mirelo_games.Rubblex")
 set(install_files "${PROJECT_SOURCE_DIR}/cmake/install")
 
 # The build tree mirrors the installed layout: from the program's folder the same relative path
@@ -34,10 +33,9 @@ install(CODE "
   file(INSTALL \"${CMAKE_CURRENT_BINARY_DIR}/install/rubblex.desktop\"
        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/applications\")
 ")
-set(RUBBLEX_METAINFO "${CMAKE_CURRENT_BINARY_DIR}/install/${RUBBLEX_APP_ID}.metainfo.xml"
-    CACHE INTERNAL "the configured metainfo (tests/cmake validates it)")
-configure_file(${install_files}/rubblex.metainfo.xml.in ${RUBBLEX_METAINFO} @ONLY)
-install(FILES ${RUBBLEX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+set(metainfo "${CMAKE_CURRENT_BINARY_DIR}/install/${RUBBLEX_APP_ID}.metainfo.xml")
+configure_file(${install_files}/rubblex.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
 set(RUBBLEX_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 # The icon in the sizes desktops ask for, drawn by rubblex_bake --icon from the sword.
