@@ -7,6 +7,9 @@
 
 set(RUBBLEX_SRC_DIR "${CMAKE_SOURCE_DIR}/src")
 set(RUBBLEX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(RUBBLEX_WERROR)
+  list(APPEND RUBBLEX_WARNINGS -Werror)
+endif()
 
 # The code a module keeps for itself (a third-party library behind it, the stores and devices it
 # chooses between) sits in the `backends/` folder of its src/ folder. Those headers build only

@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     platform::GameInfo info;
     info.version = RUBBLEX_VERSION;
-    info.assetsMarker = "Palettes/palette.png";  // the cube cannot be drawn without it
+    info.assetsMarker = "Palettes/palette.png";         // the cube cannot be drawn without it
+    info.icon = "Thumbnails/Medieval/treasures/sword";  // as the desktop's icon
     return platform::RunProgram(args, info);
 }

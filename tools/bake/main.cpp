@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/bake/ContactSheet.h"
+#include "tools/bake/IconBaker.h"
 #include "tools/bake/TreasureBaker.h"
 
 namespace {
@@ -14,6 +15,7 @@ const char* USAGE =
     "usage: rubblex_bake [--assets DIR] [--world W] [--model NAME] [--out DIR] [--no-thumbnails]\n"
     "                    [--software]\n"
     "       rubblex_bake --contact-sheet FOLDER SHEET.png [--columns N] [--cell PIXELS]\n"
+    "       rubblex_bake --icon MODEL FOLDER [--assets DIR] [--software]\n"
     "  --assets DIR     resource root holding Models/Worlds/<World>/treasures/*.rvox (default: "
     "assets)\n"
     "  --world W        bake only this world's treasures (\"Sculptor\" for the sculptor's)\n"
@@ -24,7 +26,11 @@ const char* USAGE =
     "  --contact-sheet FOLDER SHEET.png\n"
     "                   every PNG picture of FOLDER in one grid, names under them\n"
     "  --columns N      pictures per row of the sheet (default 6)\n"
-    "  --cell PIXELS    size of each picture on the sheet (default 160)\n";
+    "  --cell PIXELS    size of each picture on the sheet (default 160)\n"
+    "  --icon MODEL FOLDER\n"
+    "                   the program's icon: the model (a resource path such as\n"
+    "                   Models/Worlds/Medieval/treasures/sword) drawn at 16 ... 512 pixels\n"
+    "                   into FOLDER/rubblex-<size>.png\n";
 
 bool ToCount(const std::string& s, int& out) {
     try {
@@ -46,6 +52,8 @@ int main(int argc, char** argv) {
     bake::ContactSheetOptions sheetOptions;
     std::string sheetFolder, sheetFile;
     bool sheet = false;
+    bake::IconOptions iconOptions;
+    bool icon = false;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -78,6 +86,9 @@ int main(int argc, char** argv) {
         else if (a == "--contact-sheet") {
             sheet = true;
             ok = value(sheetFolder) && value(sheetFile);
+        } else if (a == "--icon") {
+            icon = true;
+            ok = value(iconOptions.model) && value(iconOptions.folder);
         } else if (a == "--columns")
             ok = count(sheetOptions.columns);
         else if (a == "--cell")
@@ -88,13 +99,24 @@ int main(int argc, char** argv) {
         }
         if (!ok) {
             std::fprintf(stderr, "rubblex_bake: %s needs %s\n%s", a.c_str(),
-                         a == "--contact-sheet" ? "a folder and a file" : "a value", USAGE);
+                         a == "--contact-sheet" ? "a folder and a file"
+                         : a == "--icon"        ? "a model and a folder"
+                                                : "a value",
+                         USAGE);
             return 2;
         }
     }
     std::vector<std::string> log;
     if (sheet) {
         int code = bake::ContactSheet::Write(sheetFolder, sheetFile, sheetOptions, log);
+        for (const std::string& line : log)
+            std::fprintf(code == 0 ? stdout : stderr, "%s\n", line.c_str());
+        return code;
+    }
+    if (icon) {
+        iconOptions.assets = options.assets;
+        iconOptions.softwarePictures = options.softwarePictures;
+        int code = bake::IconBaker::Run(iconOptions, log);
         for (const std::string& line : log)
             std::fprintf(code == 0 ? stdout : stderr, "%s\n", line.c_str());
         return code;

@@ -97,21 +97,13 @@ std::string FindAssetsDir(const Options& options) {
         return options.Get("assets");
     if (const char* env = std::getenv("RUBBLEX_ASSETS"); env && *env)
         return env;
+    // The data folder beside the program, as installed (the build tree mirrors it with a link to
+    // the source tree's assets). Never the current folder: any folder may hold an "assets".
     std::error_code ec;
-    if (fs::is_directory("assets", ec))
-        return "assets";
-    // an installed program: <prefix>/bin/rubblex with its assets in <prefix>/share/rubblex
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        fs::path installed = exe.parent_path().parent_path() / "share" / "rubblex" / "assets";
-        if (fs::is_directory(installed, ec))
-            return installed.string();
-    }
-#ifdef RUBBLEX_SOURCE_ASSETS
-    if (fs::is_directory(RUBBLEX_SOURCE_ASSETS, ec))
-        return RUBBLEX_SOURCE_ASSETS;
-#endif
-    return "assets";
+    if (!ec)
+        return (exe.parent_path() / RUBBLEX_DATA_FROM_BIN).lexically_normal().string();
+    return "assets";  // no path of the program (the web build's files sit in /assets)
 }
 
 const GameInfo& RunningGame() {
@@ -258,10 +250,14 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     }
     const std::string assets = FindAssetsDir(options);
     if (!info.assetsMarker.empty() &&
-        !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec))
-        return Fail("the assets folder '" + assets + "' holds no game (there is no '" +
-                        info.assetsMarker + "'); name the game's assets folder with --assets DIR",
-                    1);
+        !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec)) {
+        const std::string message = "the assets folder '" + assets +
+                                    "' holds no game (there is no '" + info.assetsMarker +
+                                    "'); name the game's assets folder with --assets DIR";
+        if (!headless)  // started from a menu, nobody reads stderr
+            ShowErrorBox(windowSettings.title, message);
+        return Fail(message, 1);
+    }
 
     std::string dataDir =
         options.Has("data-dir") ? options.Get("data-dir") : DefaultDataDir(info.name);
@@ -284,6 +280,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         Log::Error("the game goes on without saving: the preference store could not be opened");
     Resources::SetRoot(assets);
     Log::Info("resources: \"" + Resources::Root() + "\"");
+    if (!info.icon.empty() && !headless)
+        windowSettings.icon = Resources::LoadTexture(info.icon);
 
     std::string windowError;
     std::unique_ptr<Window> window = Window::Open(windowSettings, &windowError);

@@ -18,6 +18,7 @@ struct GameInfo {
     // A file every game folder holds (relative to the assets folder); a folder without it holds
     // no game and the program stops. Empty: any folder will do.
     std::string assetsMarker;
+    std::string icon;  // resource path of the window's icon picture; empty: none
 };
 
 // Content hooks that run once the engine, the store and the resources are ready, before the
@@ -50,8 +51,8 @@ std::optional<Vector2> TapPoint(const std::string& path);
 
 // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
 std::string DefaultDataDir(const std::string& name);
-// --assets, else $RUBBLEX_ASSETS, else ./assets, else <prefix>/share/rubblex/assets of an installed
-// program (beside its bin/), else the assets folder of the source tree.
+// --assets, else $RUBBLEX_ASSETS, else the data folder at RUBBLEX_DATA_FROM_BIN from the program's
+// folder (<prefix>/share/rubblex beside <prefix>/bin, or what the install folders make it).
 std::string FindAssetsDir(const Options& options);
 
 }  // namespace platform

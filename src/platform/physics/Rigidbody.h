@@ -20,7 +20,7 @@ class Rigidbody : public Component {
     float mass = 1.0f;
     bool isKinematic = false;
     bool useGravity = true;
-    float drag = 0.05f;         // share of the velocity lost per second
+    float drag = 0.05f;  // share of the velocity lost per second
     float angularDrag = 0.05f;
     float bounciness = 0.3f;
     float friction = 0.5f;

@@ -9,9 +9,9 @@
 namespace platform {
 
 struct LocalDateTime {
-    int64_t unixSeconds = 0;    // seconds since 1970-01-01T00:00:00Z
-    int utcOffsetSeconds = 0;   // local time minus UTC
-    int milliseconds = 0;       // 0 to 999 past unixSeconds; the text form leaves it out
+    int64_t unixSeconds = 0;   // seconds since 1970-01-01T00:00:00Z
+    int utcOffsetSeconds = 0;  // local time minus UTC
+    int milliseconds = 0;      // 0 to 999 past unixSeconds; the text form leaves it out
 
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };

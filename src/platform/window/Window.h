@@ -1,10 +1,11 @@
 #pragma once
 // The window module: the game's window and its headless stand-ins.
-//   WindowSettings   size (portrait 540 x 960 by default), mode, vsync, full screen, title
+//   WindowSettings   size (portrait 540 x 960 by default), mode, vsync, full screen, title, icon
 //   Window           opens the window and its GL context (or an offscreen one, or none), puts the
 //                    GL or null renderer in place, turns SDL events into input, keeps Screen
 //                    current, shows each frame and ends the loop when the window is closed
 //   ParseWindowSize  reads "WxH"
+//   ShowErrorBox     a message box for an error that stops the game before its window opens
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ namespace platform {
 
 class Engine;
 class SdlEventTranslator;
+class Texture2D;
 
 enum class WindowMode {
     Windowed,    // a real window with an OpenGL context
@@ -27,10 +29,15 @@ struct WindowSettings {
     bool fullScreen = false;
     bool vsync = true;
     std::string title = "Rubblex";
+    std::shared_ptr<const Texture2D> icon;  // the window's icon; none: the desktop's default
 };
 
 // "540x960" -> {540, 960}; nullopt unless both are whole numbers from 1 to 16384.
 std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
+
+// A game started from the desktop's menu has no terminal for its errors: this shows one in a
+// message box and waits for it to be closed. False when no box can be shown (no display).
+bool ShowErrorBox(const std::string& title, const std::string& message);
 
 class Window {
   public:

@@ -182,8 +182,9 @@ TEST_F(CommonUi, TheBackKeyCancelsAMenuButNotDuringAFade) {
     EXPECT_EQ(ui->GetUiState(), S::WorldMenu);
     InputInjector::Back();
     Frames(2);
-    if (UiController* still = GameObject::FindObjectOfType<UiController>(); still == ui)
+    if (UiController* still = GameObject::FindObjectOfType<UiController>(); still == ui) {
         EXPECT_EQ(ui->GetUiState(), S::WorldMenu);
+    }
 }
 
 TEST_F(CommonUi, TheShopTipShowsOnTheMapWhenHammersRunLowAndCoinsAreThere) {

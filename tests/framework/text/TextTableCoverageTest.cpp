@@ -2,7 +2,6 @@
 // its own, non-empty text wherever the game promises one.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "TextTestHost.h"
@@ -168,13 +167,20 @@ bool HasOwn(const TextTable& table, const std::string& id, L language) {
     return text && !text->empty();
 }
 
+// Every "{...}" without a brace inside, as they stand in the text.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[^{}]*\})");
     std::multiset<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
-         it != std::sregex_iterator(); ++it) {
-        std::string p = it->str();
-        out.insert(p.rfind("{Link:", 0) == 0 ? "{Link:}" : p);
+    size_t open = text.find('{');
+    while (open != std::string::npos) {
+        size_t next = text.find_first_of("{}", open + 1);
+        if (next == std::string::npos)
+            break;
+        if (text[next] == '}') {
+            std::string p = text.substr(open, next + 1 - open);
+            out.insert(p.rfind("{Link:", 0) == 0 ? "{Link:}" : p);
+            next = text.find('{', next + 1);
+        }
+        open = next;
     }
     return out;
 }

@@ -81,9 +81,10 @@ TEST_F(MapGraphTest, ProgressOpensTheMapOneLevelAtATime) {
         map->BuildGraph();
         EXPECT_EQ(GraphNames(), row.graph) << row.name;
         // Every edge used is there both ways, weighted by distance.
-        if (map->GetNumberOfMapNodes() >= 2)
+        if (map->GetNumberOfMapNodes() >= 2) {
             EXPECT_FLOAT_EQ(map->graph.GetEdgeWeight(nodes["Start"], nodes["Level 0"]), 30.0f)
                 << row.name;
+        }
         platform::DestroyImmediate(map->gameObject());
     }
 }

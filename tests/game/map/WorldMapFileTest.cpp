@@ -131,8 +131,9 @@ TEST_F(WorldMapFile, NumbersReadAsStoredNumbers) {
         std::string text = std::string("world | W\ngate | A | ") + row.position + "\n";
         auto r = ParseWorldMap(text, "m.map");
         EXPECT_EQ(r.map.has_value(), row.reads) << row.position << ": " << r.error;
-        if (!row.reads)
+        if (!row.reads) {
             EXPECT_EQ(r.error.rfind("m.map:2: bad position", 0), 0u) << r.error;
+        }
     }
     auto level =
         ParseWorldMap("world | W\nlevel | Level 0 | 0 0 0 | sword | a | no | +180\n", "m.map");

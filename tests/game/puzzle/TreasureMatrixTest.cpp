@@ -36,8 +36,9 @@ TEST(TreasureMatrix, TextRules) {
         SCOPED_TRACE(row.name);
         auto m = TreasureMatrix::Load(row.text);
         ASSERT_EQ(m != nullptr, row.valid);
-        if (m)
+        if (m) {
             EXPECT_EQ(m->GetNumberVoxels(), row.voxels);
+        }
     }
 }
 

@@ -55,7 +55,8 @@ TEST_F(LifeBar, ShowsTheHammerInHandAndTheStock) {
         EXPECT_EQ(Color32(life->imageLife->color), r.color);
         EXPECT_EQ(life->plus->activeSelf(), r.stockShown);
         EXPECT_EQ(life->textNumHammers->gameObject()->activeSelf(), r.stockShown);
-        if (r.stockShown)
+        if (r.stockShown) {
             EXPECT_EQ(life->textNumHammers->text, r.count);
+        }
     }
 }

@@ -68,18 +68,18 @@ TEST(Dynamics, StepsAtAFixedRateWhateverTheFrameRate) {
         Engine engine;
         std::vector<Transform*> balls;
         {
-        ConstructionScope scope;
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform()->position({0, -0.5f, 0});
-        floor->AddComponent<BoxCollider>()->size({20, 1, 20});
-        floor->AddComponent<Rigidbody>()->isKinematic = true;
-        for (int i = 0; i < 6; ++i) {
-            GameObject* go = GameObject::Create("Ball");
-            go->transform()->position({0.3f * i, 2.0f + 1.1f * i, 0.1f * i});
-            go->AddComponent<SphereCollider>()->radius(0.5f);
-            go->AddComponent<Rigidbody>();
-            balls.push_back(go->transform());
-        }
+            ConstructionScope scope;
+            GameObject* floor = GameObject::Create("Floor");
+            floor->transform()->position({0, -0.5f, 0});
+            floor->AddComponent<BoxCollider>()->size({20, 1, 20});
+            floor->AddComponent<Rigidbody>()->isKinematic = true;
+            for (int i = 0; i < 6; ++i) {
+                GameObject* go = GameObject::Create("Ball");
+                go->transform()->position({0.3f * i, 2.0f + 1.1f * i, 0.1f * i});
+                go->AddComponent<SphereCollider>()->radius(0.5f);
+                go->AddComponent<Rigidbody>();
+                balls.push_back(go->transform());
+            }
         }
         Dynamics& world = engine.Service<Dynamics>();
         for (int i = 0; i < frames; ++i)

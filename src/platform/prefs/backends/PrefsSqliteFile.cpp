@@ -191,7 +191,8 @@ std::optional<PrefsValues::Value> ReadValue(sqlite3_stmt* s, int kindColumn, int
             why = "its number " + std::to_string(v) + " is out of range";
             return std::nullopt;
         }
-        return PrefsValues::Value(static_cast<int>(v));
+        // Made in place: a moved temporary variant trips GCC 12's maybe-uninitialized at -O2.
+        return std::optional<PrefsValues::Value>(std::in_place, static_cast<int>(v));
     }
     if (kind == KIND_STRING) {
         if (type != SQLITE_TEXT) {

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/image/Texture2D.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/OpenGlBackend.h"
 #include "platform/render/RenderPipeline.h"
@@ -21,6 +22,29 @@ constexpr double MIN_FRAME_SECONDS = 1.0 / 60.0;
 
 void* GlProc(const char* name) {
     return SDL_GL_GetProcAddress(name);
+}
+
+// The picture's rows start at the bottom; SDL's at the top.
+void SetWindowIcon(SDL_Window* window, const Texture2D& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Info(std::string("window: no icon: ") + SDL_GetError());
+        return;
+    }
+    const std::vector<Color32>& pixels = icon.GetPixels32();
+    for (int y = 0; y < icon.height(); ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        const Color32* from = pixels.data() + (icon.height() - 1 - y) * icon.width();
+        for (int x = 0; x < icon.width(); ++x) {
+            row[4 * x + 0] = from[x].r;
+            row[4 * x + 1] = from[x].g;
+            row[4 * x + 2] = from[x].b;
+            row[4 * x + 3] = from[x].a;
+        }
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 }  // namespace
 
@@ -40,6 +64,11 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
     if (!w || !h)
         return std::nullopt;
     return std::make_pair(*w, *h);
+}
+
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                    nullptr) == 0;
 }
 
 struct Window::SdlState {
@@ -117,6 +146,8 @@ bool Window::OpenSdl(std::string* error) {
                          settings_.width, settings_.height, flags);
     if (!sdl_->window)
         return fail("cannot open a window");
+    if (windowed && settings_.icon)
+        SetWindowIcon(sdl_->window, *settings_.icon);
     sdl_->context = SDL_GL_CreateContext(sdl_->window);
     if (!sdl_->context)
         return fail("cannot create an OpenGL 3.3 context");

@@ -63,8 +63,9 @@ TEST_F(ShopScene, ShowsEachItemWithItsPriceAndAmount) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Slot(i)->textPrice->text, prices[i]);
         EXPECT_EQ(Slot(i)->textAmount->gameObject()->activeSelf(), i > 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(Slot(i)->textAmount->text, amounts[i]);
+        }
         EXPECT_TRUE(static_cast<bool>(Slot(i)->imageIcon->sprite)) << i;
     }
     EXPECT_EQ(GameObject::FindObjectOfType<UiController>()->GetUiState(), UiState::ShopDefault);
