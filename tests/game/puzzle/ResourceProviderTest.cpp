@@ -143,7 +143,8 @@ TEST(ProviderPictures, ADamagedPictureIsNotCalledMissing) {
         EXPECT_NE(err.find("(\"Thumbnails/Sculptor/treasures/heart\") " + std::string(row.says)),
                   std::string::npos)
             << row.what << ": " << err;
-        if (std::string(row.what) == "12000 x 12000")
+        if (std::string(row.what) == "12000 x 12000") {
             EXPECT_NE(err.find("12000 x 12000 pixels"), std::string::npos) << err;
+        }
     }
 }
