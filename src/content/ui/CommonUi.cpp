@@ -52,9 +52,9 @@ game::UiItemsController* BuildItems(GameObject& root, game::UiController* ui) {
     auto* lifeController = bar->gameObject()->AddComponent<game::UiLifeController>();
     lifeController->imageLife = life;
     lifeController->plus =
-        UiText("Plus", t, At(0, 0.5f, {380, 0}, {40, 80}), "+", 56, Color::white())->gameObject();
+        UiText("Plus", t, At(0, 0.5f, {370, 0}, {52, 80}), "+", 56, Color::white())->gameObject();
     lifeController->textNumHammers =
-        UiText("Hammers", t, At(0, 0.5f, {420, 0}, {70, 80}), "3", 56, Color::white());
+        UiText("Hammers", t, At(0, 0.5f, {422, 0}, {72, 80}), "3", 56, Color::white());
     items->uiLifeController = lifeController;
     Icon("Coin", t, At(0, 0.5f, {500, 0}, {80, 80}), "Ui/coin", GOLD);
     items->textNumCoins = UiText("Coins", t, At(0, 0.5f, {590, 0}, {110, 80}), "10", 56, GOLD,

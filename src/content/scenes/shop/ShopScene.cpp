@@ -81,8 +81,11 @@ void BuildShop() {
     canvasObject->AddComponent<RectTransform>();
     canvasObject->AddComponent<Canvas>()->sortOrder = -1;
     Transform* c = canvasObject->transform();
-    UiLocalText("Title", c, At(0.5f, 1, {0, -240}, {900, 130}), "ShopMenuTitle", 110, GOLD);
-    Image* itemsPanel = Panel("ItemsPanel", c, At(0.5f, 0.5f, {0, 60}, {960, 1020}));
+    // The title sits on the items panel, so that it keeps below the items bar and the banner
+    // (150 units and more over the top row) on every screen shape.
+    Image* itemsPanel = Panel("ItemsPanel", c, At(0.5f, 0.5f, {0, 0}, {960, 1020}));
+    UiLocalText("Title", itemsPanel->transform(), At(0.5f, 1, {0, 105}, {900, 100}),
+                "ShopMenuTitle", 84, GOLD);
     GameObject* viewport =
         UiObject("Viewport", itemsPanel->transform(), At(0.5f, 0.5f, {0, 0}, {10, 10}));
     GameObject* items = UiObject("Items", viewport->transform(), Fill(30, 30, 30, 30));
