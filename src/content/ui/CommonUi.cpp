@@ -91,8 +91,11 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
     controller->imageGiftBottom =
         Icon("Bottom", box->transform(), Fill(), "Ui/gift_bottom", PURPLE);
     controller->imageGiftTop = Icon("Top", box->transform(), Fill(), "Ui/gift_top", PURPLE);
-    controller->giftTimeLeft =
-        UiText("TimeLeft", box->transform(), At(0.5f, 0, {0, -40}, {320, 70}), "", 44, CREAM);
+    // the time left on a plate of its own: the map under it may be snow
+    Image* timePlate =
+        Panel("TimeLeftPlate", box->transform(), At(0.5f, 0, {0, -40}, {320, 70}), PANEL_SOLID);
+    timePlate->raycastTarget = false;
+    controller->giftTimeLeft = UiText("TimeLeft", timePlate->transform(), Fill(), "", 44, CREAM);
     auto wiggle = std::make_shared<AnimationClip>("Wiggle");
     wiggle->loop = true;
     wiggle->LocalEulerAngles("", {{0.0f, Vector3(0, 0, 0)},
@@ -119,10 +122,13 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
 void BuildStart(GameObject& root, game::UiController* ui) {
     auto* start = root.AddComponent<game::UiStartController>();
     Image* panel = UiImage("StartPanel", root.transform(), Fill(), Color(0.05f, 0.1f, 0.2f, 0.55f));
-    UiText("Title", panel->transform(), At(0.5f, 0.5f, {0, 420}, {1000, 260}), "Rubblex", 180,
-           GOLD);
-    UiLocalText("Subtitle", panel->transform(), At(0.5f, 0.5f, {0, 240}, {960, 100}),
-                "StartSubtitle", 48, CREAM);
+    // the title and the subtitle on a plate: the map behind the shade may be snow
+    Image* plate =
+        Panel("TitlePlate", panel->transform(), At(0.5f, 0.5f, {0, 350}, {1000, 430}), PANEL_SOLID);
+    plate->raycastTarget = false;
+    UiText("Title", plate->transform(), At(0.5f, 1, {0, -20}, {960, 260}), "Rubblex", 180, GOLD);
+    UiLocalText("Subtitle", plate->transform(), At(0.5f, 0, {0, 30}, {960, 100}), "StartSubtitle",
+                48, CREAM);
     UiLocalButton("Play", panel->transform(), At(0.5f, 0.5f, {0, -200}, {560, 200}), "Play", GREEN,
                   On(start, [](game::UiStartController& s) { s.OnClickPlay(); }));
     Button* heart =
@@ -202,7 +208,7 @@ Template KeyHolderTemplate() {
                 // the key's outline shows where a key will go
                 Icon("KeyShadow", go.transform(), Fill(8, 8, 8, 8),
                      "Thumbnails/Medieval/treasures/key", GOLD)
-                    ->color = Color(0, 0, 0, 0.35f);
+                    ->color = Color(0.75f, 0.8f, 0.95f, 0.35f);  // light: it reads on navy
                 holder->imageKey = Icon("Key", go.transform(), Fill(8, 8, 8, 8),
                                         "Thumbnails/Medieval/treasures/key", GOLD);
             }};

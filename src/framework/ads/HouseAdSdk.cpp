@@ -149,7 +149,7 @@ class HouseBannerView : public BannerView {
                                 {h * 0.5f, h * 0.35f}, {1, 0.5f});
         tag->text = "AD";
         tag->fontSize = static_cast<int>(h * 0.22f);
-        tag->color = Color(0.45f, 0.45f, 0.5f);
+        tag->color = Color(0.25f, 0.25f, 0.3f);
         for (Graphic* g : std::initializer_list<Graphic*>{icon, name, description, tag})
             g->raycastTarget = false;
         go->SetActive(false);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Contrast.h"
 #include "content/app/ApplicationObject.h"
 #include "content/scenes/level/LevelHandOver.h"
 #include "framework/ads/Gdpr.h"
@@ -17,10 +19,15 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/image/Texture2D.h"
+#include "platform/math/ColorContrast.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
+#include "platform/time/WallClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -49,6 +56,9 @@ class ScreenLayout : public testsupport::EngineTest, public ::testing::WithParam
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         // a player who answered the consent: the banner shows and insets the top row
         framework::Gdpr::SaveGdprStatus(framework::Gdpr::GdprStatus::Nonpersonalized);
+        // a later start with the daily gift taken today: the gift boxes count down
+        Prefs::SetInt("misc/numappstarts", 5);
+        Prefs::SetString("rewards/BallMachine", WallClock::Format(WallClock::Now()));
         content::CreateApplicationObject();
         game::RubblexApp::Instance()->EnsureInitialized();
         game::RubblexApp::Instance()->fadeAllTransitions = false;
@@ -130,6 +140,69 @@ class ScreenLayout : public testsupport::EngineTest, public ::testing::WithParam
             }
         return faults;
     }
+    // Every text whose contrast with what is drawn behind it is below the guideline. Where no
+    // opaque panel is behind a text the 3D scene shows through: it must hold on white and black.
+    std::vector<std::string> ContrastFaults(const std::string& where) {
+        UiSystem& system = engine->Service<UiSystem>();
+        const std::vector<UiSystem::Element>& all = system.elements();
+        std::vector<std::string> faults;
+        for (size_t i = 0; i < all.size(); ++i) {
+            const UiSystem::Element& e = all[i];
+            auto* text = dynamic_cast<Text*>(e.graphic);
+            if (!e.alive() || !e.visible || e.state.alpha <= 0.01f || !text || text->text.empty())
+                continue;
+            const TextLayoutResult& laid = text->Generate(e.state.rect.size());
+            Rect ink = e.state.placement.ToScreen(Ink(*text, e.state.rect));
+            if (laid.glyphs.empty() || ink.width < 1 || ink.height < 1)
+                continue;
+            Color ink32 = Color(text->DrawColor(e.state));
+            float worst = 21;
+            for (Vector2 p : {ink.center(), Vector2(ink.x + ink.width * 0.2f, ink.center().y),
+                              Vector2(ink.x + ink.width * 0.8f, ink.center().y)}) {
+                if (ClippedAway(e.state.clip, p))
+                    continue;  // scrolled out of its list
+                for (Color base : {Color::white(), Color::black()}) {
+                    Color behind = Behind(all, i, p, base);
+                    worst = std::min(worst, ContrastRatio(uitest::Over(ink32, behind), behind));
+                }
+            }
+            float needed = uitest::RequiredContrast(laid.fontSize, false);
+            if (worst < needed) {
+                char ratio[16];
+                std::snprintf(ratio, sizeof ratio, "%.2f", worst);
+                faults.push_back(where + ": " + PathOf(text->gameObject()) + " \"" + text->text +
+                                 "\" " + ratio + ":1");
+            }
+        }
+        return faults;
+    }
+    static bool ClippedAway(const ClipRect& k, Vector2 p) {
+        return k.width > 0 &&
+               (p.x < k.x || p.y < k.y || p.x > k.x + k.width || p.y > k.y + k.height);
+    }
+    // The colour the pictures and panels drawn before element `index` make at point p.
+    static Color Behind(const std::vector<UiSystem::Element>& all, size_t index, Vector2 p,
+                        Color base) {
+        Color c = base;
+        for (size_t j = 0; j < index; ++j) {
+            const UiSystem::Element& e = all[j];
+            auto* image = dynamic_cast<Image*>(e.graphic);
+            if (!e.alive() || !e.visible || !image || !e.state.screenRect.Contains(p))
+                continue;
+            if (ClippedAway(e.state.clip, p))
+                continue;
+            Color drawn = Color(image->DrawColor(e.state));
+            if (const Sprite& sprite = image->sprite) {
+                const Rect& r = e.state.screenRect;
+                Rect px = sprite.pixelRect();
+                float u = (px.x + (p.x - r.x) / r.width * px.width) / sprite.texture->width();
+                float v = (px.y + (p.y - r.y) / r.height * px.height) / sprite.texture->height();
+                drawn = drawn * sprite.texture->GetPixelBilinear(u, v);
+            }
+            c = uitest::Over(drawn, c);
+        }
+        return c;
+    }
     // The part of a text's rectangle its lines cover (canvas units).
     static Rect Ink(Text& text, const Rect& rect) {
         const TextLayoutResult& laid = text.Generate(rect.size());
@@ -156,13 +229,25 @@ class ScreenLayout : public testsupport::EngineTest, public ::testing::WithParam
 };
 
 TEST_P(ScreenLayout, EverySceneAndStateFitsTheScreen) {
-    std::vector<std::string> faults;
-    auto add = [&](const std::vector<std::string>& more) {
+    std::vector<std::string> faults, contrast;
+    auto add = [&](const std::string& where) {
+        std::vector<std::string> more = Faults(where);
         faults.insert(faults.end(), more.begin(), more.end());
+        more = ContrastFaults(where);
+        contrast.insert(contrast.end(), more.begin(), more.end());
     };
     for (const char* scene : SCENES) {
         Open(scene);
-        add(Faults(scene));
+        add(scene);
+        // the intro's story, shown later by its timeline
+        if (std::string(scene) == "Intro") {
+            auto* ui = GameObject::FindObjectOfType<game::UiController>();
+            Transform* story = ui ? ui->transform()->Find("StoryPlate") : nullptr;
+            ASSERT_NE(story, nullptr);
+            story->gameObject()->SetActive(true);
+            Frames(1);
+            add("Intro story");
+        }
         // the level scene goes through every state of the common UI
         if (std::string(scene) != "Level_00")
             continue;
@@ -171,14 +256,18 @@ TEST_P(ScreenLayout, EverySceneAndStateFitsTheScreen) {
         for (int s = 0; s < static_cast<int>(game::UiState::BallMachineExit) + 1; ++s) {
             ui->SetUiState(static_cast<game::UiState>(s));
             Frames(30);
-            add(Faults(std::string(scene) + " " +
-                       game::UiStateName(static_cast<game::UiState>(s))));
+            add(std::string(scene) + " " + game::UiStateName(static_cast<game::UiState>(s)));
         }
     }
-    std::string all;
-    for (const std::string& f : faults)
-        all += f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+    auto lines = [](const std::vector<std::string>& list) {
+        std::string all;
+        for (const std::string& f : list)
+            all += f + "\n";
+        return all;
+    };
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << lines(faults);
+    EXPECT_TRUE(contrast.empty()) << contrast.size() << " texts below the contrast guideline:\n"
+                                  << lines(contrast);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, ::testing::ValuesIn(SIZES), [](const auto& info) {

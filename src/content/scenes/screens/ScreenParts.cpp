@@ -18,7 +18,10 @@ Canvas* ScreenCanvas() {
     cameraObject->AddComponent<Camera>()->backgroundColor(look::APP);
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
-    return canvasObject->AddComponent<Canvas>();
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    // the screen's colour behind everything, so that the texts are laid on a known colour
+    UiImage("Backdrop", canvasObject->transform(), Fill(), look::APP)->raycastTarget = false;
+    return canvas;
 }
 
 Text* ScreenTitle(Transform* parent, const std::string& idText) {

@@ -84,7 +84,7 @@ void BuildShop() {
     // The title sits on the items panel, so that it keeps below the items bar and the banner
     // (150 units and more over the top row) on every screen shape.
     Image* itemsPanel = Panel("ItemsPanel", c, At(0.5f, 0.5f, {0, 0}, {960, 1020}));
-    UiLocalText("Title", itemsPanel->transform(), At(0.5f, 1, {0, 105}, {900, 100}),
+    UiPlateText("Title", itemsPanel->transform(), At(0.5f, 1, {0, 105}, {560, 100}),
                 "ShopMenuTitle", 84, GOLD);
     GameObject* viewport =
         UiObject("Viewport", itemsPanel->transform(), At(0.5f, 0.5f, {0, 0}, {10, 10}));

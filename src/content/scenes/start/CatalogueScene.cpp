@@ -38,7 +38,7 @@ void BuildCatalogueScene() {
 
     GameObject* canvasObject = UiObject("Canvas", nullptr, Fill());
     auto* canvas = canvasObject->AddComponent<Canvas>();
-    UiLocalText("Title", canvasObject->transform(), At(0.5f, 1, {0, -120}, {1000, 140}),
+    UiPlateText("Title", canvasObject->transform(), At(0.5f, 1, {0, -120}, {1000, 140}),
                 "CatalogueTitle", 90, look::GOLD);
     auto* controller =
         GameObject::Create("InterfaceCatalogue")->AddComponent<game::InterfaceCatalogue>();
