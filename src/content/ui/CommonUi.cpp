@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "framework/app/MireloAnimationController.h"
 #include "game/map/DialogBubble.h"
 #include "game/puzzle/ResourceProvider.h"
@@ -54,11 +55,11 @@ game::UiItemsController* BuildItems(GameObject& root, game::UiController* ui) {
     lifeController->plus =
         UiText("Plus", t, At(0, 0.5f, {370, 0}, {52, 80}), "+", 56, Color::white())->gameObject();
     lifeController->textNumHammers =
-        UiText("Hammers", t, At(0, 0.5f, {422, 0}, {72, 80}), "3", 56, Color::white());
+        Display(UiText("Hammers", t, At(0, 0.5f, {422, 0}, {72, 80}), "3", 56, Color::white()));
     items->uiLifeController = lifeController;
     Icon("Coin", t, At(0, 0.5f, {500, 0}, {80, 80}), "Ui/coin", GOLD);
-    items->textNumCoins = UiText("Coins", t, At(0, 0.5f, {590, 0}, {110, 80}), "10", 56, GOLD,
-                                 TextAnchor::MiddleLeft);
+    items->textNumCoins = Display(UiText("Coins", t, At(0, 0.5f, {590, 0}, {110, 80}), "10", 56,
+                                         GOLD, TextAnchor::MiddleLeft));
     return items;
 }
 
@@ -95,7 +96,8 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
     Image* timePlate =
         Panel("TimeLeftPlate", box->transform(), At(0.5f, 0, {0, -40}, {320, 70}), PANEL_SOLID);
     timePlate->raycastTarget = false;
-    controller->giftTimeLeft = UiText("TimeLeft", timePlate->transform(), Fill(), "", 44, CREAM);
+    controller->giftTimeLeft =
+        Display(UiText("TimeLeft", timePlate->transform(), Fill(6, 0, 6, 0), "", 40, CREAM));
     auto wiggle = std::make_shared<AnimationClip>("Wiggle");
     wiggle->loop = true;
     wiggle->LocalEulerAngles("", {{0.0f, Vector3(0, 0, 0)},
@@ -126,7 +128,8 @@ void BuildStart(GameObject& root, game::UiController* ui) {
     Image* plate =
         Panel("TitlePlate", panel->transform(), At(0.5f, 0.5f, {0, 350}, {1000, 430}), PANEL_SOLID);
     plate->raycastTarget = false;
-    UiText("Title", plate->transform(), At(0.5f, 1, {0, -20}, {960, 260}), "Rubblex", 180, GOLD);
+    Display(UiText("Title", plate->transform(), At(0.5f, 1, {0, -20}, {960, 260}), "Rubblex", 150,
+                   GOLD));
     UiLocalText("Subtitle", plate->transform(), At(0.5f, 0, {0, 30}, {960, 100}), "StartSubtitle",
                 48, CREAM);
     UiLocalButton("Play", panel->transform(), At(0.5f, 0.5f, {0, -200}, {560, 200}), "Play", GREEN,

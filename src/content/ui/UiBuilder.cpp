@@ -1,5 +1,6 @@
 #include "content/ui/UiBuilder.h"
 
+#include "content/ui/Fonts.h"
 #include "content/ui/Look.h"
 #include "framework/text/TextProvider.h"
 #include "platform/core/GameObject.h"
@@ -54,8 +55,8 @@ Button* UiButton(const std::string& name, Transform* parent, const Anchors& a,
     auto* button = image->gameObject()->AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     if (!label.empty())
-        UiText("Label", image->transform(), Fill(10, 10, 10, 10), label,
-               static_cast<int>(a.size.y * 0.42f), LabelOn(plate));
+        Bold(UiText("Label", image->transform(), Fill(10, 10, 10, 10), label,
+                    static_cast<int>(a.size.y * 0.42f), LabelOn(plate)));
     return button;
 }
 
@@ -74,6 +75,7 @@ Button* UiLocalButton(const std::string& name, Transform* parent, const Anchors&
     Button* button = UiButton(name, parent, a, "", plate, std::move(onClick));
     Text* label = UiLocalText("Label", button->transform(), Fill(10, 10, 10, 10), idText,
                               static_cast<int>(a.size.y * 0.38f), LabelOn(plate));
+    Bold(label);
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 20;
     label->resizeTextMaxSize = static_cast<int>(a.size.y * 0.38f);

@@ -166,7 +166,8 @@ class ScreenLayout : public testsupport::EngineTest, public ::testing::WithParam
                     worst = std::min(worst, ContrastRatio(uitest::Over(ink32, behind), behind));
                 }
             }
-            float needed = uitest::RequiredContrast(laid.fontSize, false);
+            float needed =
+                uitest::RequiredContrast(laid.fontSize, text->font == Font::DefaultBold());
             if (worst < needed) {
                 char ratio[16];
                 std::snprintf(ratio, sizeof ratio, "%.2f", worst);
