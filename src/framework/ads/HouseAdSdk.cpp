@@ -173,10 +173,20 @@ class HouseBannerView : public BannerView {
         url = ad.url;
         if (Image* i = icon.Get())
             i->sprite = Sprite{std::move(picture)};
-        if (Text* t = name.Get())
-            t->text = TextProvider::GetText(ad.nameTextId);
-        if (Text* t = description.Get())
-            t->text = TextProvider::GetText(ad.descriptionTextId);
+        Localise(name.Get(), ad.nameTextId);
+        Localise(description.Get(), ad.descriptionTextId);
+    }
+
+    // The text of an id that follows a change of language, as every scene's texts do.
+    static void Localise(Text* text, const std::string& idText) {
+        if (!text)
+            return;
+        auto* provider = text->gameObject()->GetComponent<TextProvider>();
+        if (!provider)
+            provider = text->gameObject()->AddComponent<TextProvider>();
+        provider->idText = idText;
+        provider->textComponent = text;
+        provider->UpdateText();
     }
 
     HouseAdSdk& sdk;
