@@ -11,6 +11,7 @@
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextProvider.h"
 #include "platform/image/Texture2D.h"
+#include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/ScratchDir.h"
@@ -97,6 +98,9 @@ TEST_F(Banner, AfterConsentTheBannerIsRequestedLoadedAndShownWhenAllowed) {
 }
 
 TEST_F(Banner, TheBannerFollowsALanguageChangeAtOnce) {
+    const std::string root = platform::Resources::Root();
+    platform::Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
+    framework::TextProvider::LoadTexts();
     Start();
     Consent(Gdpr::GdprStatus::Personalized);
     app->showNow = true;
@@ -115,6 +119,8 @@ TEST_F(Banner, TheBannerFollowsALanguageChangeAtOnce) {
         platform::GameObject::FindObjectsOfType<framework::TextProvider>(true));
     EXPECT_EQ(description->text, "Inclina el tablero y lleva cada canica a casa");
     framework::TextProvider::Host().Language(framework::MireloLanguage::English);
+    platform::Resources::SetRoot(root);
+    framework::TextProvider::LoadTexts();
 }
 
 TEST_F(Banner, ABannerUnwantedBeforeItLoadedDiesWhenTheLoadCompletes) {
