@@ -28,6 +28,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 using namespace platform;
@@ -35,6 +36,22 @@ using namespace look;
 using namespace content::ui;
 
 namespace {
+
+// Shows a text's plate only while the text says something (the gift box's countdown is empty
+// while the reward is due).
+class PlateWhileText : public Component {
+  public:
+    Ref<Image> plate;
+    Ref<Text> text;
+
+  protected:
+    void LateUpdate() override {
+        Image* p = plate.Get();
+        Text* t = text.Get();
+        if (p && t)
+            p->enabled(!t->text.empty());
+    }
+};
 
 // items bar: hammer life, hammers in stock, coins
 game::UiItemsController* BuildItems(GameObject& root, game::UiController* ui) {
@@ -98,6 +115,9 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
     timePlate->raycastTarget = false;
     controller->giftTimeLeft =
         Display(UiText("TimeLeft", timePlate->transform(), Fill(6, 0, 6, 0), "", 40, CREAM));
+    auto* backing = timePlate->gameObject()->AddComponent<PlateWhileText>();
+    backing->plate = timePlate;
+    backing->text = controller->giftTimeLeft.Get();
     auto wiggle = std::make_shared<AnimationClip>("Wiggle");
     wiggle->loop = true;
     wiggle->LocalEulerAngles("", {{0.0f, Vector3(0, 0, 0)},
