@@ -20,7 +20,7 @@ if(NOT ROOT)
 endif()
 
 set(wrapped_regex
-    "^(SDL[A-Za-z0-9_]*\\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|EGL/.*|KHR/.*|sqlite3.*\\.h|ft2build\\.h|freetype/.*|hb\\.h|hb-.*\\.h|harfbuzz/.*|stb/.*|stb_.*\\.h|bullet/.*|btBullet.*\\.h|BulletCollision/.*|BulletDynamics/.*|BulletSoftBody/.*|LinearMath/.*|Bullet3[A-Za-z]*/.*)$")
+    "^(SDL[A-Za-z0-9_]*\\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|EGL/.*|KHR/.*|sqlite3.*\\.h|ft2build\\.h|freetype/.*|hb\\.h|hb-.*\\.h|harfbuzz/.*|fontconfig/.*|stb/.*|stb_.*\\.h|bullet/.*|btBullet.*\\.h|BulletCollision/.*|BulletDynamics/.*|BulletSoftBody/.*|LinearMath/.*|Bullet3[A-Za-z]*/.*)$")
 
 # What the engine decodes but a tool may encode with.
 set(tool_regex "^(vorbis|ogg)/.*$")

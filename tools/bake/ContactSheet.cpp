@@ -144,10 +144,11 @@ std::shared_ptr<Texture2D> ContactSheet::Make(const std::string& folder,
         pictures.push_back(picture);
     }
 
-    std::string fontPath = platform::SystemFonts::Find("DejaVuSans.ttf");
-    std::string fontError = "no DejaVuSans.ttf in the system fonts";
+    std::optional<platform::SystemFonts::File> fontFile = platform::SystemFonts::Find("Open Sans");
+    std::string fontError = "no Open Sans in the system fonts";
     std::shared_ptr<platform::FontFace> face =
-        fontPath.empty() ? nullptr : platform::FontFace::Load(fontPath, 0, &fontError);
+        fontFile ? platform::FontFace::Load(fontFile->path, fontFile->faceIndex, &fontError)
+                 : nullptr;
     if (!face && error)
         *error = "note: names are left out (" + fontError + ")";
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "framework/app/MireloAnimationController.h"
 #include "game/map/DialogBubble.h"
 #include "game/puzzle/ResourceProvider.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace content {
 using namespace platform;
@@ -34,6 +36,22 @@ using namespace look;
 using namespace content::ui;
 
 namespace {
+
+// Shows a text's plate only while the text says something (the gift box's countdown is empty
+// while the reward is due).
+class PlateWhileText : public Component {
+  public:
+    Ref<Image> plate;
+    Ref<Text> text;
+
+  protected:
+    void LateUpdate() override {
+        Image* p = plate.Get();
+        Text* t = text.Get();
+        if (p && t)
+            p->enabled(!t->text.empty());
+    }
+};
 
 // items bar: hammer life, hammers in stock, coins
 game::UiItemsController* BuildItems(GameObject& root, game::UiController* ui) {
@@ -52,13 +70,13 @@ game::UiItemsController* BuildItems(GameObject& root, game::UiController* ui) {
     auto* lifeController = bar->gameObject()->AddComponent<game::UiLifeController>();
     lifeController->imageLife = life;
     lifeController->plus =
-        UiText("Plus", t, At(0, 0.5f, {380, 0}, {40, 80}), "+", 56, Color::white())->gameObject();
+        UiText("Plus", t, At(0, 0.5f, {370, 0}, {52, 80}), "+", 56, Color::white())->gameObject();
     lifeController->textNumHammers =
-        UiText("Hammers", t, At(0, 0.5f, {420, 0}, {70, 80}), "3", 56, Color::white());
+        Display(UiText("Hammers", t, At(0, 0.5f, {422, 0}, {72, 80}), "3", 56, Color::white()));
     items->uiLifeController = lifeController;
     Icon("Coin", t, At(0, 0.5f, {500, 0}, {80, 80}), "Ui/coin", GOLD);
-    items->textNumCoins = UiText("Coins", t, At(0, 0.5f, {590, 0}, {110, 80}), "10", 56, GOLD,
-                                 TextAnchor::MiddleLeft);
+    items->textNumCoins = Display(UiText("Coins", t, At(0, 0.5f, {590, 0}, {110, 80}), "10", 56,
+                                         GOLD, TextAnchor::MiddleLeft));
     return items;
 }
 
@@ -91,8 +109,15 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
     controller->imageGiftBottom =
         Icon("Bottom", box->transform(), Fill(), "Ui/gift_bottom", PURPLE);
     controller->imageGiftTop = Icon("Top", box->transform(), Fill(), "Ui/gift_top", PURPLE);
+    // the time left on a plate of its own: the map under it may be snow
+    Image* timePlate =
+        Panel("TimeLeftPlate", box->transform(), At(0.5f, 0, {0, -40}, {320, 70}), PANEL_SOLID);
+    timePlate->raycastTarget = false;
     controller->giftTimeLeft =
-        UiText("TimeLeft", box->transform(), At(0.5f, 0, {0, -40}, {320, 70}), "", 44, CREAM);
+        Display(UiText("TimeLeft", timePlate->transform(), Fill(6, 0, 6, 0), "", 40, CREAM));
+    auto* backing = timePlate->gameObject()->AddComponent<PlateWhileText>();
+    backing->plate = timePlate;
+    backing->text = controller->giftTimeLeft.Get();
     auto wiggle = std::make_shared<AnimationClip>("Wiggle");
     wiggle->loop = true;
     wiggle->LocalEulerAngles("", {{0.0f, Vector3(0, 0, 0)},
@@ -119,10 +144,14 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
 void BuildStart(GameObject& root, game::UiController* ui) {
     auto* start = root.AddComponent<game::UiStartController>();
     Image* panel = UiImage("StartPanel", root.transform(), Fill(), Color(0.05f, 0.1f, 0.2f, 0.55f));
-    UiText("Title", panel->transform(), At(0.5f, 0.5f, {0, 420}, {1000, 260}), "Rubblex", 180,
-           GOLD);
-    UiLocalText("Subtitle", panel->transform(), At(0.5f, 0.5f, {0, 240}, {960, 100}),
-                "StartSubtitle", 48, CREAM);
+    // the title and the subtitle on a plate: the map behind the shade may be snow
+    Image* plate =
+        Panel("TitlePlate", panel->transform(), At(0.5f, 0.5f, {0, 350}, {1000, 430}), PANEL_SOLID);
+    plate->raycastTarget = false;
+    Display(UiText("Title", plate->transform(), At(0.5f, 1, {0, -20}, {960, 260}), "Rubblex", 150,
+                   GOLD));
+    UiLocalText("Subtitle", plate->transform(), At(0.5f, 0, {0, 30}, {960, 100}), "StartSubtitle",
+                48, CREAM);
     UiLocalButton("Play", panel->transform(), At(0.5f, 0.5f, {0, -200}, {560, 200}), "Play", GREEN,
                   On(start, [](game::UiStartController& s) { s.OnClickPlay(); }));
     Button* heart =
@@ -202,7 +231,7 @@ Template KeyHolderTemplate() {
                 // the key's outline shows where a key will go
                 Icon("KeyShadow", go.transform(), Fill(8, 8, 8, 8),
                      "Thumbnails/Medieval/treasures/key", GOLD)
-                    ->color = Color(0, 0, 0, 0.35f);
+                    ->color = Color(0.75f, 0.8f, 0.95f, 0.35f);  // light: it reads on navy
                 holder->imageKey = Icon("Key", go.transform(), Fill(8, 8, 8, 8),
                                         "Thumbnails/Medieval/treasures/key", GOLD);
             }};

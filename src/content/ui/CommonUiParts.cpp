@@ -1,5 +1,6 @@
 // The shared pieces of the common UI's builders.
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
@@ -90,6 +91,7 @@ Image* MenuPanel(const std::string& name, Transform* parent, const std::string& 
     Text* t = titleId.empty()
                   ? UiText("Title", panel->transform(), at, "", 64, Color::white())
                   : UiLocalText("Title", panel->transform(), at, titleId, 64, Color::white());
+    Display(t);
     if (title)
         *title = t;
     float y = -240;

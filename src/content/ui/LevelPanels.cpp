@@ -1,5 +1,6 @@
 // The level's panels of the common UI: solutions, level complete, the level menu, the key reward.
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "framework/text/TextProvider.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
@@ -59,8 +60,8 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
         Panel("LevelCompletePanel", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
     level->levelCompletePanel = complete->gameObject();
     Text* completeTitle =
-        UiLocalText("Title", complete->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
-                    game::UiLevelController::TEXT_FOUND, 60, GOLD);
+        Display(UiLocalText("Title", complete->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
+                            game::UiLevelController::TEXT_FOUND, 60, GOLD));
     level->textLevelCompleteTitle =
         completeTitle->gameObject()->GetComponent<framework::TextProvider>();
     UiLocalButton("NextButton", complete->transform(), At(0.5f, 0, {0, 40}, {520, 170}),
@@ -90,8 +91,8 @@ void BuildLevelPanels(GameObject& root, game::UiController* ui) {
     Image* reward =
         Panel("RewardPanel", t, Anchors{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -450}, {640, 440}},
               opaque);
-    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {600, 90}), "RewardKey", 56,
-                GOLD);
+    Display(UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {600, 90}), "RewardKey",
+                        56, GOLD));
     Image* key = Icon("Key", reward->transform(), At(0.5f, 0, {0, 30}, {290, 290}),
                       "Thumbnails/Medieval/treasures/key", GOLD);
     level->containerRewardKey = key->gameObject();

@@ -1,5 +1,6 @@
 // The world map's and the universe map's panels of the common UI: menus and play panels.
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/KeyHolderController.h"
 #include "game/shell/UiBallMachineController.h"
@@ -39,8 +40,8 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
     if (Transform* universeButton = menu->transform()->Find("Universe"))
         world->universeButton = universeButton->gameObject();
     world->textMenuTitle = title;
-    world->textProgress =
-        UiText("Progress", menu->transform(), At(0.5f, 0, {0, 250}, {700, 90}), "", 56, CREAM);
+    world->textProgress = Display(
+        UiText("Progress", menu->transform(), At(0.5f, 0, {0, 250}, {700, 90}), "", 56, CREAM));
     GameObject* keys = UiObject("Keys", menu->transform(), At(0.5f, 0, {0, 80}, {760, 140}));
     auto* keysGrid = keys->AddComponent<GridLayoutGroup>();
     keysGrid->cellSize = {110, 110};
@@ -76,8 +77,8 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         UiObject("Coins", universeMenu->transform(), At(0.5f, 0, {0, 40}, {320, 100}));
     Icon("Coin", coins->transform(), At(0.5f, 0.5f, {-65, 0}, {90, 90}), "Ui/coin", GOLD);
     universe->textMenuNumCoins =
-        UiText("NumCoins", coins->transform(), At(0, 0.5f, {150, 0}, {170, 100}), "0", 60, GOLD,
-               TextAnchor::MiddleLeft);
+        Display(UiText("NumCoins", coins->transform(), At(0, 0.5f, {150, 0}, {170, 100}), "0", 60,
+                       GOLD, TextAnchor::MiddleLeft));
     Text* worldName = nullptr;
     Image* playWorld = MenuPanel(
         "UniversePlayWorld", t, "", &worldName,
@@ -87,8 +88,8 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         980);  // room below the buttons (their bottom 400 above the panel's) for count and keys
     universe->playPanel = playWorld->gameObject();
     universe->textPlayName = worldName;
-    universe->textProgress =
-        UiText("Progress", playWorld->transform(), At(0.5f, 0, {0, 250}, {700, 90}), "", 56, CREAM);
+    universe->textProgress = Display(UiText("Progress", playWorld->transform(),
+                                            At(0.5f, 0, {0, 250}, {700, 90}), "", 56, CREAM));
     GameObject* worldKeys =
         UiObject("Keys", playWorld->transform(), At(0.5f, 0, {0, 80}, {760, 140}));
     auto* worldKeysGrid = worldKeys->AddComponent<GridLayoutGroup>();

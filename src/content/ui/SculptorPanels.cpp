@@ -1,6 +1,7 @@
 // The sculptor's panels of the common UI: solutions, the progress of a series with the coins,
 // the step-complete panel with its next and exit buttons, the menu, and the coin reward.
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "framework/text/TextProvider.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
@@ -47,16 +48,17 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
         sculptor->sculptorProgressSteps[i] = marker->gameObject();
     }
     Icon("Coin", p, At(0, 0.5f, {400, 0}, {80, 80}), "Ui/coin", GOLD);
-    sculptor->textNumCoins =
-        UiText("Coins", p, At(0, 0.5f, {490, 0}, {190, 80}), "0", 56, GOLD, TextAnchor::MiddleLeft);
+    sculptor->textNumCoins = Display(UiText("Coins", p, At(0, 0.5f, {490, 0}, {190, 80}), "0", 56,
+                                            GOLD, TextAnchor::MiddleLeft));
     progress->gameObject()->SetActive(false);
     sculptor->sculptorProgressPanel = progress->gameObject();
 
     // a treasure revealed: next, and after a series or a wrong pick the way out
     Image* step =
         Panel("SculptorStepComplete", t, Anchors{{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-80, 380}});
-    Text* stepTitle = UiLocalText("Title", step->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
-                                  game::UiSculptorController::TEXT_SCULPTED, 56, GOLD);
+    Text* stepTitle =
+        Display(UiLocalText("Title", step->transform(), At(0.5f, 1, {0, -20}, {900, 100}),
+                            game::UiSculptorController::TEXT_SCULPTED, 56, GOLD));
     sculptor->textStepCompleteTitle =
         stepTitle->gameObject()->GetComponent<framework::TextProvider>();
     Button* next =
@@ -85,12 +87,12 @@ void BuildSculptorPanels(GameObject& root, game::UiController* ui) {
 
     // the series' reward: the coins pop in, then the panel closes itself
     Image* reward = Panel("SculptorReward", t, At(0.5f, 0.5f, {0, 380}, {700, 420}), PANEL_SOLID);
-    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {660, 90}),
-                "SculptorSeriesComplete", 52, GOLD);
+    Display(UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {660, 90}),
+                        "SculptorSeriesComplete", 52, GOLD));
     GameObject* coins = UiObject("Coins", reward->transform(), At(0.5f, 0, {0, 50}, {520, 220}));
     Icon("Coin", coins->transform(), At(0, 0.5f, {40, 0}, {170, 170}), "Ui/coin", GOLD);
-    sculptor->textRewardCoins =
-        UiText("Amount", coins->transform(), At(1, 0.5f, {-20, 0}, {280, 170}), "", 110, GOLD);
+    sculptor->textRewardCoins = Display(
+        UiText("Amount", coins->transform(), At(1, 0.5f, {-20, 0}, {280, 170}), "", 110, GOLD));
     coins->SetActive(false);
     sculptor->containerRewardCoins = coins;
     auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();

@@ -1,5 +1,6 @@
 // The shop's and the ball machine's panels of the common UI.
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiBallMachineController.h"
 #include "game/shell/UiController.h"
@@ -52,12 +53,12 @@ void BuildMachinePanels(GameObject& root, game::UiController* ui) {
 
     Image* reward =
         Panel("BallMachineReward", t, At(0.5f, 0.5f, {0, 560}, {640, 400}), PANEL_SOLID);
-    UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {600, 90}), "BallMachineReward",
-                56, GOLD);
+    Display(UiLocalText("Title", reward->transform(), At(0.5f, 1, {0, -30}, {600, 90}),
+                        "BallMachineReward", 56, GOLD));
     GameObject* coins = UiObject("Coins", reward->transform(), At(0.5f, 0, {0, 40}, {560, 240}));
     Icon("Coin", coins->transform(), At(0, 0.5f, {60, 0}, {200, 200}), "Ui/coin", GOLD);
-    machine->textRewardCoins =
-        UiText("Amount", coins->transform(), At(1, 0.5f, {-30, 0}, {270, 180}), "", 110, GOLD);
+    machine->textRewardCoins = Display(
+        UiText("Amount", coins->transform(), At(1, 0.5f, {-30, 0}, {270, 180}), "", 110, GOLD));
     machine->containerRewardCoins = coins;
     auto* rewardController = reward->gameObject()->AddComponent<game::UiRewardController>();
     rewardController->uiController = ui;

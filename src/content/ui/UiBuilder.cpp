@@ -1,7 +1,10 @@
 #include "content/ui/UiBuilder.h"
 
+#include "content/ui/Fonts.h"
+#include "content/ui/Look.h"
 #include "framework/text/TextProvider.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/ColorContrast.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -52,8 +55,8 @@ Button* UiButton(const std::string& name, Transform* parent, const Anchors& a,
     auto* button = image->gameObject()->AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     if (!label.empty())
-        UiText("Label", image->transform(), Fill(10, 10, 10, 10), label,
-               static_cast<int>(a.size.y * 0.42f), Color::white());
+        Bold(UiText("Label", image->transform(), Fill(10, 10, 10, 10), label,
+                    static_cast<int>(a.size.y * 0.42f), LabelOn(plate)));
     return button;
 }
 
@@ -71,11 +74,25 @@ Button* UiLocalButton(const std::string& name, Transform* parent, const Anchors&
                       const std::string& idText, Color plate, std::function<void()> onClick) {
     Button* button = UiButton(name, parent, a, "", plate, std::move(onClick));
     Text* label = UiLocalText("Label", button->transform(), Fill(10, 10, 10, 10), idText,
-                              static_cast<int>(a.size.y * 0.38f), Color::white());
+                              static_cast<int>(a.size.y * 0.38f), LabelOn(plate));
+    Bold(label);
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 20;
     label->resizeTextMaxSize = static_cast<int>(a.size.y * 0.38f);
     return button;
+}
+
+Color LabelOn(Color plate) {
+    return ContrastRatio(Color::white(), plate) >= ContrastRatio(look::DARK_LABEL, plate)
+               ? Color::white()
+               : look::DARK_LABEL;
+}
+
+Text* UiPlateText(const std::string& name, Transform* parent, const Anchors& a,
+                  const std::string& idText, int size, Color color) {
+    Image* plate = UiImage(name + "Plate", parent, a, look::PANEL_SOLID);
+    plate->raycastTarget = false;
+    return UiLocalText(name, plate->transform(), Fill(20, 0, 20, 0), idText, size, color);
 }
 
 Anchors At(float ax, float ay, Vector2 position, Vector2 size) {

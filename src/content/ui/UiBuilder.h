@@ -48,6 +48,11 @@ platform::Text* UiLocalText(const std::string& name, platform::Transform* parent
 platform::Button* UiLocalButton(const std::string& name, platform::Transform* parent,
                                 const Anchors& a, const std::string& idText, platform::Color plate,
                                 std::function<void()> onClick);
+// The label colour that reads best on a plate: white, or a dark brown on light plates.
+platform::Color LabelOn(platform::Color plate);
+// A text of `idText` on a plate of its own: text over the 3D scene reads whatever is behind it.
+platform::Text* UiPlateText(const std::string& name, platform::Transform* parent, const Anchors& a,
+                            const std::string& idText, int size, platform::Color color);
 // Anchors centred on the parent's point (ax, ay) with an offset and a size.
 Anchors At(float ax, float ay, platform::Vector2 position, platform::Vector2 size);
 

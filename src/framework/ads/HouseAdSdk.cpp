@@ -149,7 +149,7 @@ class HouseBannerView : public BannerView {
                                 {h * 0.5f, h * 0.35f}, {1, 0.5f});
         tag->text = "AD";
         tag->fontSize = static_cast<int>(h * 0.22f);
-        tag->color = Color(0.45f, 0.45f, 0.5f);
+        tag->color = Color(0.25f, 0.25f, 0.3f);
         for (Graphic* g : std::initializer_list<Graphic*>{icon, name, description, tag})
             g->raycastTarget = false;
         go->SetActive(false);
@@ -173,10 +173,20 @@ class HouseBannerView : public BannerView {
         url = ad.url;
         if (Image* i = icon.Get())
             i->sprite = Sprite{std::move(picture)};
-        if (Text* t = name.Get())
-            t->text = TextProvider::GetText(ad.nameTextId);
-        if (Text* t = description.Get())
-            t->text = TextProvider::GetText(ad.descriptionTextId);
+        Localise(name.Get(), ad.nameTextId);
+        Localise(description.Get(), ad.descriptionTextId);
+    }
+
+    // The text of an id that follows a change of language, as every scene's texts do.
+    static void Localise(Text* text, const std::string& idText) {
+        if (!text)
+            return;
+        auto* provider = text->gameObject()->GetComponent<TextProvider>();
+        if (!provider)
+            provider = text->gameObject()->AddComponent<TextProvider>();
+        provider->idText = idText;
+        provider->textComponent = text;
+        provider->UpdateText();
     }
 
     HouseAdSdk& sdk;

@@ -5,6 +5,7 @@
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/device/MireloToolsPlugin.h"
 #include "framework/device/ui/MireloToast.h"
+#include "framework/text/Reflow.h"
 #include "framework/text/TextProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -66,7 +67,7 @@ void AboutBlockManager::OnShowDetails(const std::string& detailsText) {
         return;
     }
     if (platform::Text* t = textDetails.Get())
-        t->text = detailsText;
+        t->text = ReflowLines(detailsText);  // the screen wraps the paragraphs
     if (platform::ScrollRect* scroll = scrollRectDetails.Get())
         scroll->verticalNormalizedPosition(1.0f);
     if (platform::GameObject* overlay = detailsOverlay.Get())

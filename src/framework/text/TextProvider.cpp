@@ -208,7 +208,8 @@ bool TextProvider::LoadTexts() {
     s.table.Clear();
     s.licenses.clear();
     s.errors = s.table.LoadFolder(FRAMEWORK_TEXTS);
-    for (const char* name : {"Apache-2.0", "Apache-2.0-Notice", "OFL-1.1", "MIT"}) {
+    for (const char* name : {"Apache-2.0", "Apache-2.0-Notice", "OFL-1.1", "MIT", "GPL-2.0",
+                             "GPL-2.0-Font-Exception"}) {
         std::string path = std::string(LICENSES) + "/" + name;
         auto text = platform::Resources::LoadText(path);
         if (text) {
@@ -279,7 +280,9 @@ std::vector<AboutBlock> TextProvider::GetAboutBlocks(
         GetApache20LicenseText(FrameworkSettings::Get(FrameworkSettings::AD_SDK_COPYRIGHT)));
     blocks.emplace_back(GetText("AboutContentOpenSans"),
                         GetApache20LicenseText(APACHE_PLACEHOLDER_COPYRIGHT));
-    blocks.emplace_back(GetText("AboutContentSarabun"), GetOpenFontLicenseText());
+    // the faces the texts are drawn in: Open Sans above, Thai in Laksaman, other scripts in Noto
+    blocks.emplace_back(GetText("AboutContentLaksaman"), GetGplFontExceptionLicenseText());
+    blocks.emplace_back(GetText("AboutContentNoto"), GetOpenFontLicenseText());
     blocks.insert(blocks.end(), extraBlocksContent.begin(), extraBlocksContent.end());
     blocks.emplace_back(GetText("AboutWarranty"));
     blocks.emplace_back(GetText("AboutAds"));
@@ -301,6 +304,10 @@ std::string TextProvider::GetLicenseText(const std::string& name) {
 std::string TextProvider::GetApache20LicenseText(const std::string& copyright) {
     return GetLicenseText("Apache-2.0") + "\n" + copyright + "\n\n" +
            GetLicenseText("Apache-2.0-Notice");
+}
+
+std::string TextProvider::GetGplFontExceptionLicenseText() {
+    return GetLicenseText("GPL-2.0-Font-Exception") + "\n\n" + GetLicenseText("GPL-2.0");
 }
 
 std::string TextProvider::GetOpenFontLicenseText() {

@@ -67,6 +67,8 @@ class TextProvider : public platform::Component {
         const std::vector<AboutBlock>& extraBlocksContent);
     static std::string GetApache20LicenseText(const std::string& copyright);
     static std::string GetOpenFontLicenseText();
+    // The GNU GPL 2 with the font exception, for the TLWG Thai face.
+    static std::string GetGplFontExceptionLicenseText();
     // A licence text of the resource folder "Texts/Licenses" ("" when missing).
     static std::string GetLicenseText(const std::string& name);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -15,6 +16,10 @@ float Canvas::scaleFactor() const {
         return constantScaleFactor > 0 ? constantScaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return 1.0f;
+    if (screenMatchMode == ScreenMatchMode::Expand) {
+        SafeArea safe = Screen::safeArea();
+        return std::min(safe.width / referenceResolution.x, safe.height / referenceResolution.y);
+    }
     float logW = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
     float logH = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
     return std::exp2(Mathf::Lerp(logW, logH, Mathf::Clamp01(matchWidthOrHeight)));

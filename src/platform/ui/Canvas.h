@@ -11,9 +11,14 @@ namespace platform {
 class Canvas : public Component {
   public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // How ScaleWithScreenSize scales: Expand fits the whole reference resolution inside the
+    // screen's safe area (the canvas grows along the longer side, so a layout made for the
+    // reference fits any aspect ratio); MatchWidthOrHeight blends by matchWidthOrHeight.
+    enum class ScreenMatchMode { Expand, MatchWidthOrHeight };
 
     int sortOrder = 0;
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     Vector2 referenceResolution{1080.0f, 1920.0f};
     // 0 scales with the width, 1 with the height, between them a geometric blend.
     float matchWidthOrHeight = 0.5f;

@@ -35,6 +35,10 @@ std::shared_ptr<Font> Font::Default() {
     return SystemFonts::Default();
 }
 
+std::shared_ptr<Font> Font::DefaultBold() {
+    return SystemFonts::DefaultBold();
+}
+
 float Font::ascender() const {
     return faces_.empty() ? 0.8f : faces_[0]->ascender();
 }

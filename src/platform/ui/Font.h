@@ -37,6 +37,8 @@ class Font {
     // The installed system fonts covering Latin, Cyrillic, Greek, Chinese, Japanese, Korean,
     // Thai, Devanagari, Bengali, Arabic and Hebrew (built once, shared).
     static std::shared_ptr<Font> Default();
+    // The same in the bold weight (regular where a script has no bold face).
+    static std::shared_ptr<Font> DefaultBold();
 
     explicit Font(std::vector<std::shared_ptr<FontFace>> faces) : faces_(std::move(faces)) {}
     const std::vector<std::shared_ptr<FontFace>>& faces() const { return faces_; }

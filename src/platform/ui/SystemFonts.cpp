@@ -1,110 +1,82 @@
 #include "platform/ui/SystemFonts.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 
 #include "platform/core/Log.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/backends/FontLookup.h"
 
 namespace platform {
 
 const std::vector<SystemFonts::Coverage>& SystemFonts::Wanted() {
     static const std::vector<Coverage> wanted = {
-        {"Latin, Cyrillic, Greek", {{"DejaVuSans.ttf"}, {"NotoSans-Regular.ttf"}}},
-        {"Latin (extended)", {{"NotoSans-Regular.ttf"}}},
-        {"Chinese, Japanese, Korean",
-         {{"NotoSansCJK-Regular.ttc", 0}, {"NotoSerifCJK-Regular.ttc", 0}}},
-        {"Thai", {{"NotoSansThai-Regular.ttf"}, {"Garuda.ttf"}, {"Loma.ttf"}, {"Norasi.ttf"}}},
-        {"Devanagari", {{"NotoSansDevanagari-Regular.ttf"}, {"NotoSerifDevanagari-Regular.ttf"}}},
-        {"Bengali", {{"NotoSansBengali-Regular.ttf"}, {"NotoSerifBengali-Regular.ttf"}}},
-        {"Arabic", {{"NotoSansArabic-Regular.ttf"}, {"NotoNaskhArabic-Regular.ttf"}}},
-        {"Hebrew", {{"NotoSansHebrew-Regular.ttf"}, {"NotoSerifHebrew-Regular.ttf"}}},
+        {"Latin, Cyrillic, Greek", {"Open Sans", "Noto Sans"}},
+        {"Latin (extended)", {"Noto Sans"}},
+        {"Chinese, Japanese, Korean", {"Noto Sans CJK JP", "Noto Serif CJK JP"}},
+        {"Thai", {"Laksaman", "Noto Sans Thai", "Garuda", "Loma"}},
+        {"Devanagari", {"Noto Sans Devanagari", "Noto Serif Devanagari"}},
+        {"Bengali", {"Noto Sans Bengali", "Noto Serif Bengali"}},
+        {"Arabic", {"Noto Sans Arabic", "Noto Naskh Arabic"}},
+        {"Hebrew", {"Noto Sans Hebrew", "Noto Serif Hebrew"}},
     };
     return wanted;
 }
 
-std::vector<std::string> SystemFonts::Folders() {
-    std::vector<std::string> out = {"/usr/share/fonts", "/usr/local/share/fonts"};
-    if (const char* home = std::getenv("HOME"))
-        out.push_back(std::string(home) + "/.local/share/fonts");
-    return out;
+std::optional<SystemFonts::File> SystemFonts::Find(const std::string& family, bool bold) {
+    return LookUpInstalledFont(family, bold);
 }
 
-namespace {
-
-// file name -> full path of every file under the folders (the first folder wins)
-std::map<std::string, std::string> Scan(const std::vector<std::string>& folders) {
-    std::map<std::string, std::string> found;
-    for (const std::string& folder : folders) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(folder, ec))
-            continue;
-        auto it = std::filesystem::recursive_directory_iterator(
-            folder, std::filesystem::directory_options::skip_permission_denied, ec);
-        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (it->is_regular_file(ec))
-                found.emplace(it->path().filename().string(), it->path().string());
-        }
-    }
-    return found;
-}
-
-const std::map<std::string, std::string>& SystemFiles() {
-    static const std::map<std::string, std::string> files = Scan(SystemFonts::Folders());
-    return files;
-}
-
-}  // namespace
-
-std::string SystemFonts::Find(const std::string& fileName) {
-    auto it = SystemFiles().find(fileName);
-    return it == SystemFiles().end() ? "" : it->second;
-}
-
-std::shared_ptr<Font> SystemFonts::Build(const std::vector<std::string>& folders) {
-    const std::map<std::string, std::string> scanned = Scan(folders);
-    std::string where;
-    for (const std::string& f : folders)
-        where += (where.empty() ? "" : ", ") + f;
+std::shared_ptr<Font> SystemFonts::Build(bool bold, const Lookup& lookup) {
     std::vector<std::shared_ptr<FontFace>> faces;
     std::vector<std::string> used;
+    // the face of one family: loaded once however many scripts it serves
+    auto add = [&](const File& file) {
+        std::string key = file.path + "#" + std::to_string(file.faceIndex);
+        if (std::find(used.begin(), used.end(), key) != used.end())
+            return true;
+        std::string error;
+        if (auto face = FontFace::Load(file.path, file.faceIndex, &error)) {
+            faces.push_back(face);
+            used.push_back(key);
+            return true;
+        }
+        Log::Warning("ui: font " + error);
+        return false;
+    };
     for (const Coverage& cov : Wanted()) {
         bool ok = false;
-        for (const Candidate& c : cov.candidates) {
-            auto found = scanned.find(c.fileName);
-            if (found == scanned.end())
-                continue;
-            std::string key = found->second + "#" + std::to_string(c.faceIndex);
-            if (std::find(used.begin(), used.end(), key) != used.end()) {
-                ok = true;
-                break;
+        // the bold faces first when bold is asked for; a family without one draws regular
+        for (bool weight : bold ? std::vector<bool>{true, false} : std::vector<bool>{false}) {
+            for (const std::string& family : cov.families) {
+                std::optional<File> file = lookup(family, weight);
+                if (file && add(*file)) {
+                    ok = true;
+                    break;
+                }
             }
-            std::string error;
-            if (auto face = FontFace::Load(found->second, c.faceIndex, &error)) {
-                faces.push_back(face);
-                used.push_back(key);
-                ok = true;
+            if (ok)
                 break;
-            }
-            Log::Warning("ui: font " + error);
         }
         if (!ok) {
             std::string names;
-            for (const Candidate& c : cov.candidates)
-                names += (names.empty() ? "" : ", ") + c.fileName;
-            Log::Error("ui: no font for " + cov.script + " (looked for " + names + " under " +
-                       where + "); those characters will show as boxes");
+            for (const std::string& family : cov.families)
+                names += (names.empty() ? "" : ", ") + family;
+            Log::Error("ui: no font for " + cov.script + " (looked for " + names +
+                       "); those characters will show as boxes");
         }
     }
     if (faces.empty())
-        Log::Error("ui: no font found at all under " + where + "; texts will not show");
+        Log::Error("ui: no font installed at all; texts will not show");
     return std::make_shared<Font>(std::move(faces));
 }
 
 std::shared_ptr<Font> SystemFonts::Default() {
-    static const std::shared_ptr<Font> chain = Build(Folders());
+    static const std::shared_ptr<Font> chain = Build(false, &SystemFonts::Find);
+    return chain;
+}
+
+std::shared_ptr<Font> SystemFonts::DefaultBold() {
+    static const std::shared_ptr<Font> chain = Build(true, &SystemFonts::Find);
     return chain;
 }
 

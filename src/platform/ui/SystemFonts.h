@@ -1,8 +1,11 @@
 #pragma once
-// Finds the installed fonts (Debian's fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk,
-// fonts-thai-tlwg) that make the default fallback chain, at their usual paths or anywhere under
-// the system font folders. A script with no font is logged once, naming what was looked for.
+// The installed fonts (Debian's fonts-open-sans, fonts-noto-core, fonts-noto-cjk,
+// fonts-thai-tlwg) that make the default fallback chains, regular and bold, found by family
+// name through the platform's font lookup. A script with no font is logged once, naming the
+// families looked for.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,24 +14,27 @@ namespace platform {
 class Font;
 
 struct SystemFonts {
-    struct Candidate {
-        std::string fileName;
-        int faceIndex = 0;
-    };
     struct Coverage {
         std::string script;                 // what the faces are for, for the log
-        std::vector<Candidate> candidates;  // first found wins
+        std::vector<std::string> families;  // first installed wins
     };
+    struct File {
+        std::string path;
+        int faceIndex = 0;
+    };
+    // Finds the upright face of a family in the regular or the bold weight.
+    using Lookup = std::function<std::optional<File>(const std::string& family, bool bold)>;
+
     // The chain in fallback order.
     static const std::vector<Coverage>& Wanted();
-    // Font folders searched, in order.
-    static std::vector<std::string> Folders();
-    // Full path of a font file in the system folders, or "".
-    static std::string Find(const std::string& fileName);
-    // The chain from the fonts found under `folders`, logging each script left without a font.
-    static std::shared_ptr<Font> Build(const std::vector<std::string>& folders);
-    // Build(Folders()), once per process.
+    // The installed file of a family, or none.
+    static std::optional<File> Find(const std::string& family, bool bold = false);
+    // The chain of the fonts `lookup` finds, in the bold weight where a family has one; logs
+    // each script left without a font.
+    static std::shared_ptr<Font> Build(bool bold, const Lookup& lookup);
+    // Build with Find, once per process for each weight.
     static std::shared_ptr<Font> Default();
+    static std::shared_ptr<Font> DefaultBold();
 };
 
 }  // namespace platform

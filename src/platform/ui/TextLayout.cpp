@@ -205,6 +205,8 @@ TextLayoutResult TextLayout::Layout(const Font& font, const ShapedText& text,
     VerticalFit fit = FitLines(font, static_cast<int>(lines.lines.size()), size, s, box.y);
     out.lineCount = fit.shown;
     out.height = fit.height;
+    out.overflows = fit.shown < static_cast<int>(lines.lines.size()) || fit.height > box.y + 0.5f ||
+                    lines.widest * size > box.x + 0.5f;
     float asc = font.ascender() * size;
     float step = font.lineHeight() * size * s.lineSpacing;
     float top = (box.y - fit.height) * (1 - AnchorY(s.alignment));

@@ -37,10 +37,11 @@ struct TextLine {
 
 struct TextLayoutResult {
     std::vector<LaidGlyph> glyphs;
-    int lineCount = 0;   // lines shown
-    float fontSize = 0;  // after best fit
-    float width = 0;     // widest line shown
-    float height = 0;    // from the first line's ascender to the last line's descender
+    int lineCount = 0;       // lines shown
+    float fontSize = 0;      // after best fit
+    float width = 0;         // widest line shown
+    float height = 0;        // from the first line's ascender to the last line's descender
+    bool overflows = false;  // lines were dropped, or the text runs out of the rectangle
 };
 
 struct ShapedText {

@@ -8,8 +8,12 @@
 #include "framework/ads/Gdpr.h"
 #include "framework/ads/HouseAdSdk.h"
 #include "framework/app/AppServices.h"
+#include "framework/text/MireloLanguageTools.h"
+#include "framework/text/TextProvider.h"
 #include "platform/image/Texture2D.h"
+#include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
+#include "platform/ui/Text.h"
 #include "support/ScratchDir.h"
 
 using framework::AdManager;
@@ -91,6 +95,32 @@ TEST_F(Banner, AfterConsentTheBannerIsRequestedLoadedAndShownWhenAllowed) {
     EXPECT_EQ(manager->CurrentBannerState(), State::NoBanner);
     EXPECT_FALSE(manager->IsBannerCreated());
     EXPECT_EQ(house->Requests().size(), 1u);
+}
+
+TEST_F(Banner, TheBannerFollowsALanguageChangeAtOnce) {
+    const std::string root = platform::Resources::Root();
+    platform::Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
+    framework::TextProvider::LoadTexts();
+    Start();
+    Consent(Gdpr::GdprStatus::Personalized);
+    app->showNow = true;
+    Frames(1);
+    Loaded();
+    Frames(1);
+    platform::GameObject* view = platform::GameObject::Find("HouseBanner");
+    ASSERT_NE(view, nullptr);
+    platform::Transform* text = view->transform()->Find("Strip/Description");
+    ASSERT_NE(text, nullptr);
+    auto* description = text->gameObject()->GetComponent<platform::Text>();
+    EXPECT_EQ(description->text, "Tilt the board and roll every marble home");
+    // what the language list does when a language is chosen
+    framework::TextProvider::Host().Language(framework::MireloLanguage::Spanish);
+    framework::MireloLanguageTools::ReloadSceneTexts(
+        platform::GameObject::FindObjectsOfType<framework::TextProvider>(true));
+    EXPECT_EQ(description->text, "Inclina el tablero y lleva cada canica a casa");
+    framework::TextProvider::Host().Language(framework::MireloLanguage::English);
+    platform::Resources::SetRoot(root);
+    framework::TextProvider::LoadTexts();
 }
 
 TEST_F(Banner, ABannerUnwantedBeforeItLoadedDiesWhenTheLoadCompletes) {

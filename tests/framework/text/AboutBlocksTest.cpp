@@ -40,7 +40,8 @@ TEST_F(AboutBlocks, FullListInOrder) {
         "В этом приложении используются:",
         TextProvider::GetText("AboutContentAdsSdk") + details,
         "· Шрифт Open Sans" + details,
-        "· Шрифт Sarabun" + details,
+        "· Шрифт Laksaman" + details,
+        "· Шрифты Noto" + details,
         "· Extra one" + details,
         "· Extra two",
         TextProvider::GetText("AboutWarranty"),
@@ -51,17 +52,21 @@ TEST_F(AboutBlocks, FullListInOrder) {
         TextProvider::GetText("AboutConflict"),
     };
     EXPECT_EQ(Texts(blocks), expected);
-    ASSERT_EQ(blocks.size(), 16u);
+    ASSERT_EQ(blocks.size(), 17u);
     EXPECT_EQ(blocks[3].DetailsText(), AboutBlock::COPY_LOG);
-    EXPECT_EQ(blocks[14].DetailsText(), AboutBlock::DETAILS_GDPR);
-    EXPECT_EQ(blocks[13].Url(), TextProvider::GetText("AboutPrivacyAdsActualUrl"));
-    EXPECT_EQ(blocks[13].DetailsText(), "");
+    EXPECT_EQ(blocks[15].DetailsText(), AboutBlock::DETAILS_GDPR);
+    EXPECT_EQ(blocks[14].Url(), TextProvider::GetText("AboutPrivacyAdsActualUrl"));
+    EXPECT_EQ(blocks[14].DetailsText(), "");
     EXPECT_EQ(blocks[6].DetailsText(),
               TextProvider::GetApache20LicenseText("Copyright [yyyy] [name of copyright owner]"));
     EXPECT_EQ(blocks[5].DetailsText(),
               TextProvider::GetApache20LicenseText(framework::FrameworkSettings::Get(
                   framework::FrameworkSettings::AD_SDK_COPYRIGHT)));
-    EXPECT_EQ(blocks[7].DetailsText(), TextProvider::GetOpenFontLicenseText());
+    EXPECT_NE(blocks[7].DetailsText().find("As a special exception, if you create a document which "
+                                           "uses this font"),
+              std::string::npos);
+    EXPECT_NE(blocks[7].DetailsText().find("GNU GENERAL PUBLIC LICENSE"), std::string::npos);
+    EXPECT_EQ(blocks[8].DetailsText(), TextProvider::GetOpenFontLicenseText());
     EXPECT_NE(blocks.back().Text(), "");  // Russian has its own conflict clause
 }
 
@@ -70,7 +75,7 @@ TEST_F(AboutBlocks, OptionalBlocksLeaveOut) {
     host.adsInfo = false;
     std::vector<AboutBlock> blocks = TextProvider::GetAboutBlocks("Rubblex", "", {});
     std::vector<std::string> texts = Texts(blocks);
-    ASSERT_EQ(blocks.size(), 11u);
+    ASSERT_EQ(blocks.size(), 12u);
     EXPECT_EQ(texts[1], TextProvider::GetText("AboutHelpUs"));
     EXPECT_EQ(texts[2], "This app uses:");
     for (const AboutBlock& b : blocks) {

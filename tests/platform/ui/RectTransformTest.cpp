@@ -1,4 +1,6 @@
 // Rect transforms on a canvas: anchors, pivots and stretching at two screen sizes.
+#include <vector>
+
 #include "UiFixture.h"
 
 namespace uitest {
@@ -16,6 +18,7 @@ class RectLayout : public UiTest, public ::testing::WithParamInterface<LayoutCas
 TEST_P(RectLayout, PlacesTheElementOnScreen) {
     const LayoutCase& c = GetParam();
     Screen::SetSize(c.screenW, c.screenH);
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = 0.0f;  // scale with the width
     GameObject* go = CreateUiObject("e", canvasObject->transform());
     auto* rt = go->GetComponent<RectTransform>();
@@ -120,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Canvas, RectLayout,
 
 TEST_F(UiTest, ScaleFactorBlendsWidthAndHeight) {
     Screen::SetSize(540, 1920);  // half the width, full height
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = 0;
     EXPECT_NEAR(canvas->scaleFactor(), 0.5f, 1e-5f);
     canvas->matchWidthOrHeight = 1;
@@ -130,6 +134,29 @@ TEST_F(UiTest, ScaleFactorBlendsWidthAndHeight) {
     Rect r = canvas->rectTransform()->screenRect();
     EXPECT_NEAR(r.width, 540, 0.01f);
     EXPECT_NEAR(r.height, 1920, 0.01f);
+}
+
+TEST_F(UiTest, ExpandFitsTheReferenceInsideTheSafeArea) {
+    struct Case {
+        int w, h;
+        SafeArea safe;
+        float scale;
+    };
+    for (const Case& c : std::vector<Case>{
+             {540, 960, {}, 0.5f},                       // 9:16, the reference's shape
+             {540, 1170, {}, 0.5f},                      // taller: the canvas grows in height
+             {1920, 1080, {}, 0.5625f},                  // landscape: it grows in width
+             {1536, 2048, {}, 2048 / 1920.0f},           // 3:4 tablet
+             {1080, 2400, {0, 0, 1080, 1800}, 0.9375f},  // a notch and a bar take 600 px
+         }) {
+        Screen::SetSize(c.w, c.h);
+        Screen::SetSafeArea(c.safe);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f) << c.w << "x" << c.h;
+        Rect r = canvas->rootRect();
+        EXPECT_GE(r.width, 1080 - 0.01f);
+        EXPECT_GE(r.height, 1920 - 0.01f);
+    }
+    Screen::SetSafeArea({});
 }
 
 TEST_F(UiTest, NestedElementsFollowTheirParentAndScale) {

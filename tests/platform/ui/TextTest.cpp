@@ -287,16 +287,16 @@ TEST(SystemFontSearch, MissingFontsAreLoggedPerScript) {
         if (level == LogLevel::Error)
             errors.push_back(l);
     });
-    auto none = SystemFonts::Build({"/nonexistent-font-folder"});
+    auto none = SystemFonts::Build(false, [](const std::string&, bool) { return std::nullopt; });
     Log::RemoveSink(sink);
     EXPECT_TRUE(none->empty());
     auto mentions = [&](const std::string& what) {
         return std::any_of(errors.begin(), errors.end(),
                            [&](const std::string& l) { return l.find(what) != std::string::npos; });
     };
-    EXPECT_TRUE(mentions("no font for Thai (looked for NotoSansThai-Regular.ttf"));
+    EXPECT_TRUE(mentions("no font for Thai (looked for Laksaman, Noto Sans Thai"));
     EXPECT_TRUE(mentions("Chinese, Japanese, Korean"));
-    EXPECT_TRUE(mentions("no font found at all under /nonexistent-font-folder"));
+    EXPECT_TRUE(mentions("no font installed at all"));
 
     // a text with no font draws nothing and measures nothing, without failing
     Text probe;

@@ -66,7 +66,7 @@ TEST(ContactSheetTest, ShowsEveryPictureOfTheFolderScaledToItsCellWithItsName) {
     EXPECT_LT(sheet->width(), 3 * 32 + 40);
     // two rows of a cell and a name each
     EXPECT_GT(sheet->height(), 2 * 32 + 20);
-    if (!platform::SystemFonts::Find("DejaVuSans.ttf").empty()) {
+    if (platform::SystemFonts::Find("Open Sans")) {
         EXPECT_TRUE(error.empty()) << error;
         EXPECT_GT(CountDark(*sheet), 50) << "the names are written in dark ink";
     }

@@ -1,4 +1,5 @@
 #include "content/scenes/screens/ScreenParts.h"
+#include "content/ui/Fonts.h"
 
 #include "content/ui/Look.h"
 #include "platform/camera/Camera.h"
@@ -18,16 +19,15 @@ Canvas* ScreenCanvas() {
     cameraObject->AddComponent<Camera>()->backgroundColor(look::APP);
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
-    return canvasObject->AddComponent<Canvas>();
+    auto* canvas = canvasObject->AddComponent<Canvas>();
+    // the screen's colour behind everything, so that the texts are laid on a known colour
+    UiImage("Backdrop", canvasObject->transform(), Fill(), look::APP)->raycastTarget = false;
+    return canvas;
 }
 
 Text* ScreenTitle(Transform* parent, const std::string& idText) {
-    Text* title =
-        UiLocalText("Title", parent, At(0.5f, 1, {0, -60}, {760, 150}), idText, 84, Color::white());
-    title->resizeTextForBestFit = true;
-    title->resizeTextMinSize = 40;
-    title->resizeTextMaxSize = 84;
-    return title;
+    return Display(UiLocalText("Title", parent, At(0.5f, 1, {0, -60}, {680, 150}), idText, 84,
+                               Color::white()));
 }
 
 Button* BackButton(Transform* parent, std::function<void()> onClick) {

@@ -104,9 +104,9 @@ void BuildSettingsScene() {
     *flipMotion = motion;
     extras->toggleReducedMotion = motion;
 
-    UiLocalText("LanguageTitle", t, At(0.5f, 1, {0, -350}, {860, 90}), "SettingsLanguage", 48,
+    UiLocalText("LanguageTitle", t, At(0.5f, 1, {0, -380}, {860, 90}), "SettingsLanguage", 48,
                 look::PURPLE, TextAnchor::MiddleLeft);
-    GameObject* list = UiObject("Languages", t, At(0.5f, 1, {0, -410}, {860, 520}));
+    GameObject* list = UiObject("Languages", t, At(0.5f, 1, {0, -470}, {860, 520}));
     list->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
     layout->spacing = 4;

@@ -3,6 +3,7 @@
 #include "content/app/ApplicationObject.h"
 #include "content/ui/CommonUi.h"
 #include "content/ui/CommonUiParts.h"
+#include "content/ui/Fonts.h"
 #include "game/shell/InterfaceShop.h"
 #include "game/shell/UiController.h"
 #include "game/shell/UiShopController.h"
@@ -41,14 +42,14 @@ Template ShopItemTemplate() {
             slot->buttonPurchase = button;
             Transform* t = go.transform();
             slot->imageIcon = Icon("Icon", t, At(0.5f, 1, {0, -40}, {260, 260}), "Ui/hammer", GOLD);
-            slot->textAmount =
-                UiText("Amount", t, At(1, 1, {-20, -20}, {150, 100}), "", 72, Color::white());
+            slot->textAmount = Display(
+                UiText("Amount", t, At(1, 1, {-20, -20}, {150, 100}), "", 72, Color::white()));
             Image* price = UiImage("Price", t, At(0.5f, 0, {0, 30}, {320, 110}),
                                    Color(0.05f, 0.08f, 0.16f, 0.9f));
             price->raycastTarget = false;
             Icon("Coin", price->transform(), At(0, 0.5f, {30, 0}, {80, 80}), "Ui/coin", GOLD);
-            slot->textPrice =
-                UiText("Text", price->transform(), At(1, 0.5f, {-30, 0}, {180, 90}), "", 64, GOLD);
+            slot->textPrice = Display(
+                UiText("Text", price->transform(), At(1, 0.5f, {-30, 0}, {180, 90}), "", 64, GOLD));
         }};
 }
 
@@ -81,8 +82,11 @@ void BuildShop() {
     canvasObject->AddComponent<RectTransform>();
     canvasObject->AddComponent<Canvas>()->sortOrder = -1;
     Transform* c = canvasObject->transform();
-    UiLocalText("Title", c, At(0.5f, 1, {0, -240}, {900, 130}), "ShopMenuTitle", 110, GOLD);
-    Image* itemsPanel = Panel("ItemsPanel", c, At(0.5f, 0.5f, {0, 60}, {960, 1020}));
+    // The title sits on the items panel, so that it keeps below the items bar and the banner
+    // (150 units and more over the top row) on every screen shape.
+    Image* itemsPanel = Panel("ItemsPanel", c, At(0.5f, 0.5f, {0, 0}, {960, 1020}));
+    Display(UiPlateText("Title", itemsPanel->transform(), At(0.5f, 1, {0, 105}, {560, 100}),
+                        "ShopMenuTitle", 84, GOLD));
     GameObject* viewport =
         UiObject("Viewport", itemsPanel->transform(), At(0.5f, 0.5f, {0, 0}, {10, 10}));
     GameObject* items = UiObject("Items", viewport->transform(), Fill(30, 30, 30, 30));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/start/IntroMap.h"
+#include "content/ui/Fonts.h"
 #include "content/ui/Look.h"
 #include "content/ui/UiBuilder.h"
 #include "game/shell/InterfaceIntro.h"
@@ -38,8 +39,8 @@ void BuildCatalogueScene() {
 
     GameObject* canvasObject = UiObject("Canvas", nullptr, Fill());
     auto* canvas = canvasObject->AddComponent<Canvas>();
-    UiLocalText("Title", canvasObject->transform(), At(0.5f, 1, {0, -120}, {1000, 140}),
-                "CatalogueTitle", 90, look::GOLD);
+    Display(UiPlateText("Title", canvasObject->transform(), At(0.5f, 1, {0, -120}, {1000, 140}),
+                        "CatalogueTitle", 90, look::GOLD));
     auto* controller =
         GameObject::Create("InterfaceCatalogue")->AddComponent<game::InterfaceCatalogue>();
     controller->transformTreasureContainer = container->transform();

@@ -78,8 +78,10 @@ void BuildIntroScene() {
     // the common UI: the start panel waits for play
     GameObject* uiObject = Instantiate(CommonUiTemplate());
     auto* ui = uiObject->GetComponent<game::UiController>();
-    Text* story = UiLocalText("Story", uiObject->transform(), At(0.5f, 0, {0, 160}, {980, 240}),
-                              "IntroStory", 52, look::CREAM);
+    // the story on a plate of its own: it reads over the bright landscape
+    Text* storyText = UiPlateText("Story", uiObject->transform(), At(0.5f, 0, {0, 160}, {980, 240}),
+                                  "IntroStory", 52, look::CREAM);
+    Transform* story = storyText->transform()->parent();
     story->gameObject()->SetActive(false);
 
     // the timeline and the objects its events activate

@@ -1,0 +1,49 @@
+#include "content/ui/Fonts.h"
+
+#include <map>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+using namespace platform;
+
+std::shared_ptr<Font> DisplayFont() {
+    // once for each resource root (tests set their own)
+    static std::map<std::string, std::shared_ptr<Font>> loaded;
+    std::shared_ptr<Font>& font = loaded[Resources::Root()];
+    if (font)
+        return font;
+    std::vector<std::shared_ptr<Font>> chain;
+    for (const char* subset : {"latin", "latin-ext", "cyrillic", "greek"}) {
+        std::string path =
+            std::string("Fonts/PressStart2P/press-start-2p-") + subset + "-400-normal";
+        if (auto file = Resources::FindFile(path, {".ttf"}))
+            chain.push_back(Font::Load(*file));
+        else
+            Log::Error("ui: the display font " + path +
+                       ".ttf is missing; titles use the bold face");
+    }
+    chain.push_back(Font::DefaultBold());
+    font = Font::Chain(chain);
+    return font;
+}
+
+Text* Display(Text* text) {
+    text->font = DisplayFont();
+    if (!text->resizeTextForBestFit)
+        text->resizeTextMinSize = text->fontSize / 2;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMaxSize = text->fontSize;
+    return text;
+}
+
+Text* Bold(Text* text) {
+    text->font = Font::DefaultBold();
+    return text;
+}
+
+}  // namespace content
