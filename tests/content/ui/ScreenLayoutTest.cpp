@@ -64,8 +64,9 @@ class ScreenLayout : public testsupport::EngineTest, public ::testing::WithParam
         game::RubblexApp::Instance()->fadeAllTransitions = false;
     }
     void Open(const std::string& scene) {
-        if (scene.rfind("Level_", 0) == 0)
+        if (scene.rfind("Level_", 0) == 0) {
             ASSERT_EQ(content::HandOverLevel(0, 0), std::nullopt);
+        }
         SceneManager::LoadScene(scene);
         Frames(2);
         // the one-time tutorials would cover every state
