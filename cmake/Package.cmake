@@ -20,5 +20,5 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.mirelo-games.example/app/rubblex"
 # texts are drawn with (platform/ui/SystemFonts).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libgl1, libegl1, libgl1-mesa-dri, libegl-mesa0, fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk, fonts-thai-tlwg")
+    "libgl1, libegl1, libgl1-mesa-dri, libegl-mesa0, fonts-open-sans, fonts-noto-core, fonts-noto-cjk, fonts-thai-tlwg")
 include(CPack)
