@@ -259,6 +259,8 @@ std::vector<Sound> MakeEffects() {
         {"Effects/BallMachine", Crank()},
     };
     for (Sound& s : out) {
+        // no DC offset: the low thuds and the motor's saw leave one otherwise
+        HighPass(s.samples, 25.0);
         TrimTail(s.samples, 0.003f);
         Normalize(s.samples, EFFECT_PEAK);
     }
@@ -270,8 +272,11 @@ std::vector<Sound> MakeAmbient() {
         {"Ambient/CityTrain", Train()},
         {"Ambient/MedievalWaterfall", Waterfall()},
     };
-    for (Sound& s : out)
+    for (Sound& s : out) {
+        s.loops = true;
+        RemoveLoopDc(s.samples);
         Normalize(s.samples, 0.35f);
+    }
     return out;
 }
 

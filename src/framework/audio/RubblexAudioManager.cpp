@@ -42,6 +42,7 @@ void RubblexAudioManager::OpenMissingClips() {
         {&backgroundSculptor, "Sounds/Music/Sculptor", AudioClipLoad::Streamed},
         {&backgroundLevel, "Sounds/Music/Level", AudioClipLoad::Streamed},
         {&backgroundUniverse, "Sounds/Music/Universe", AudioClipLoad::Streamed},
+        {&backgroundEnd, "Sounds/Music/End", AudioClipLoad::Streamed},
     };
     for (const auto& f : files) {
         if (!*f.field)
@@ -74,6 +75,7 @@ void RubblexAudioManager::InitializeAudio() {
     RegisterBackgroundMusic(BKG_MUSIC_NAME_SCULPTOR, backgroundSculptor, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_LEVEL, backgroundLevel, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_UNIVERSE, backgroundUniverse, 1.0f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_END, backgroundEnd, 1.0f);
 }
 
 int RubblexAudioManager::EffectsPlayed(const std::string& id) const {
@@ -157,6 +159,10 @@ void RubblexAudioManager::PlayBackgroundLevel() {
 }
 void RubblexAudioManager::PlayBackgroundUniverse() {
     Music(BKG_MUSIC_NAME_UNIVERSE, 0.5f);
+}
+
+void RubblexAudioManager::PlayBackgroundEnd() {
+    Music(BKG_MUSIC_NAME_END, 0.5f);
 }
 
 void RubblexAudioManager::PlayAmbientSoundCityTrain() {

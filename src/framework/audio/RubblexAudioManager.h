@@ -31,6 +31,7 @@ class RubblexAudioManager : public MireloAudioManager {
     static constexpr const char* BKG_MUSIC_NAME_SCULPTOR = "Sculptor";
     static constexpr const char* BKG_MUSIC_NAME_LEVEL = "Level";
     static constexpr const char* BKG_MUSIC_NAME_UNIVERSE = "Universe";
+    static constexpr const char* BKG_MUSIC_NAME_END = "End";
     static constexpr const char* AMBIENT_CITY_TRAIN = "CityTrain";
     static constexpr const char* AMBIENT_MEDIEVAL_WATERFALL = "MedievalWaterfall";
 
@@ -41,7 +42,7 @@ class RubblexAudioManager : public MireloAudioManager {
         clipTreasureIncorrect, clipReward, clipGoTo, clipWhoosh, clipVendingMachine,
         clipBallMachine;
     AudioElement::Clip backgroundIntro, backgroundWorld, backgroundSculptor, backgroundLevel,
-        backgroundUniverse;
+        backgroundUniverse, backgroundEnd;
 
     // The live manager when it is the game's, else nullptr.
     static RubblexAudioManager* Instance();
@@ -71,6 +72,8 @@ class RubblexAudioManager : public MireloAudioManager {
     static void PlayBackgroundSculptor();
     static void PlayBackgroundLevel();
     static void PlayBackgroundUniverse();
+    // the ending's own music: it closes on its home chord and rings out within the scene
+    static void PlayBackgroundEnd();
     // ambient
     static void PlayAmbientSoundCityTrain();
 

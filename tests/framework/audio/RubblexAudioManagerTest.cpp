@@ -60,6 +60,7 @@ TEST_F(RubblexAudioManagerTest, TheGameRegistersItsEffectsAndTracksInOrderWithTh
         {"Sculptor", true, "Sculptor", 1.0f},
         {"Level", true, "Level", 1.0f},
         {"Universe", true, "Universe", 1.0f},
+        {"End", true, "End", 1.0f},
     };
     const auto& all = manager->GetAudioCollection();
     ASSERT_EQ(all.size(), std::size(rows));
@@ -126,6 +127,7 @@ TEST_F(RubblexAudioManagerTest, EachPlayOperationAsksForItsSoundAtItsVolume) {
         {&Ops::PlayBackgroundSculptor, "Sculptor", 1.0f, 0.5f},
         {&Ops::PlayBackgroundLevel, "Level", 1.0f, 0.5f},
         {&Ops::PlayBackgroundUniverse, "Universe", 1.0f, 0.5f},
+        {&Ops::PlayBackgroundEnd, "End", 1.0f, 0.5f},
     };
     for (const Row& r : music) {
         SCOPED_TRACE(r.clip);
