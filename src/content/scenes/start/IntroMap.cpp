@@ -104,7 +104,32 @@ IntroMap* BuildIntroMap(Transform* parent) {
     return map;
 }
 
-GameObject* BuildIntroCameraAndLight() {
+namespace {
+// A quad far in front of the camera, carried with it: the sky's gradient, unlit, in three bands
+// (the zenith colour over the top third, blending to the horizon's low down).
+void AddSky(GameObject* cameraObject, Color zenith, Color horizon, float distance) {
+    auto mesh = std::make_shared<Mesh>();
+    const float h = distance * 0.6f, w = distance * 0.6f;
+    const float ys[] = {h, h * 0.35f, -h * 0.35f, -h};
+    const Color colours[] = {zenith, zenith, horizon, horizon};
+    for (int r = 0; r < 4; ++r)
+        for (float x : {-w, w}) {
+            mesh->vertices.push_back({x, ys[r], distance});
+            mesh->normals.push_back({0, 0, -1});
+            mesh->colors.push_back(Color32(colours[r]));
+        }
+    for (uint32_t r = 0; r < 3; ++r) {
+        const uint32_t a = 2 * r, b = a + 1, c = a + 2, d = a + 3;
+        mesh->triangles.insert(mesh->triangles.end(), {a, b, d, a, d, c});
+    }
+    auto material = std::make_shared<Material>(Color::white());
+    material->lit(false);
+    GameObject* sky = GameObject::Create("Sky", cameraObject->transform());
+    sky->AddComponent<MeshRenderer>(mesh, material);
+}
+}  // namespace
+
+GameObject* BuildIntroCameraAndLight(Color zenith, Color horizon) {
     RenderSettings::ambientLight(Color(0.45f, 0.47f, 0.52f));
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag("MainCamera");
@@ -112,6 +137,7 @@ GameObject* BuildIntroCameraAndLight() {
     camera->backgroundColor(Color(0.55f, 0.78f, 0.95f));
     camera->fieldOfView(50.0f);
     camera->farClipPlane(200.0f);
+    AddSky(cameraObject, zenith, horizon, 190.0f);
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->rotation(Quaternion::Euler(50, -30, 0));
     sun->AddComponent<Light>()->color(Color(1.0f, 0.97f, 0.9f));

@@ -5,6 +5,7 @@
 
 #include "game/shell/IntroWorldController.h"
 #include "platform/core/Object.h"
+#include "platform/math/Color.h"
 
 namespace platform {
 class GameObject;
@@ -27,7 +28,9 @@ class IntroMap : public game::IntroWorldController {
 IntroMap* BuildIntroMap(platform::Transform* parent);
 // A grey stone block that stands for a level whose treasure is stone.
 platform::Template StoneMarkerTemplate();
-// Lit scene basics: a camera (returned), a sun and the ambient light.
-platform::GameObject* BuildIntroCameraAndLight();
+// Lit scene basics: a camera (returned) with a sky behind everything that runs from `zenith` at
+// the top of the screen to `horizon` low down, a sun and the ambient light.
+platform::GameObject* BuildIntroCameraAndLight(platform::Color zenith = {0.30f, 0.55f, 0.90f},
+                                               platform::Color horizon = {0.80f, 0.90f, 0.98f});
 
 }  // namespace content
