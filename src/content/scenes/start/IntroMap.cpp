@@ -36,6 +36,13 @@ Vector3 SpotPosition(int i) {
 }
 }  // namespace
 
+std::vector<Vector3> IntroPath() {
+    std::vector<Vector3> path;
+    for (int i = 0; i < SPOTS; ++i)
+        path.push_back(SpotPosition(i));
+    return path;
+}
+
 void IntroMap::ShowAllTreasuresInIntro() {
     for (auto& marker : markers)
         if (GameObject* go = marker.Get())
@@ -72,7 +79,6 @@ Template StoneMarkerTemplate() {
 IntroMap* BuildIntroMap(Transform* parent) {
     GameObject* root = GameObject::Create("Map", parent);
     auto* map = root->AddComponent<IntroMap>();
-    Block("Ground", root->transform(), {0, -0.6f, 0}, {120, 1, 120}, Color(0.40f, 0.68f, 0.32f));
     for (int i = 0; i < SPOTS; ++i) {
         Vector3 p = SpotPosition(i);
         GameObject* spot = GameObject::Create("Level" + std::to_string(i), root->transform());
@@ -105,12 +111,12 @@ IntroMap* BuildIntroMap(Transform* parent) {
 }
 
 namespace {
-// A quad far in front of the camera, carried with it: the sky's gradient, unlit, in three bands
-// (the zenith colour over the top third, blending to the horizon's low down).
+// A quad far in front of the camera, carried with it: the sky's gradient, unlit, from the zenith
+// colour at the top of the screen to the horizon's a little above the screen's middle.
 void AddSky(GameObject* cameraObject, Color zenith, Color horizon, float distance) {
     auto mesh = std::make_shared<Mesh>();
     const float h = distance * 0.6f, w = distance * 0.6f;
-    const float ys[] = {h, h * 0.35f, -h * 0.35f, -h};
+    const float ys[] = {h, distance * 0.45f, distance * 0.05f, -h};
     const Color colours[] = {zenith, zenith, horizon, horizon};
     for (int r = 0; r < 4; ++r)
         for (float x : {-w, w}) {

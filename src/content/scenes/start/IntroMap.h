@@ -6,6 +6,7 @@
 #include "game/shell/IntroWorldController.h"
 #include "platform/core/Object.h"
 #include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class GameObject;
@@ -24,7 +25,10 @@ class IntroMap : public game::IntroWorldController {
     void AllTreasuresToStoneInIntro(const platform::Template& levelMarkerTemplate) override;
 };
 
-// Builds the ground, the path and the spots with the first world's treasures; returns the map.
+// The level spots from the gate's end towards the camera.
+std::vector<platform::Vector3> IntroPath();
+// Builds the path and the spots with the first world's treasures (on the intro's landscape);
+// returns the map.
 IntroMap* BuildIntroMap(platform::Transform* parent);
 // A grey stone block that stands for a level whose treasure is stone.
 platform::Template StoneMarkerTemplate();
