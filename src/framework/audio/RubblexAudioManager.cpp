@@ -37,6 +37,11 @@ void RubblexAudioManager::OpenMissingClips() {
         {&clipWhoosh, "Sounds/Effects/Whoosh", AudioClipLoad::OnFirstPlay},
         {&clipVendingMachine, "Sounds/Effects/VendingMachine", AudioClipLoad::OnFirstPlay},
         {&clipBallMachine, "Sounds/Effects/BallMachine", AudioClipLoad::OnFirstPlay},
+        {&clipKey, "Sounds/Effects/Key", AudioClipLoad::OnFirstPlay},
+        {&clipGateOpen, "Sounds/Effects/GateOpen", AudioClipLoad::OnFirstPlay},
+        {&clipMissingKeys, "Sounds/Effects/MissingKeys", AudioClipLoad::OnFirstPlay},
+        {&clipHammerWorn, "Sounds/Effects/HammerWorn", AudioClipLoad::OnFirstPlay},
+        {&clipWalk, "Sounds/Effects/Walk", AudioClipLoad::OnFirstPlay},
         {&backgroundIntro, "Sounds/Music/Intro", AudioClipLoad::Streamed},
         {&backgroundWorld, "Sounds/Music/World", AudioClipLoad::Streamed},
         {&backgroundSculptor, "Sounds/Music/Sculptor", AudioClipLoad::Streamed},
@@ -76,6 +81,11 @@ void RubblexAudioManager::InitializeAudio() {
     RegisterBackgroundMusic(BKG_MUSIC_NAME_LEVEL, backgroundLevel, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_UNIVERSE, backgroundUniverse, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_END, backgroundEnd, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_KEY, clipKey, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_GATE_OPEN, clipGateOpen, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_MISSING_KEYS, clipMissingKeys, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_HAMMER_WORN, clipHammerWorn, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_WALK, clipWalk, 1.0f);
 }
 
 int RubblexAudioManager::EffectsPlayed(const std::string& id) const {
@@ -137,6 +147,21 @@ void RubblexAudioManager::PlayVendingMachine() {
 }
 void RubblexAudioManager::PlayRotateHandler() {
     Effect(SOUND_NAME_BALL_MACHINE, 1.0f);
+}
+void RubblexAudioManager::PlayKey() {
+    Effect(SOUND_NAME_KEY, 1.0f);
+}
+void RubblexAudioManager::PlayGateOpen() {
+    Effect(SOUND_NAME_GATE_OPEN, 1.0f);
+}
+void RubblexAudioManager::PlayMissingKeys() {
+    Effect(SOUND_NAME_MISSING_KEYS, 0.7f);
+}
+void RubblexAudioManager::PlayHammerWorn() {
+    Effect(SOUND_NAME_HAMMER_WORN, 0.8f);
+}
+void RubblexAudioManager::PlayWalk() {
+    Effect(SOUND_NAME_WALK, 0.35f);
 }
 
 void RubblexAudioManager::PlayBackgroundIntro() {
