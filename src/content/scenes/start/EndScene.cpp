@@ -49,16 +49,6 @@ constexpr float SKIPPABLE = 3.0f;      // s: from here a tap ends the sequence
 constexpr float CLOSING_TEXT = 10.0f;  // s
 constexpr float FINISH = 23.0f;        // s: the music has rung out
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 position, Vector3 scale,
-                  Color color, std::shared_ptr<Mesh> mesh = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition(position);
-    go->transform()->localScale(scale);
-    go->AddComponent<MeshRenderer>(mesh ? std::move(mesh) : Mesh::Cube(),
-                                   std::make_shared<Material>(color));
-    return go;
-}
-
 // The treasure's place on the ellipse around the figure: world k's pair side by side, the
 // worlds going round from the front left.
 Vector3 TreasurePlace(int k, int i) {

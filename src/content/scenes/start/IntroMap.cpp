@@ -20,15 +20,6 @@ namespace {
 constexpr const char* TREASURES[] = {"crown", "goblet", "sword", "shield", "bell"};
 constexpr int SPOTS = 5;
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 position, Vector3 scale,
-                  Color color, std::shared_ptr<Mesh> mesh = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition(position);
-    go->transform()->localScale(scale);
-    go->AddComponent<MeshRenderer>(mesh ? mesh : Mesh::Cube(), std::make_shared<Material>(color));
-    return go;
-}
-
 Vector3 SpotPosition(int i) {
     // a gentle S-curve from the gate towards the camera
     float t = static_cast<float>(i) / (SPOTS - 1);
@@ -41,6 +32,15 @@ std::vector<Vector3> IntroPath() {
     for (int i = 0; i < SPOTS; ++i)
         path.push_back(SpotPosition(i));
     return path;
+}
+
+GameObject* Block(const std::string& name, Transform* parent, Vector3 position, Vector3 scale,
+                  Color color, std::shared_ptr<Mesh> mesh) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition(position);
+    go->transform()->localScale(scale);
+    go->AddComponent<MeshRenderer>(mesh ? mesh : Mesh::Cube(), std::make_shared<Material>(color));
+    return go;
 }
 
 void IntroMap::ShowAllTreasuresInIntro() {

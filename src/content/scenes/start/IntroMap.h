@@ -1,6 +1,8 @@
 #pragma once
 // The little map of the first world that the intro and the ending show: a path of level spots,
 // each with its treasure on a pedestal, that the wizard's magic turns into stone markers.
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "game/shell/IntroWorldController.h"
@@ -10,6 +12,7 @@
 
 namespace platform {
 class GameObject;
+class Mesh;
 class Transform;
 }  // namespace platform
 
@@ -25,6 +28,10 @@ class IntroMap : public game::IntroWorldController {
     void AllTreasuresToStoneInIntro(const platform::Template& levelMarkerTemplate) override;
 };
 
+// A plain coloured block (a cube unless `mesh` is given) placed and sized in its parent.
+platform::GameObject* Block(const std::string& name, platform::Transform* parent,
+                            platform::Vector3 position, platform::Vector3 scale,
+                            platform::Color color, std::shared_ptr<platform::Mesh> mesh = nullptr);
 // The level spots from the gate's end towards the camera.
 std::vector<platform::Vector3> IntroPath();
 // Builds the path and the spots with the first world's treasures (on the intro's landscape);
