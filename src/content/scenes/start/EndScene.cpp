@@ -97,9 +97,9 @@ Freed BuildTreasure(Transform* parent, const std::string& path, Vector3 at) {
         Block("Placeholder", spot->transform(), {0, 1.2f, 0}, {1.2f, 1.2f, 1.2f}, look::GOLD,
               Mesh::Sphere());
     }
-    GameObject* stone = Block("Stone", spot->transform(), {0, 1.3f, 0}, {2.3f, 2.3f, 2.3f},
+    GameObject* stone = Block("Stone", spot->transform(), {0, 1.9f, 0}, {2.6f, 3.4f, 2.6f},
                               Color(0.55f, 0.54f, 0.52f));
-    return {stone, spot->transform()->TransformPoint({0, 1.3f, 0})};
+    return {stone, spot->transform()->TransformPoint({0, 1.9f, 0})};
 }
 
 void BuildEndScene() {
