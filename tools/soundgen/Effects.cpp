@@ -105,18 +105,14 @@ Samples Fanfare() {
     return s;
 }
 
+Samples Footstep(Noise& noise, float weight);
+
 Samples Step() {
-    // Two soft footsteps on a path: a dull thud with a little gravel.
+    // Two soft footsteps on a path, as the walk sets off.
     Noise noise(37);
     Samples s;
-    for (int k = 0; k < 2; ++k) {
-        Samples thud = Tone({85.0, 160.0}, {1.0f, 0.4f}, {0.025, 0.015}, 0.12);
-        Samples scuff = WhiteNoise(0.09, noise);
-        BandPass(scuff, 1800.0, 0.8);
-        AttackRelease(scuff, 0.01, 0.06);
-        MixAt(thud, scuff, 0.0, 0.35f);
-        MixAt(s, thud, k * 0.24, k == 0 ? 1.0f : 0.8f);
-    }
+    for (int k = 0; k < 2; ++k)
+        MixAt(s, Footstep(noise, k == 0 ? 1.0f : 0.8f), k * 0.24);
     LowPass(s, 4000.0);
     return s;
 }
@@ -201,6 +197,102 @@ Samples Crank() {
     return s;
 }
 
+Samples Footstep(Noise& noise, float weight) {
+    // One soft step on a path: a dull thud with a little gravel.
+    Samples thud = Tone({85.0, 160.0}, {1.0f, 0.4f}, {0.025, 0.015}, 0.12);
+    Samples scuff = WhiteNoise(0.09, noise);
+    BandPass(scuff, 1800.0, 0.8);
+    AttackRelease(scuff, 0.01, 0.06);
+    MixAt(thud, scuff, 0.0, 0.35f);
+    for (float& v : thud)
+        v *= weight;
+    return thud;
+}
+
+Samples Walk() {
+    // A single light step, heard at each node the figure passes on its walk.
+    Noise noise(39);
+    Samples s = Footstep(noise, 0.8f);
+    LowPass(s, 3500.0);
+    return s;
+}
+
+Samples KeyJingle() {
+    // A ring of keys shaken: small bright metal clinks, irregular, over a little shimmer.
+    Noise noise(91);
+    Samples s;
+    const double partials[] = {1.0, 2.4, 4.1};
+    for (int i = 0; i < 7; ++i) {
+        const double hz = noise.Uniform(2200.0f, 3400.0f);
+        Samples clink = Tone({hz * partials[0], hz * partials[1], hz * partials[2]},
+                             {1.0f, 0.4f, 0.15f}, {0.05, 0.03, 0.015}, 0.25);
+        MixAt(s, clink, 0.02 + i * 0.055 + noise.Uniform(0.0f, 0.02f),
+              0.5f + 0.5f * static_cast<float>(std::sin(i * 0.7)));
+    }
+    MixAt(s, Bell(NoteHz(96), 0.8), 0.05, 0.25f);
+    Reverb(s, 0.2f, 0.7);
+    return s;
+}
+
+Samples GateOpen() {
+    // The final gate swings open: a deep wooden creak over a stone rumble, then a rising chime.
+    Noise noise(97);
+    const double seconds = 1.6;
+    Samples creak = WhiteNoise(1.0, noise);
+    BandPass(creak, 300.0, 8.0);
+    for (size_t i = 0; i < creak.size(); ++i) {
+        const double t = static_cast<double>(i) / RATE;
+        creak[i] *= static_cast<float>(0.6 + 0.4 * std::sin(2 * 3.14159 * (9 + 6 * t) * t));
+    }
+    AttackRelease(creak, 0.15, 0.3);
+    Samples rumble = WhiteNoise(1.1, noise);
+    LowPass(rumble, 140.0);
+    LowPass(rumble, 200.0);
+    AttackRelease(rumble, 0.1, 0.5);
+    Samples s(static_cast<size_t>(Frames(seconds)), 0.0f);
+    MixAt(s, creak, 0.0, 0.7f);
+    MixAt(s, rumble, 0.0, 2.5f);
+    const int notes[] = {67, 72, 76, 79, 84};
+    for (int i = 0; i < 5; ++i)
+        MixAt(s, Bell(NoteHz(notes[i]), 0.7), 0.7 + i * 0.08, 0.35f);
+    Reverb(s, 0.3f, 1.2);
+    return s;
+}
+
+Samples MissingKeys() {
+    // A locked gate: the latch rattles twice against its bar, a dull metal clunk each time.
+    Noise noise(101);
+    Samples s;
+    for (int k = 0; k < 2; ++k) {
+        Samples clunk = Tone({180.0, 410.0, 960.0}, {1.0f, 0.5f, 0.2f}, {0.04, 0.025, 0.012}, 0.2);
+        Samples rattle = WhiteNoise(0.08, noise);
+        BandPass(rattle, 1600.0, 2.0);
+        ExpDecay(rattle, 0.015);
+        MixAt(clunk, rattle, 0.0, 0.5f);
+        MixAt(s, clunk, k * 0.17, k == 0 ? 1.0f : 0.8f);
+    }
+    LowPass(s, 5000.0);
+    return s;
+}
+
+Samples HammerWorn() {
+    // The hammer's handle gives way: a sharp wooden crack, then the head's dull drop.
+    Noise noise(107);
+    Samples crack = WhiteNoise(0.05, noise);
+    BandPass(crack, 2600.0, 1.2);
+    ExpDecay(crack, 0.006);
+    Samples splinter = WhiteNoise(0.12, noise);
+    BandPass(splinter, 1400.0, 3.0);
+    ExpDecay(splinter, 0.02);
+    Samples s;
+    MixAt(s, crack, 0.0, 1.0f);
+    MixAt(s, splinter, 0.01, 0.6f);
+    Samples drop = Tone({110.0, 175.0}, {1.0f, 0.5f}, {0.05, 0.03}, 0.25);
+    MixAt(s, drop, 0.22, 0.9f);
+    LowPass(s, 6000.0);
+    return s;
+}
+
 Samples Train() {
     // A city train passing on its loop: wheels over rail joints (da-dum ... da-dum) on a rumble.
     Noise noise(71);
@@ -257,8 +349,15 @@ std::vector<Sound> MakeEffects() {
         {"Effects/Whoosh", Whoosh()},
         {"Effects/VendingMachine", VendingMachine()},
         {"Effects/BallMachine", Crank()},
+        {"Effects/Key", KeyJingle()},
+        {"Effects/GateOpen", GateOpen()},
+        {"Effects/MissingKeys", MissingKeys()},
+        {"Effects/HammerWorn", HammerWorn()},
+        {"Effects/Walk", Walk()},
     };
     for (Sound& s : out) {
+        // no DC offset: the low thuds and the motor's saw leave one otherwise
+        HighPass(s.samples, 25.0);
         TrimTail(s.samples, 0.003f);
         Normalize(s.samples, EFFECT_PEAK);
     }
@@ -270,8 +369,11 @@ std::vector<Sound> MakeAmbient() {
         {"Ambient/CityTrain", Train()},
         {"Ambient/MedievalWaterfall", Waterfall()},
     };
-    for (Sound& s : out)
+    for (Sound& s : out) {
+        s.loops = true;
+        RemoveLoopDc(s.samples);
         Normalize(s.samples, 0.35f);
+    }
     return out;
 }
 

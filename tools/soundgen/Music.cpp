@@ -30,6 +30,7 @@ struct Song {
     bool shaker;
     uint32_t seed;
     float padGain, leadGain;
+    bool ends = false;  // plays once and closes on the home chord instead of looping
 };
 
 int InRange(int pitchClass, int low) {
@@ -154,8 +155,25 @@ Samples Render(const Song& song) {
                   song.leadGain * accent);
         }
     }
+    if (song.ends) {
+        // the home chord, held and ringing out: pads, a low root and the chord on bells
+        const Chord& home = song.chords.front();
+        for (int i : home.intervals) {
+            MixAt(s, Pad(NoteHz(InRange(home.root + i, 55)), 2.0 * bar, 0.4, 1.5 * bar), loop,
+                  2.0f * song.padGain);
+            MixAt(s, LeadNote(song.lead, InRange(home.root + i, song.leadLow), 2.0 * bar, noise),
+                  loop + 0.08 * i, song.leadGain * 0.8f);
+        }
+        MixAt(s, Bass(NoteHz(InRange(home.root, 36)), 2.0 * bar), loop, 0.2f);
+    }
     Reverb(s, 0.3f, 2.2);
-    FoldLoop(s, loop);
+    if (song.ends) {
+        TrimTail(s, 0.002f);
+    } else {
+        FoldLoop(s, loop);
+        TurnLoop(s, beat / 4);  // the seam a sixteenth before the first downbeat
+        RemoveLoopDc(s);
+    }
     Normalize(s, 0.45f);
     return s;
 }
@@ -252,10 +270,32 @@ std::vector<Sound> MakeMusic() {
          505,
          0.055f,
          0.13f},
+        // the spell undone: C major, bell arpeggios rising to the home chord, which rings out
+        {"Music/End",
+         76,
+         6,
+         {{0, {0, 4, 7}},
+          {9, {0, 3, 7}},
+          {5, {0, 4, 7, 14}},
+          {7, {0, 4, 7}},
+          {5, {0, 4, 7}},
+          {7, {0, 5, 7}}},
+         MAJOR,
+         Lead::Bell,
+         67,
+         88,
+         0.15,
+         true,
+         false,
+         false,
+         606,
+         0.05f,
+         0.17f,
+         true},
     };
     std::vector<Sound> out;
     for (const Song& song : songs)
-        out.push_back({song.file, Render(song)});
+        out.push_back({song.file, Render(song), !song.ends});
     return out;
 }
 

@@ -1,10 +1,13 @@
 #include "OggWriter.h"
 
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace soundgen {
 namespace {
@@ -95,6 +98,71 @@ bool WriteOgg(const std::string& path, const Samples& samples, float quality) {
     if (!ok)
         std::fprintf(stderr, "soundgen: writing %s failed\n", path.c_str());
     return ok;
+}
+
+namespace {
+
+Samples Decode(const std::string& path) {
+    Samples out;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0)
+        return out;
+    float** pcm = nullptr;
+    int section = 0;
+    long n = 0;
+    while ((n = ov_read_float(&file, &pcm, 4096, &section)) > 0)
+        out.insert(out.end(), pcm[0], pcm[0] + n);
+    ov_clear(&file);
+    return out;
+}
+
+double Percentile99(std::vector<double> v) {
+    const auto at = v.begin() + static_cast<long>(v.size() * 99 / 100);
+    std::nth_element(v.begin(), at, v.end());
+    return *at;
+}
+
+}  // namespace
+
+double SeamRoughness(const Samples& s) {
+    const size_t n = s.size();
+    if (n < 16)
+        return 1e9;
+    std::vector<double> steps, bends;
+    for (size_t i = 2; i < n; ++i) {
+        steps.push_back(std::fabs(s[i] - s[i - 1]));
+        bends.push_back(std::fabs(s[i] - 2.0 * s[i - 1] + s[i - 2]));
+    }
+    const double step = std::fabs(s[0] - s[n - 1]);
+    const double bend = std::max(std::fabs(s[0] - 2.0 * s[n - 1] + s[n - 2]),
+                                 std::fabs(s[1] - 2.0 * s[0] + s[n - 1]));
+    return std::max(step / std::max(Percentile99(steps), 1e-9),
+                    bend / std::max(Percentile99(bends), 1e-9));
+}
+
+bool WriteLoopOgg(const std::string& path, const Samples& take, float quality) {
+    const std::string trial = path + ".trial";
+    double best = 1e18;
+    Samples turned = take;
+    const size_t by = static_cast<size_t>(Frames(0.003));
+    for (int k = 0; k < 12 && best > 0.5; ++k) {
+        if (!WriteOgg(trial, turned, quality))
+            return false;
+        const double rough = SeamRoughness(Decode(trial));
+        if (rough < best) {
+            best = rough;
+            std::error_code ec;
+            std::filesystem::rename(trial, path, ec);
+            if (ec) {
+                std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
+                return false;
+            }
+        }
+        std::rotate(turned.begin(), turned.begin() + static_cast<long>(by), turned.end());
+    }
+    std::error_code ec;
+    std::filesystem::remove(trial, ec);
+    return true;
 }
 
 }  // namespace soundgen

@@ -11,6 +11,7 @@ namespace soundgen {
 struct Sound {
     std::string file;  // path under the sounds folder, without extension
     Samples samples;
+    bool loops = false;
 };
 
 std::vector<Sound> MakeEffects();

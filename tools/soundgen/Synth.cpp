@@ -257,6 +257,22 @@ void FoldLoop(Samples& s, double loopSeconds) {
     s.resize(loop);
 }
 
+void TurnLoop(Samples& s, double seconds) {
+    const size_t by = std::min(s.size(), static_cast<size_t>(Frames(seconds)));
+    std::rotate(s.begin(), s.end() - static_cast<long>(by), s.end());
+}
+
+void RemoveLoopDc(Samples& s) {
+    if (s.empty())
+        return;
+    double sum = 0.0;
+    for (float v : s)
+        sum += v;
+    const auto mean = static_cast<float>(sum / static_cast<double>(s.size()));
+    for (float& v : s)
+        v -= mean;
+}
+
 void CrossfadeLoop(Samples& s, double loopSeconds) {
     const size_t loop = static_cast<size_t>(Frames(loopSeconds));
     const size_t fade = std::min(s.size() - std::min(s.size(), loop), loop / 2);

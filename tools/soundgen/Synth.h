@@ -56,5 +56,10 @@ void TrimTail(Samples& s, float floor);
 void FoldLoop(Samples& s, double loopSeconds);
 // For steady sounds (water, engines): crossfades the part after `loopSeconds` into the start.
 void CrossfadeLoop(Samples& s, double loopSeconds);
+// Turns a loop so that it starts `seconds` before its end: the seam moves off a downbeat, into a
+// stretch where the wave and its level run on evenly on both sides.
+void TurnLoop(Samples& s, double seconds);
+// Removes a loop's DC offset (a constant shift keeps the seam whole).
+void RemoveLoopDc(Samples& s);
 
 }  // namespace soundgen

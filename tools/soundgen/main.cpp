@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
             const std::filesystem::path file = root / (s.file + ".ogg");
             std::error_code ec;
             std::filesystem::create_directories(file.parent_path(), ec);
-            if (!soundgen::WriteOgg(file.string(), s.samples, quality)) {
+            if (!(s.loops ? soundgen::WriteLoopOgg(file.string(), s.samples, quality)
+                          : soundgen::WriteOgg(file.string(), s.samples, quality))) {
                 ok = false;
                 continue;
             }

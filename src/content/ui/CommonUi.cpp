@@ -143,16 +143,18 @@ game::UiBallmachineRewardController* GiftBox(GameObject& root, game::UiControlle
 
 void BuildStart(GameObject& root, game::UiController* ui) {
     auto* start = root.AddComponent<game::UiStartController>();
-    Image* panel = UiImage("StartPanel", root.transform(), Fill(), Color(0.05f, 0.1f, 0.2f, 0.55f));
-    // the title and the subtitle on a plate: the map behind the shade may be snow
-    Image* plate =
-        Panel("TitlePlate", panel->transform(), At(0.5f, 0.5f, {0, 350}, {1000, 430}), PANEL_SOLID);
-    plate->raycastTarget = false;
-    Display(UiText("Title", plate->transform(), At(0.5f, 1, {0, -20}, {960, 260}), "Rubblex", 150,
+    // The panel holds the scene's taps with a light veil; the title and tagline stand on a
+    // solid band at the top (the map behind may be snow) and play sits at the bottom, so the
+    // scene's middle stays in view.
+    Image* panel = UiImage("StartPanel", root.transform(), Fill(), Color(0.05f, 0.1f, 0.2f, 0.15f));
+    Image* band = Panel("TitlePlate", panel->transform(), At(0.5f, 1.0f, {0, -250}, {1080, 400}),
+                        PANEL_SOLID);
+    band->raycastTarget = false;
+    Display(UiText("Title", band->transform(), At(0.5f, 0.5f, {0, 50}, {1000, 240}), "Rubblex", 150,
                    GOLD));
-    UiLocalText("Subtitle", plate->transform(), At(0.5f, 0, {0, 30}, {960, 100}), "StartSubtitle",
-                48, CREAM);
-    UiLocalButton("Play", panel->transform(), At(0.5f, 0.5f, {0, -200}, {560, 200}), "Play", GREEN,
+    UiLocalText("Subtitle", band->transform(), At(0.5f, 0.5f, {0, -120}, {960, 90}),
+                "StartSubtitle", 46, CREAM);
+    UiLocalButton("Play", panel->transform(), At(0.5f, 0.0f, {0, 160}, {560, 200}), "Play", GREEN,
                   On(start, [](game::UiStartController& s) { s.OnClickPlay(); }));
     Button* heart =
         UiButton("FeedbackHeart", panel->transform(), At(0, 0, {60, 60}, {150, 150}), "", RED,
@@ -162,11 +164,11 @@ void BuildStart(GameObject& root, game::UiController* ui) {
     start->feedbackHeart = heart->gameObject();
     // play slides the panel away; the animation's end runs the scene's play action
     auto hide = std::make_shared<AnimationClip>("Hide");
-    hide->Alpha("", {{0.0f, 0.55f}, {0.3f, 0.0f}});
+    hide->Alpha("", {{0.0f, 0.15f}, {0.3f, 0.0f}});
     hide->LocalScale("", {{0.0f, Vector3(1, 1, 1)}, {0.3f, Vector3(1.15f, 1.15f, 1)}});
     hide->Event(0.3f, "OnFinishAnimationHide");
     auto idle = std::make_shared<AnimationClip>("Idle");
-    idle->Alpha("", {{0.0f, 0.55f}});
+    idle->Alpha("", {{0.0f, 0.15f}});
     idle->LocalScale("", {{0.0f, Vector3(1, 1, 1)}});
     auto controller = std::make_shared<AnimatorController>();
     controller->AddTrigger("Hide");

@@ -37,11 +37,17 @@ void RubblexAudioManager::OpenMissingClips() {
         {&clipWhoosh, "Sounds/Effects/Whoosh", AudioClipLoad::OnFirstPlay},
         {&clipVendingMachine, "Sounds/Effects/VendingMachine", AudioClipLoad::OnFirstPlay},
         {&clipBallMachine, "Sounds/Effects/BallMachine", AudioClipLoad::OnFirstPlay},
+        {&clipKey, "Sounds/Effects/Key", AudioClipLoad::OnFirstPlay},
+        {&clipGateOpen, "Sounds/Effects/GateOpen", AudioClipLoad::OnFirstPlay},
+        {&clipMissingKeys, "Sounds/Effects/MissingKeys", AudioClipLoad::OnFirstPlay},
+        {&clipHammerWorn, "Sounds/Effects/HammerWorn", AudioClipLoad::OnFirstPlay},
+        {&clipWalk, "Sounds/Effects/Walk", AudioClipLoad::OnFirstPlay},
         {&backgroundIntro, "Sounds/Music/Intro", AudioClipLoad::Streamed},
         {&backgroundWorld, "Sounds/Music/World", AudioClipLoad::Streamed},
         {&backgroundSculptor, "Sounds/Music/Sculptor", AudioClipLoad::Streamed},
         {&backgroundLevel, "Sounds/Music/Level", AudioClipLoad::Streamed},
         {&backgroundUniverse, "Sounds/Music/Universe", AudioClipLoad::Streamed},
+        {&backgroundEnd, "Sounds/Music/End", AudioClipLoad::Streamed},
     };
     for (const auto& f : files) {
         if (!*f.field)
@@ -74,6 +80,12 @@ void RubblexAudioManager::InitializeAudio() {
     RegisterBackgroundMusic(BKG_MUSIC_NAME_SCULPTOR, backgroundSculptor, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_LEVEL, backgroundLevel, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_UNIVERSE, backgroundUniverse, 1.0f);
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_END, backgroundEnd, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_KEY, clipKey, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_GATE_OPEN, clipGateOpen, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_MISSING_KEYS, clipMissingKeys, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_HAMMER_WORN, clipHammerWorn, 1.0f);
+    RegisterStockStaticSoundEffect(SOUND_NAME_WALK, clipWalk, 1.0f);
 }
 
 int RubblexAudioManager::EffectsPlayed(const std::string& id) const {
@@ -136,6 +148,21 @@ void RubblexAudioManager::PlayVendingMachine() {
 void RubblexAudioManager::PlayRotateHandler() {
     Effect(SOUND_NAME_BALL_MACHINE, 1.0f);
 }
+void RubblexAudioManager::PlayKey() {
+    Effect(SOUND_NAME_KEY, 1.0f);
+}
+void RubblexAudioManager::PlayGateOpen() {
+    Effect(SOUND_NAME_GATE_OPEN, 1.0f);
+}
+void RubblexAudioManager::PlayMissingKeys() {
+    Effect(SOUND_NAME_MISSING_KEYS, 0.7f);
+}
+void RubblexAudioManager::PlayHammerWorn() {
+    Effect(SOUND_NAME_HAMMER_WORN, 0.8f);
+}
+void RubblexAudioManager::PlayWalk() {
+    Effect(SOUND_NAME_WALK, 0.35f);
+}
 
 void RubblexAudioManager::PlayBackgroundIntro() {
     Music(BKG_MUSIC_NAME_INTRO, 0.5f);
@@ -157,6 +184,10 @@ void RubblexAudioManager::PlayBackgroundLevel() {
 }
 void RubblexAudioManager::PlayBackgroundUniverse() {
     Music(BKG_MUSIC_NAME_UNIVERSE, 0.5f);
+}
+
+void RubblexAudioManager::PlayBackgroundEnd() {
+    Music(BKG_MUSIC_NAME_END, 0.5f);
 }
 
 void RubblexAudioManager::PlayAmbientSoundCityTrain() {

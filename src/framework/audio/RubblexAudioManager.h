@@ -24,6 +24,12 @@ class RubblexAudioManager : public MireloAudioManager {
     static constexpr const char* SOUND_NAME_WHOOSH_COIN = "WhooshCoin";
     static constexpr const char* SOUND_NAME_VENDING_MACHINE = "VendingMachine";
     static constexpr const char* SOUND_NAME_BALL_MACHINE = "BallMachine";
+    // the game's own additions on the design's events, registered after the design's set
+    static constexpr const char* SOUND_NAME_KEY = "Key";
+    static constexpr const char* SOUND_NAME_GATE_OPEN = "GateOpen";
+    static constexpr const char* SOUND_NAME_MISSING_KEYS = "MissingKeys";
+    static constexpr const char* SOUND_NAME_HAMMER_WORN = "HammerWorn";
+    static constexpr const char* SOUND_NAME_WALK = "Walk";
     static constexpr const char* BKG_MUSIC_NAME_INTRO = "Intro";
     static constexpr const char* BKG_MUSIC_NAME_WORLD = "World";
     static constexpr const char* BKG_MUSIC_NAME_WORLD_SHOP = "WorldShop";
@@ -31,6 +37,7 @@ class RubblexAudioManager : public MireloAudioManager {
     static constexpr const char* BKG_MUSIC_NAME_SCULPTOR = "Sculptor";
     static constexpr const char* BKG_MUSIC_NAME_LEVEL = "Level";
     static constexpr const char* BKG_MUSIC_NAME_UNIVERSE = "Universe";
+    static constexpr const char* BKG_MUSIC_NAME_END = "End";
     static constexpr const char* AMBIENT_CITY_TRAIN = "CityTrain";
     static constexpr const char* AMBIENT_MEDIEVAL_WATERFALL = "MedievalWaterfall";
 
@@ -39,9 +46,9 @@ class RubblexAudioManager : public MireloAudioManager {
     // first play, music streams from its file.
     AudioElement::Clip clipClick, clipVoxelCrash, clipCoinCollect, clipTreasureCorrect,
         clipTreasureIncorrect, clipReward, clipGoTo, clipWhoosh, clipVendingMachine,
-        clipBallMachine;
+        clipBallMachine, clipKey, clipGateOpen, clipMissingKeys, clipHammerWorn, clipWalk;
     AudioElement::Clip backgroundIntro, backgroundWorld, backgroundSculptor, backgroundLevel,
-        backgroundUniverse;
+        backgroundUniverse, backgroundEnd;
 
     // The live manager when it is the game's, else nullptr.
     static RubblexAudioManager* Instance();
@@ -63,6 +70,11 @@ class RubblexAudioManager : public MireloAudioManager {
     static void PlayWhooshCoin();
     static void PlayVendingMachine();
     static void PlayRotateHandler();
+    static void PlayKey();          // a level hands out a key (with the reward's fanfare)
+    static void PlayGateOpen();     // the final gate opens with all of the world's keys
+    static void PlayMissingKeys();  // the final gate stays shut: keys are missing
+    static void PlayHammerWorn();   // a blow used up the hammer in hand
+    static void PlayWalk();         // the figure passes a node on its walk
     // music: each call starts its track from the beginning, after the fade
     static void PlayBackgroundIntro();
     static void PlayBackgroundWorld();
@@ -71,6 +83,8 @@ class RubblexAudioManager : public MireloAudioManager {
     static void PlayBackgroundSculptor();
     static void PlayBackgroundLevel();
     static void PlayBackgroundUniverse();
+    // the ending's own music: it closes on its home chord and rings out within the scene
+    static void PlayBackgroundEnd();
     // ambient
     static void PlayAmbientSoundCityTrain();
 

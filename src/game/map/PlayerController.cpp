@@ -71,6 +71,8 @@ void PlayerController::MoveToNextNode() {
     if (MapNode* dest = currentDestNode.Get()) {
         currentNode = dest;
         currentDestNode = nullptr;
+        if (currentMovementPath && !currentMovementPath->empty())
+            framework::RubblexAudioManager::PlayWalk();  // a node passed on the way
     }
     if (!currentMovementPath)
         return;

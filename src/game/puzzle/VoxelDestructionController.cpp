@@ -274,7 +274,10 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
                 shake->Shake(0.01f, 0.4f);
             if (consumeHammer && itemInventory) {
                 platform::PrefsBatch blow;  // the use and its statistics: one action
+                const bool lastUse = itemInventory->CurrentHammerUsesLeft() == 1;
                 itemInventory->OnHammerUsed();
+                if (lastUse)
+                    framework::RubblexAudioManager::PlayHammerWorn();
                 RubblexApp::StatsIncHammerHits();
                 ++hammersUsedInLevel;
                 if (hammersUsedInLevel >= 4 && !isSculptor)

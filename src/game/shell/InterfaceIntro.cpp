@@ -42,7 +42,7 @@ void InterfaceIntro::OnClickStart() {
 
 void InterfaceEnd::Start() {
     MuteSceneAudioWhenSoundIsOff();
-    framework::RubblexAudioManager::PlayBackgroundUniverse();
+    framework::RubblexAudioManager::PlayBackgroundEnd();
     if (RubblexApp* app = RubblexApp::Instance())
         app->OnSceneStarted(this);
 }

@@ -231,10 +231,12 @@ void InterfaceWorld::OnNodeReachedCallback(MapNode* reachedNode) {
     if (!gate->isStart && !RubblexApp::IsWorldClear(worldIndex)) {
         WorldInfoList* worlds = WorldInfoList::Instance();
         if (!worlds || !worlds->HasAllKeys(worldIndex)) {
+            framework::RubblexAudioManager::PlayMissingKeys();
             if (DialogBubble* bubble = Bubble(player))
                 bubble->ShowIconKey();
             return;
         }
+        framework::RubblexAudioManager::PlayGateOpen();
         RubblexApp::SetWorldClear(worldIndex, true);
         if (worldIndex + 1 >= worlds->GetNumberOfWorlds()) {
             RubblexApp::LoadRubblexScene(framework::Scenes::END);

@@ -20,6 +20,7 @@ namespace game {
 
 void UiLevelController::ShowRewardKey() {
     framework::RubblexAudioManager::PlayReward();
+    framework::RubblexAudioManager::PlayKey();
     if (auto* key = containerRewardKey.Get())
         key->SetActive(true);
     if (auto* panel = panelReward.Get())

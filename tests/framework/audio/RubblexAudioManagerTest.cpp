@@ -60,6 +60,12 @@ TEST_F(RubblexAudioManagerTest, TheGameRegistersItsEffectsAndTracksInOrderWithTh
         {"Sculptor", true, "Sculptor", 1.0f},
         {"Level", true, "Level", 1.0f},
         {"Universe", true, "Universe", 1.0f},
+        {"End", true, "End", 1.0f},
+        {"Key", false, "Key", 1.0f},
+        {"GateOpen", false, "GateOpen", 1.0f},
+        {"MissingKeys", false, "MissingKeys", 1.0f},
+        {"HammerWorn", false, "HammerWorn", 1.0f},
+        {"Walk", false, "Walk", 1.0f},
     };
     const auto& all = manager->GetAudioCollection();
     ASSERT_EQ(all.size(), std::size(rows));
@@ -105,6 +111,11 @@ TEST_F(RubblexAudioManagerTest, EachPlayOperationAsksForItsSoundAtItsVolume) {
         {&Ops::PlayWhooshCoin, "Whoosh", 1.4f, 1.0f},
         {&Ops::PlayVendingMachine, "VendingMachine", 1.0f, 1.0f},
         {&Ops::PlayRotateHandler, "BallMachine", 1.0f, 1.0f},
+        {&Ops::PlayKey, "Key", 1.0f, 1.0f},
+        {&Ops::PlayGateOpen, "GateOpen", 1.0f, 1.0f},
+        {&Ops::PlayMissingKeys, "MissingKeys", 1.0f, 0.7f},
+        {&Ops::PlayHammerWorn, "HammerWorn", 1.0f, 0.8f},
+        {&Ops::PlayWalk, "Walk", 1.0f, 0.35f},
     };
     for (size_t i = 0; i < std::size(effects); ++i) {
         const Row& r = effects[i];
@@ -126,6 +137,7 @@ TEST_F(RubblexAudioManagerTest, EachPlayOperationAsksForItsSoundAtItsVolume) {
         {&Ops::PlayBackgroundSculptor, "Sculptor", 1.0f, 0.5f},
         {&Ops::PlayBackgroundLevel, "Level", 1.0f, 0.5f},
         {&Ops::PlayBackgroundUniverse, "Universe", 1.0f, 0.5f},
+        {&Ops::PlayBackgroundEnd, "End", 1.0f, 0.5f},
     };
     for (const Row& r : music) {
         SCOPED_TRACE(r.clip);

@@ -37,7 +37,8 @@ TEST_F(TextLookup, GameTextsComeThroughTheApplication) {
     EXPECT_EQ(Text("VendingMachineTitle", MireloLanguage::Polish), "SKLEP");
     EXPECT_EQ(Text("VendingMachineTitle", MireloLanguage::Russian), "МАГАЗИН");
     EXPECT_EQ(Text("VendingMachineTitle", MireloLanguage::German), "SHOP");
-    EXPECT_EQ(Text("EndContinue", MireloLanguage::English), "TO BE\nCONTINUED");
+    EXPECT_EQ(Text("EndClosing", MireloLanguage::English),
+              "The treasures of all six worlds shine again.\nThank you for playing!");
     EXPECT_EQ(Text("AboutThanks", MireloLanguage::English), "");
 }
 

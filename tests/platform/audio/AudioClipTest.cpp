@@ -123,6 +123,44 @@ TEST_F(AudioTest, ClipsFromSamplesCheckWhatTheyAreGiven) {
     }
 }
 
+namespace {
+
+double Rms(const std::vector<float>& d, size_t from, size_t to) {
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i)
+        sum += static_cast<double>(d[i]) * d[i];
+    return std::sqrt(sum / static_cast<double>(to - from));
+}
+
+double Percentile99(std::vector<double> v) {
+    const auto at = v.begin() + static_cast<long>(v.size() * 99 / 100);
+    std::nth_element(v.begin(), at, v.end());
+    return *at;
+}
+
+// A loop is heard end to start again and again: across the seam the wave's value and slope must
+// run on as they do at almost every point inside (within the 99th percentile of its steps and
+// bends), and the level must not jump.
+void ExpectSeamless(const platform::AudioClip& clip) {
+    const std::vector<float>& d = clip.data();
+    ASSERT_EQ(clip.channels(), 1);
+    const size_t n = d.size();
+    std::vector<double> steps, bends;
+    for (size_t i = 2; i < n; ++i) {
+        steps.push_back(std::fabs(d[i] - d[i - 1]));
+        bends.push_back(std::fabs(d[i] - 2.0 * d[i - 1] + d[i - 2]));
+    }
+    EXPECT_LE(std::fabs(d[0] - d[n - 1]), Percentile99(steps)) << "a step at the seam";
+    const double bend = std::max(std::fabs(d[0] - 2.0 * d[n - 1] + d[n - 2]),
+                                 std::fabs(d[1] - 2.0 * d[0] + d[n - 1]));
+    EXPECT_LE(bend, Percentile99(bends)) << "a kink at the seam";
+    const size_t window = 2205;  // 50 ms each side
+    const double before = Rms(d, n - window, n), after = Rms(d, 0, window);
+    EXPECT_LT(std::fabs(20.0 * std::log10(after / before)), 3.0) << "the level jumps at the seam";
+}
+
+}  // namespace
+
 TEST_F(AudioTest, TheGameSoundsDecodeAndTheLoopsHaveNoSeam) {
     const std::filesystem::path root = std::filesystem::path(RUBBLEX_SOURCE_DIR) / "assets/Sounds";
     struct Case {
@@ -141,6 +179,11 @@ TEST_F(AudioTest, TheGameSoundsDecodeAndTheLoopsHaveNoSeam) {
         {"Effects/Whoosh", 0.2f, 1.5f, false},
         {"Effects/VendingMachine", 0.3f, 2.5f, false},
         {"Effects/BallMachine", 0.3f, 2.5f, false},
+        {"Effects/Key", 0.3f, 1.5f, false},
+        {"Effects/GateOpen", 1.0f, 3.0f, false},
+        {"Effects/MissingKeys", 0.2f, 1.0f, false},
+        {"Effects/HammerWorn", 0.2f, 1.0f, false},
+        {"Effects/Walk", 0.05f, 0.5f, false},
         {"Ambient/CityTrain", 4.0f, 20.0f, true},
         {"Ambient/MedievalWaterfall", 4.0f, 20.0f, true},
         {"Music/Intro", 20.0f, 40.0f, true},
@@ -148,6 +191,7 @@ TEST_F(AudioTest, TheGameSoundsDecodeAndTheLoopsHaveNoSeam) {
         {"Music/Sculptor", 20.0f, 40.0f, true},
         {"Music/Level", 20.0f, 40.0f, true},
         {"Music/Universe", 20.0f, 40.0f, true},
+        {"Music/End", 15.0f, 30.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -161,15 +205,14 @@ TEST_F(AudioTest, TheGameSoundsDecodeAndTheLoopsHaveNoSeam) {
             peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.05f) << "audible";
         EXPECT_LT(peak, 0.9f) << "soft, with headroom";
-        if (c.loops) {
-            // Across the seam the wave moves about as much as it does between neighbours inside.
-            const size_t ch = static_cast<size_t>(clip->channels());
-            double meanStep = 0.0;
-            for (size_t i = ch; i < d.size(); ++i)
-                meanStep += std::fabs(d[i] - d[i - ch]);
-            meanStep /= static_cast<double>(d.size() - ch);
-            EXPECT_LE(std::fabs(d.front() - d[d.size() - ch]), 6.0 * meanStep);
-        }
+        double sum = 0.0;
+        for (float v : d)
+            sum += v;
+        EXPECT_LT(std::fabs(sum / static_cast<double>(d.size())), 16.0 / 32768) << "no DC offset";
+        if (c.loops)
+            ExpectSeamless(*clip);
+        else
+            EXPECT_LT(Rms(d, d.size() - 220, d.size()), 0.01) << "ends without a click";
     }
 }
 

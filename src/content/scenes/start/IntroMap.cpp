@@ -20,21 +20,28 @@ namespace {
 constexpr const char* TREASURES[] = {"crown", "goblet", "sword", "shield", "bell"};
 constexpr int SPOTS = 5;
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 position, Vector3 scale,
-                  Color color, std::shared_ptr<Mesh> mesh = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition(position);
-    go->transform()->localScale(scale);
-    go->AddComponent<MeshRenderer>(mesh ? mesh : Mesh::Cube(), std::make_shared<Material>(color));
-    return go;
-}
-
 Vector3 SpotPosition(int i) {
     // a gentle S-curve from the gate towards the camera
     float t = static_cast<float>(i) / (SPOTS - 1);
     return {std::sin(t * 3.1f) * 6.0f, 0.0f, 10.0f - t * 20.0f};
 }
 }  // namespace
+
+std::vector<Vector3> IntroPath() {
+    std::vector<Vector3> path;
+    for (int i = 0; i < SPOTS; ++i)
+        path.push_back(SpotPosition(i));
+    return path;
+}
+
+GameObject* Block(const std::string& name, Transform* parent, Vector3 position, Vector3 scale,
+                  Color color, std::shared_ptr<Mesh> mesh) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition(position);
+    go->transform()->localScale(scale);
+    go->AddComponent<MeshRenderer>(mesh ? mesh : Mesh::Cube(), std::make_shared<Material>(color));
+    return go;
+}
 
 void IntroMap::ShowAllTreasuresInIntro() {
     for (auto& marker : markers)
@@ -72,7 +79,6 @@ Template StoneMarkerTemplate() {
 IntroMap* BuildIntroMap(Transform* parent) {
     GameObject* root = GameObject::Create("Map", parent);
     auto* map = root->AddComponent<IntroMap>();
-    Block("Ground", root->transform(), {0, -0.6f, 0}, {120, 1, 120}, Color(0.40f, 0.68f, 0.32f));
     for (int i = 0; i < SPOTS; ++i) {
         Vector3 p = SpotPosition(i);
         GameObject* spot = GameObject::Create("Level" + std::to_string(i), root->transform());
@@ -104,7 +110,32 @@ IntroMap* BuildIntroMap(Transform* parent) {
     return map;
 }
 
-GameObject* BuildIntroCameraAndLight() {
+namespace {
+// A quad far in front of the camera, carried with it: the sky's gradient, unlit, from the zenith
+// colour at the top of the screen to the horizon's a little above the screen's middle.
+void AddSky(GameObject* cameraObject, Color zenith, Color horizon, float distance) {
+    auto mesh = std::make_shared<Mesh>();
+    const float h = distance * 0.6f, w = distance * 0.6f;
+    const float ys[] = {h, distance * 0.45f, distance * 0.05f, -h};
+    const Color colours[] = {zenith, zenith, horizon, horizon};
+    for (int r = 0; r < 4; ++r)
+        for (float x : {-w, w}) {
+            mesh->vertices.push_back({x, ys[r], distance});
+            mesh->normals.push_back({0, 0, -1});
+            mesh->colors.push_back(Color32(colours[r]));
+        }
+    for (uint32_t r = 0; r < 3; ++r) {
+        const uint32_t a = 2 * r, b = a + 1, c = a + 2, d = a + 3;
+        mesh->triangles.insert(mesh->triangles.end(), {a, b, d, a, d, c});
+    }
+    auto material = std::make_shared<Material>(Color::white());
+    material->lit(false);
+    GameObject* sky = GameObject::Create("Sky", cameraObject->transform());
+    sky->AddComponent<MeshRenderer>(mesh, material);
+}
+}  // namespace
+
+GameObject* BuildIntroCameraAndLight(Color zenith, Color horizon) {
     RenderSettings::ambientLight(Color(0.45f, 0.47f, 0.52f));
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag("MainCamera");
@@ -112,6 +143,7 @@ GameObject* BuildIntroCameraAndLight() {
     camera->backgroundColor(Color(0.55f, 0.78f, 0.95f));
     camera->fieldOfView(50.0f);
     camera->farClipPlane(200.0f);
+    AddSky(cameraObject, zenith, horizon, 190.0f);
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->rotation(Quaternion::Euler(50, -30, 0));
     sun->AddComponent<Light>()->color(Color(1.0f, 0.97f, 0.9f));

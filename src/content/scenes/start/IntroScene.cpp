@@ -1,6 +1,7 @@
 // The intro ("Intro"): the first world's map under the start panel. Play starts the timeline:
 // the medieval gate rises and every level shows its treasure, the wizard arrives and gets his
 // wand, his magic turns the treasures to stone, and the first world's map opens.
+#include "content/scenes/start/IntroLandscape.h"
 #include "content/scenes/start/IntroMap.h"
 #include "content/ui/CommonUi.h"
 #include "content/ui/Look.h"
@@ -16,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/timeline/Timeline.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace content {
@@ -23,55 +25,25 @@ using namespace platform;
 
 namespace {
 
-GameObject* Part(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh,
-                 Vector3 position, Vector3 scale, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition(position);
-    go->transform()->localScale(scale);
-    go->AddComponent<MeshRenderer>(std::move(mesh), std::make_shared<Material>(color));
-    return go;
-}
-
-GameObject* BuildGate(Transform* parent) {
-    const Color stone(0.62f, 0.60f, 0.58f);
-    GameObject* gate = GameObject::Create("MedievalGate", parent);
-    gate->transform()->localPosition({0, 0, 15});
-    Part("TowerLeft", gate->transform(), Mesh::Cube(), {-3.2f, 3, 0}, {2, 6, 2}, stone);
-    Part("TowerRight", gate->transform(), Mesh::Cube(), {3.2f, 3, 0}, {2, 6, 2}, stone);
-    Part("Arch", gate->transform(), Mesh::Cube(), {0, 5.3f, 0}, {4.6f, 1.4f, 1.6f}, stone);
-    Part("Door", gate->transform(), Mesh::Cube(), {0, 2.2f, 0.2f}, {4.4f, 4.4f, 0.6f},
-         Color(0.45f, 0.30f, 0.16f));
-    return gate;
-}
-
-GameObject* BuildWizard(Transform* parent, GameObject** wand, GameObject** magic) {
-    const Color robe(0.35f, 0.20f, 0.55f);
-    GameObject* wizard = GameObject::Create("Wizard", parent);
-    Part("Robe", wizard->transform(), Mesh::Cylinder(), {0, 1.5f, 0}, {1.6f, 0.75f, 1.6f}, robe);
-    Part("Head", wizard->transform(), Mesh::Sphere(), {0, 3.4f, 0}, {1.1f, 1.1f, 1.1f},
-         Color(0.96f, 0.82f, 0.68f));
-    Part("Beard", wizard->transform(), Mesh::Sphere(), {0, 3.0f, -0.4f}, {0.9f, 0.8f, 0.5f},
-         Color(0.92f, 0.92f, 0.95f));
-    Part("Hat", wizard->transform(), Mesh::Cylinder(), {0, 4.4f, 0}, {1.3f, 0.5f, 1.3f}, robe);
-    Part("HatTop", wizard->transform(), Mesh::Cylinder(), {0, 5.2f, 0}, {0.6f, 0.4f, 0.6f}, robe);
-    *wand = Part("Wand", parent, Mesh::Cube(), {6, 0.3f, -6}, {0.15f, 2.2f, 0.15f},
-                 Color(0.35f, 0.22f, 0.1f));
-    Part("Star", (*wand)->transform(), Mesh::Sphere(), {0, 0.55f, 0}, {2.4f, 0.25f, 2.4f},
-         look::GOLD);
-    *magic = Part("Magic", parent, Mesh::Sphere(), {0, 2, -2}, {16, 4, 36},
-                  Color(0.70f, 0.45f, 1.0f, 0.35f));
-    (*magic)->AddComponent<game::HiddenWithReducedMotion>();
-    return wizard;
-}
-
 void BuildIntroScene() {
     GameObject* cameraObject = BuildIntroCameraAndLight();
     GameObject* world = GameObject::Create("World");
     IntroMap* map = BuildIntroMap(world->transform());
-    GameObject* gate = BuildGate(world->transform());
-    GameObject *wand = nullptr, *magic = nullptr;
-    GameObject* wizard = BuildWizard(world->transform(), &wand, &magic);
-    wizard->transform()->localPosition({-14, 0, -4});
+    const Vector3 gateAt(0, 0, 15), wizardFrom(-14, 0, -4), wizardTo(-3, 0, -8),
+        wandFrom(6, 1.2f, -6);
+    std::vector<Vector3> path = IntroPath();
+    path.insert(path.begin(), gateAt);
+    BuildIntroLandscape(world->transform(), {path, {wizardFrom, wizardTo, wandFrom}});
+    GameObject* gate = BuildIntroGate(world->transform(), gateAt);
+    Wizard wizard = BuildWizard(world->transform());
+    wizard.figure->transform()->localPosition(wizardFrom);
+    wizard.wand->transform()->localPosition(wandFrom);
+    GameObject* magic = GameObject::Create("Magic", world->transform());
+    magic->transform()->localPosition({0, 2, -2});
+    magic->transform()->localScale({16, 4, 36});
+    magic->AddComponent<MeshRenderer>(Mesh::Sphere(),
+                                      std::make_shared<Material>(Color(0.70f, 0.45f, 1.0f, 0.35f)));
+    magic->AddComponent<game::HiddenWithReducedMotion>();
     cameraObject->transform()->position({0, 26, -40});
     cameraObject->transform()->LookAt(Vector3(0, 0, 2));
 
@@ -106,8 +78,8 @@ void BuildIntroScene() {
         .Move(0.0f, 3.0f, cameraObject, {{0, 26, -40}, {0, 18, -30}}, EaseType::EaseInOutSine, look)
         .Activate(0.8f, gate)
         .Activate(0.9f, gateEvent)
-        .Move(2.0f, 2.5f, wizard, {{-14, 0, -4}, {-8, 0, -6}, {-3, 0, -8}}, EaseType::EaseOutSine)
-        .Move(4.5f, 1.0f, wand, {{6, 0.3f, -6}, {2, 3, -7}, {-1.6f, 2.6f, -8.2f}},
+        .Move(2.0f, 2.5f, wizard.figure, {wizardFrom, {-8, 0, -6}, wizardTo}, EaseType::EaseOutSine)
+        .Move(4.5f, 1.0f, wizard.wand, {wandFrom, {2, 4, -7}, wizardTo + wizard.hand},
               EaseType::EaseInOutSine)
         .Activate(5.5f, gotWand)
         .Activate(6.5f, magic)

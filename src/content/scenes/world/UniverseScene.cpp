@@ -8,6 +8,7 @@
 #include "content/scenes/world/Landscape.h"
 #include "content/scenes/world/LandscapeProps.h"
 #include "content/scenes/world/MapTemplates.h"
+#include "content/scenes/world/UniverseIslands.h"
 #include "content/scenes/world/VoxelShapes.h"
 #include "content/ui/CommonUi.h"
 #include "framework/app/Scenes.h"
@@ -61,10 +62,10 @@ IslandLook IslandOf(WorldTheme t) {
     return {};
 }
 
-// One world's island with a few things of its world on it, coloured through an atlas so that
-// plaster can cover it whole.
-GameObject* Island(int k, Transform* parent, ColourAtlas& atlas,
-                   const std::shared_ptr<Material>& material) {
+}  // namespace
+
+GameObject* UniverseIsland(int k, Transform* parent, ColourAtlas& atlas,
+                           const std::shared_ptr<Material>& material) {
     WorldTheme theme = ThemeOfWorld(k);
     IslandLook look = IslandOf(theme);
     VoxelSet v;
@@ -122,6 +123,8 @@ GameObject* Island(int k, Transform* parent, ColourAtlas& atlas,
     return go;
 }
 
+namespace {
+
 GameObject* Bridge(int k, Transform* parent, ColourAtlas& atlas,
                    const std::shared_ptr<Material>& material) {
     Vector3 a = NodePosition(k), b = NodePosition(k + 1);
@@ -175,7 +178,7 @@ void BuildUniverseScene() {
     material->name = "Universe";
     GameObject* worlds = GameObject::Create("Worlds");
     for (int k = 0; k < WORLDS; ++k)
-        Island(k, worlds->transform(), atlas, material);
+        UniverseIsland(k, worlds->transform(), atlas, material);
     GameObject* bridges = GameObject::Create("Bridges");
     for (int k = 0; k + 1 < WORLDS; ++k)
         Bridge(k, bridges->transform(), atlas, material);

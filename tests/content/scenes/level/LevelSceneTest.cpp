@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 #include "content/app/ApplicationObject.h"
+#include "framework/audio/RubblexAudioManager.h"
 #include "framework/screens/InterfaceSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/CameraController.h"
@@ -175,6 +176,20 @@ TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
 }
 
+TEST_F(LevelScene, TheBlowThatWearsOutTheHammerInHandIsHeard) {
+    Prefs::SetInt("inventory/currenthammerusesleft", 2);
+    Prefs::SetInt("inventory/numhammers", 1);
+    Open(0);
+    auto* audio = framework::RubblexAudioManager::Instance();
+    TapScreen({270, 520});
+    EXPECT_EQ(audio->EffectsPlayed("HammerWorn"), 0) << "one use is left";
+    TapScreen({250, 560});
+    EXPECT_EQ(audio->EffectsPlayed("HammerWorn"), 1);
+    EXPECT_EQ(app->GetItemInventory()->CurrentHammerUsesLeft(), 20) << "the stock's hammer in hand";
+    TapScreen({290, 480});
+    EXPECT_EQ(audio->EffectsPlayed("HammerWorn"), 1);
+}
+
 TEST_F(LevelScene, AWrongPickCostsAHammerAndKeepsTheStone) {
     Prefs::SetInt("inventory/currenthammerusesleft", 7);
     Prefs::SetInt("inventory/numhammers", 0);
@@ -215,6 +230,7 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
         bar->GetComponent<RectTransform>()->screenRect()));
     EXPECT_EQ(reward->GetComponent<Image>()->color.a, 1.0f);
     EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
+    EXPECT_EQ(framework::RubblexAudioManager::Instance()->EffectsPlayed("Key"), 1);
     Frames(120);  // the panel's animation ends, then the coins
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
     EXPECT_TRUE(RubblexApp::IsLevelClear(0, 2));

@@ -46,7 +46,7 @@ TEST(Restart, AfterTheEndingItResumesOnTheUniverseMap) {
         return testsupport::RunProgram(RUBBLEX_EXE,
                                        "--headless --verbose --data-dir " + data + " " + args);
     };
-    auto ending = run("--scene End --frames 620");
+    auto ending = run("--scene End --frames 1440");  // the ending plays about 23 s
     ASSERT_EQ(ending.exitCode, 0) << ending.out;
     ASSERT_NE(ending.out.find("scene: \"Universe\" started"), std::string::npos) << ending.out;
 

@@ -3,6 +3,8 @@
 // and its new-world marker; and the whole road of one level from a fresh folder, from outside.
 #include <gtest/gtest.h>
 
+#include "framework/audio/RubblexAudioManager.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +88,9 @@ class Maps : public testsupport::EngineTest {
         return bubble && bubble->gameObject()->activeSelf() &&
                bubble->imageIcon->sprite.texture == icon.texture;
     }
+    static int Played(const char* effect) {
+        return framework::RubblexAudioManager::Instance()->EffectsPlayed(effect);
+    }
     float Yaw() const { return player->transform()->rotation().eulerAngles().y; }
 
     RubblexApp* app = nullptr;
@@ -164,6 +169,8 @@ TEST_F(Maps, ATapWalksToALevelAndOffersIt) {
     EXPECT_TRUE(player->IsMoving());
     Frames(150);
     EXPECT_FALSE(player->IsMoving());
+    EXPECT_EQ(Played("Goto"), 1) << "the walk sets off";
+    EXPECT_EQ(Played("Walk"), 1) << "a step at the one node it passes on the way";
     EXPECT_EQ(ui->GetUiState(), UiState::WorldPlayLevel);
     EXPECT_NEAR(Vector3::Distance(player->transform()->position(), Node("Level 0")->position()),
                 PlayerController::DISTANCE_TO_DEST_VOXEL, 0.05f);
@@ -200,6 +207,8 @@ TEST_F(Maps, TheFinalGateOpensWithAllKeysOnly) {
     EXPECT_EQ(player->CurrentNode()->ToString(), "Finish");
     EXPECT_TRUE(ui->dialogBubble->gameObject()->activeSelf());
     EXPECT_TRUE(BubbleShows(ui->dialogBubble->iconKey));
+    EXPECT_EQ(Played("MissingKeys"), 1) << "the locked gate rattles";
+    EXPECT_EQ(Played("GateOpen"), 0);
     EXPECT_FALSE(RubblexApp::IsWorldClear(0));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "World_00");
 
@@ -211,6 +220,8 @@ TEST_F(Maps, TheFinalGateOpensWithAllKeysOnly) {
     Tap("Finish");
     Frames(200);
     EXPECT_TRUE(RubblexApp::IsWorldClear(0));
+    EXPECT_EQ(Played("GateOpen"), 1);
+    EXPECT_EQ(Played("MissingKeys"), 1);
     Frames(40);
     // The universe opens with the figure at the world just finished and the next one marked.
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Universe");
