@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <map>
 #include <optional>
 
 namespace content {
@@ -120,54 +119,117 @@ std::shared_ptr<platform::Texture2D> ColourAtlas::Texture() {
 }
 
 // Open faces of one direction and one slice, merged into rectangles of one colour (greedy
-// meshing): a wall of one colour is one quad, whatever its size.
+// meshing): a wall of one colour is one quad, whatever its size. The slice's faces are laid on a
+// grid of its rows (b) and columns (a) and taken in row order, each growing along its row, then
+// over the rows after it.
 namespace {
-struct Slice {
-    std::map<std::pair<int, int>, Color32> cells;  // (b, a) -> colour
+struct OpenFace {
+    int s, b, a;
+    Color32 color;
 };
 
 bool Same(Color32 x, Color32 y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
-void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s, Slice& slice,
-               float scale, Vector3 origin, ColourAtlas* atlas) {
-    auto& cells = slice.cells;
+// The grid of one slice, kept between slices so that its storage is reused.
+struct SliceGrid {
+    int b0 = 0, a0 = 0, rows = 0, columns = 0;
+    std::vector<uint8_t> open;
+    std::vector<Color32> colors;
+
+    void Fill(const OpenFace* first, const OpenFace* last) {
+        int b1 = first->b, a1 = first->a;
+        b0 = first->b;
+        a0 = first->a;
+        for (const OpenFace* f = first; f != last; ++f) {
+            b0 = std::min(b0, f->b);
+            b1 = std::max(b1, f->b);
+            a0 = std::min(a0, f->a);
+            a1 = std::max(a1, f->a);
+        }
+        rows = b1 - b0 + 1;
+        columns = a1 - a0 + 1;
+        size_t n = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+        open.assign(n, 0);
+        colors.resize(n);
+        for (const OpenFace* f = first; f != last; ++f) {
+            size_t at = At(f->b - b0, f->a - a0);
+            open[at] = 1;
+            colors[at] = f->color;
+        }
+    }
+    size_t At(int row, int column) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(columns) + column;
+    }
+    bool Is(int row, int column, Color32 c) const {
+        size_t at = At(row, column);
+        return open[at] && Same(colors[at], c);
+    }
+};
+
+// A slice's faces sorted by row and column; a slice whose grid would be huge is met in bands of
+// rows so that its grid stays small (only far-flung sets of voxels have such slices).
+constexpr size_t MAX_SLICE_CELLS = size_t{1} << 22;
+
+void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s,
+               const OpenFace* first, const OpenFace* last, SliceGrid& grid, float scale,
+               Vector3 origin, ColourAtlas* atlas) {
     Vector3 n{static_cast<float>(f.dx), static_cast<float>(f.dy), static_cast<float>(f.dz)};
     bool positive = f.dx + f.dy + f.dz > 0;
     auto axisOf = [](Vector3 v) { return v.x != 0 ? 0 : v.y != 0 ? 1 : 2; };
-    while (!cells.empty()) {
-        auto first = cells.begin();
-        auto [b, a] = first->first;
-        Color32 c = first->second;
-        int wa = 1;
-        for (;; ++wa) {
-            auto it = cells.find({b, a + wa});
-            if (it == cells.end() || !Same(it->second, c))
-                break;
-        }
-        int wb = 1;
-        for (;; ++wb) {
-            bool row = true;
-            for (int i = 0; i < wa && row; ++i) {
-                auto it = cells.find({b + wb, a + i});
-                row = it != cells.end() && Same(it->second, c);
+    grid.Fill(first, last);
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            size_t at = grid.At(row, column);
+            if (!grid.open[at])
+                continue;
+            Color32 c = grid.colors[at];
+            int wa = 1;
+            while (column + wa < grid.columns && grid.Is(row, column + wa, c))
+                ++wa;
+            int wb = 1;
+            for (; row + wb < grid.rows; ++wb) {
+                bool full = true;
+                for (int i = 0; i < wa && full; ++i)
+                    full = grid.Is(row + wb, column + i, c);
+                if (!full)
+                    break;
             }
-            if (!row)
-                break;
+            for (int j = 0; j < wb; ++j)
+                for (int i = 0; i < wa; ++i)
+                    grid.open[grid.At(row + j, column + i)] = 0;
+            int a = grid.a0 + column, b = grid.b0 + row;
+            float p[3];
+            p[axisN] = (positive ? s + 1 : s) * scale;
+            p[axisA] = (a + wa * 0.5f) * scale;
+            p[axisB] = (b + wb * 0.5f) * scale;
+            float size[3] = {0, 0, 0};
+            size[axisA] = wa * scale * 0.5f;
+            size[axisB] = wb * scale * 0.5f;
+            Vector3 centre = origin + Vector3(p[0], p[1], p[2]);
+            Quad(mesh, centre, n, f.u * size[axisOf(f.u)], f.v * size[axisOf(f.v)], c, atlas);
         }
-        for (int j = 0; j < wb; ++j)
-            for (int i = 0; i < wa; ++i)
-                cells.erase({b + j, a + i});
-        float p[3];
-        p[axisN] = (positive ? s + 1 : s) * scale;
-        p[axisA] = (a + wa * 0.5f) * scale;
-        p[axisB] = (b + wb * 0.5f) * scale;
-        float size[3] = {0, 0, 0};
-        size[axisA] = wa * scale * 0.5f;
-        size[axisB] = wb * scale * 0.5f;
-        Vector3 centre = origin + Vector3(p[0], p[1], p[2]);
-        Quad(mesh, centre, n, f.u * size[axisOf(f.u)], f.v * size[axisOf(f.v)], c, atlas);
+    }
+}
+
+// The faces of one slice (sorted by row, then column) in bands of rows whose grids stay small.
+void EmitSliceInBands(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s,
+                      const OpenFace* first, const OpenFace* last, SliceGrid& grid, float scale,
+                      Vector3 origin, ColourAtlas* atlas) {
+    int a0 = first->a, a1 = first->a;
+    for (const OpenFace* o = first; o != last; ++o) {
+        a0 = std::min(a0, o->a);
+        a1 = std::max(a1, o->a);
+    }
+    const size_t columns = static_cast<size_t>(a1 - a0) + 1;
+    const int bandRows = static_cast<int>(std::max<size_t>(1, MAX_SLICE_CELLS / columns));
+    while (first != last) {
+        const OpenFace* end = first;
+        while (end != last && end->b < first->b + bandRows)
+            ++end;
+        EmitSlice(mesh, f, axisN, axisA, axisB, s, first, end, grid, scale, origin, atlas);
+        first = end;
     }
 }
 }  // namespace
@@ -269,21 +331,32 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
 std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale, Vector3 origin,
                                        ColourAtlas* atlas, const Occupancy* occupied) const {
     auto mesh = std::make_shared<Mesh>();
+    std::vector<OpenFace> open;
+    SliceGrid grid;
     for (const Face& f : FACES) {
         int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
         int axisA = axisN == 0 ? 1 : 0;
         int axisB = axisN == 2 ? 1 : 2;
         float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
-        std::map<int, Slice> slices;
+        open.clear();
         for (const auto& [key, color] : voxels) {
             std::array<int, 3> v = Unkey(key);
             int x = v[0] + f.dx, y = v[1] + f.dy, z = v[2] + f.dz;
             if (occupied ? occupied->Has(x, y, z) : Has(x, y, z))
                 continue;
-            slices[v[axisN]].cells[{v[axisB], v[axisA]}] = Shade(color, light);
+            open.push_back({v[axisN], v[axisB], v[axisA], Shade(color, light)});
         }
-        for (auto& [s, slice] : slices)
-            EmitSlice(*mesh, f, axisN, axisA, axisB, s, slice, scale, origin, atlas);
+        std::sort(open.begin(), open.end(), [](const OpenFace& p, const OpenFace& q) {
+            return p.s != q.s ? p.s < q.s : p.b != q.b ? p.b < q.b : p.a < q.a;
+        });
+        for (size_t i = 0; i < open.size();) {
+            size_t j = i;
+            while (j < open.size() && open[j].s == open[i].s)
+                ++j;
+            EmitSliceInBands(*mesh, f, axisN, axisA, axisB, open[i].s, open.data() + i,
+                             open.data() + j, grid, scale, origin, atlas);
+            i = j;
+        }
     }
     mesh->MarkChanged();
     return mesh;
