@@ -69,13 +69,13 @@ uint64_t VoxelSet::Key(int x, int y, int z) {
 }
 
 void VoxelSet::Set(int x, int y, int z, Color32 color) {
-    cells[Key(x, y, z)] = color;
+    cells.Set(Key(x, y, z), color);
 }
 void VoxelSet::Erase(int x, int y, int z) {
-    cells.erase(Key(x, y, z));
+    cells.Erase(Key(x, y, z));
 }
 bool VoxelSet::Has(int x, int y, int z) const {
-    return cells.count(Key(x, y, z)) != 0;
+    return cells.Contains(Key(x, y, z));
 }
 void VoxelSet::Box(int x0, int y0, int z0, int x1, int y1, int z1, Color32 color) {
     for (int x = x0; x < x1; ++x)
@@ -251,7 +251,7 @@ struct VoxelSet::Occupancy {
     std::vector<uint8_t> cells;
 
     // Empty (the set's own lookups serve) when the set is empty or its box too big.
-    explicit Occupancy(const std::unordered_map<uint64_t, Color32>& set) {
+    explicit Occupancy(const VoxelCells& set) {
         if (set.empty())
             return;
         std::array<int, 3> high{INT_MIN, INT_MIN, INT_MIN};
@@ -331,20 +331,39 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
 std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale, Vector3 origin,
                                        ColourAtlas* atlas, const Occupancy* occupied) const {
     auto mesh = std::make_shared<Mesh>();
+    // Which faces of each voxel are open, found in one walk: most voxels of a big set are
+    // inside its solids and have none, and the walks of the six directions meet only the others.
+    struct Surface {
+        std::array<int, 3> v;
+        Color32 color;
+        uint8_t open;
+    };
+    std::vector<Surface> surface;
+    for (const auto& [key, color] : voxels) {
+        std::array<int, 3> v = Unkey(key);
+        uint8_t open = 0;
+        for (size_t d = 0; d < std::size(FACES); ++d) {
+            const Face& f = FACES[d];
+            int x = v[0] + f.dx, y = v[1] + f.dy, z = v[2] + f.dz;
+            if (!(occupied ? occupied->Has(x, y, z) : Has(x, y, z)))
+                open |= static_cast<uint8_t>(1u << d);
+        }
+        if (open)
+            surface.push_back({v, color, open});
+    }
     std::vector<OpenFace> open;
     SliceGrid grid;
-    for (const Face& f : FACES) {
+    for (size_t d = 0; d < std::size(FACES); ++d) {
+        const Face& f = FACES[d];
         int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
         int axisA = axisN == 0 ? 1 : 0;
         int axisB = axisN == 2 ? 1 : 2;
         float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
         open.clear();
-        for (const auto& [key, color] : voxels) {
-            std::array<int, 3> v = Unkey(key);
-            int x = v[0] + f.dx, y = v[1] + f.dy, z = v[2] + f.dz;
-            if (occupied ? occupied->Has(x, y, z) : Has(x, y, z))
-                continue;
-            open.push_back({v[axisN], v[axisB], v[axisA], Shade(color, light)});
+        for (const Surface& cell : surface) {
+            if (cell.open & (1u << d))
+                open.push_back(
+                    {cell.v[axisN], cell.v[axisB], cell.v[axisA], Shade(cell.color, light)});
         }
         std::sort(open.begin(), open.end(), [](const OpenFace& p, const OpenFace& q) {
             return p.s != q.s ? p.s < q.s : p.b != q.b ? p.b < q.b : p.a < q.a;
