@@ -38,14 +38,18 @@ void VoxelCells::Set(uint64_t key, platform::Color32 color) {
 }
 
 bool VoxelCells::Contains(uint64_t key) const {
+    return Find(key) != nullptr;
+}
+
+const platform::Color32* VoxelCells::Find(uint64_t key) const {
     if (slots.empty())
-        return false;
+        return nullptr;
     const size_t mask = slots.size() - 1;
     for (size_t i = Slot(key);; i = (i + 1) & mask) {
         if (slots[i].first == key)
-            return true;
+            return &slots[i].second;
         if (slots[i].first == EMPTY)
-            return false;
+            return nullptr;
     }
 }
 

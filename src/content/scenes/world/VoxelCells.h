@@ -20,6 +20,8 @@ class VoxelCells {
     void Set(uint64_t key, platform::Color32 color);
     void Erase(uint64_t key);
     bool Contains(uint64_t key) const;
+    // The colour of a voxel, nullptr when there is none.
+    const platform::Color32* Find(uint64_t key) const;
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
 

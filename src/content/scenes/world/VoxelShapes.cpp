@@ -243,6 +243,13 @@ std::array<int, 3> Unkey(uint64_t key) {
 }
 }  // namespace
 
+// A voxel with at least one open face: bit d of `open` is set when face FACES[d] is.
+struct VoxelSet::Surface {
+    std::array<int, 3> v;
+    Color32 color;
+    uint8_t open;
+};
+
 // Which cells of the set's box hold a voxel, one byte a cell: the neighbour tests of a big set's
 // meshes without a hash lookup each.
 struct VoxelSet::Occupancy {
@@ -286,6 +293,31 @@ struct VoxelSet::Occupancy {
                 return false;
         return cells[Index(v)] != 0;
     }
+    // The voxels with x in [x0, x1) and z in [z0, z1) that have an open face, in grid order.
+    void SurfaceOf(const VoxelCells& set, int x0, int x1, int z0, int z1,
+                   std::vector<Surface>& out) const {
+        out.clear();
+        x0 = std::max(x0, low[0]);
+        x1 = std::min(x1, low[0] + size[0]);
+        z0 = std::max(z0, low[2]);
+        z1 = std::min(z1, low[2] + size[2]);
+        for (int x = x0; x < x1; ++x) {
+            for (int y = low[1]; y < low[1] + size[1]; ++y) {
+                for (int z = z0; z < z1; ++z) {
+                    if (!cells[Index({x, y, z})])
+                        continue;
+                    uint8_t open = 0;
+                    for (size_t d = 0; d < std::size(FACES); ++d) {
+                        const Face& f = FACES[d];
+                        if (!Has(x + f.dx, y + f.dy, z + f.dz))
+                            open |= static_cast<uint8_t>(1u << d);
+                    }
+                    if (open)
+                        out.push_back({{x, y, z}, *set.Find(Key(x, y, z)), open});
+                }
+            }
+        }
+    }
 };
 
 std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax, int zMin,
@@ -305,6 +337,22 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
                                                          ColourAtlas* atlas) const {
     const size_t columns = xEdges.size() > 1 ? xEdges.size() - 1 : 0;
     const size_t rows = zEdges.size() > 1 ? zEdges.size() - 1 : 0;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    meshes.reserve(columns * rows);
+    Occupancy occupied(cells);
+    if (occupied.Usable()) {
+        // Each box's part of the grid walked in memory order; only the voxels with an open
+        // face look up their colour.
+        std::vector<Surface> surface;
+        for (size_t j = 0; j < rows; ++j) {
+            for (size_t i = 0; i < columns; ++i) {
+                occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1],
+                                   surface);
+                meshes.push_back(MeshOfSurface(surface, scale, origin, atlas));
+            }
+        }
+        return meshes;
+    }
     std::vector<std::vector<Cell>> boxes(columns * rows);
     // The box of a coordinate: the last edge at or below it, when it lies below the last edge.
     auto box = [](const std::vector<int>& edges, int v) -> std::optional<size_t> {
@@ -319,25 +367,15 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
         if (i && j)
             boxes[*j * columns + *i].push_back(cell);
     }
-    Occupancy occupied(cells);
-    std::vector<std::shared_ptr<Mesh>> meshes;
-    meshes.reserve(boxes.size());
     for (const std::vector<Cell>& voxels : boxes)
-        meshes.push_back(
-            MeshOf(voxels, scale, origin, atlas, occupied.Usable() ? &occupied : nullptr));
+        meshes.push_back(MeshOf(voxels, scale, origin, atlas));
     return meshes;
 }
 
 std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale, Vector3 origin,
                                        ColourAtlas* atlas, const Occupancy* occupied) const {
-    auto mesh = std::make_shared<Mesh>();
     // Which faces of each voxel are open, found in one walk: most voxels of a big set are
     // inside its solids and have none, and the walks of the six directions meet only the others.
-    struct Surface {
-        std::array<int, 3> v;
-        Color32 color;
-        uint8_t open;
-    };
     std::vector<Surface> surface;
     for (const auto& [key, color] : voxels) {
         std::array<int, 3> v = Unkey(key);
@@ -351,6 +389,12 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
         if (open)
             surface.push_back({v, color, open});
     }
+    return MeshOfSurface(surface, scale, origin, atlas);
+}
+
+std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surface, float scale,
+                                              Vector3 origin, ColourAtlas* atlas) {
+    auto mesh = std::make_shared<Mesh>();
     std::vector<OpenFace> open;
     SliceGrid grid;
     for (size_t d = 0; d < std::size(FACES); ++d) {

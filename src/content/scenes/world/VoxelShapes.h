@@ -67,12 +67,17 @@ class VoxelSet {
   private:
     using Cell = VoxelCells::Cell;
     struct Occupancy;
+    struct Surface;
     static uint64_t Key(int x, int y, int z);
     // The open faces of the given voxels of this set (their neighbours looked up in all of it,
     // through `occupied` when given).
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
                                            platform::Vector3 origin, ColourAtlas* atlas,
                                            const Occupancy* occupied = nullptr) const;
+    // The mesh of the open faces of the given voxels.
+    static std::shared_ptr<platform::Mesh> MeshOfSurface(const std::vector<Surface>& surface,
+                                                         float scale, platform::Vector3 origin,
+                                                         ColourAtlas* atlas);
     VoxelCells cells;
 };
 
