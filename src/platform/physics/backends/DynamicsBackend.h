@@ -12,9 +12,9 @@ namespace platform {
 
 struct BodyDesc {
     enum class Shape { Sphere, Box } shape = Shape::Sphere;
-    float radius = 0.5f;      // sphere, in world units
-    Vector3 halfExtents;      // box, in world units
-    Vector3 center;           // the shape's centre from the body's origin, in the body's axes
+    float radius = 0.5f;  // sphere, in world units
+    Vector3 halfExtents;  // box, in world units
+    Vector3 center;       // the shape's centre from the body's origin, in the body's axes
     Vector3 position;
     Quaternion rotation;
     float mass = 1.0f;
@@ -24,6 +24,7 @@ struct BodyDesc {
     float angularDamping = 0.0f;
     float restitution = 0.0f;
     float friction = 0.5f;
+    bool continuous = true;  // swept between steps when it moves fast
 };
 
 class DynamicsBackend {
