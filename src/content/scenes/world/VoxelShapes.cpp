@@ -179,37 +179,37 @@ void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s
     bool positive = f.dx + f.dy + f.dz > 0;
     auto axisOf = [](Vector3 v) { return v.x != 0 ? 0 : v.y != 0 ? 1 : 2; };
     grid.Fill(first, last);
-    for (int row = 0; row < grid.rows; ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-            size_t at = grid.At(row, column);
-            if (!grid.open[at])
-                continue;
-            Color32 c = grid.colors[at];
-            int wa = 1;
-            while (column + wa < grid.columns && grid.Is(row, column + wa, c))
-                ++wa;
-            int wb = 1;
-            for (; row + wb < grid.rows; ++wb) {
-                bool full = true;
-                for (int i = 0; i < wa && full; ++i)
-                    full = grid.Is(row + wb, column + i, c);
-                if (!full)
-                    break;
-            }
-            for (int j = 0; j < wb; ++j)
-                for (int i = 0; i < wa; ++i)
-                    grid.open[grid.At(row + j, column + i)] = 0;
-            int a = grid.a0 + column, b = grid.b0 + row;
-            float p[3];
-            p[axisN] = (positive ? s + 1 : s) * scale;
-            p[axisA] = (a + wa * 0.5f) * scale;
-            p[axisB] = (b + wb * 0.5f) * scale;
-            float size[3] = {0, 0, 0};
-            size[axisA] = wa * scale * 0.5f;
-            size[axisB] = wb * scale * 0.5f;
-            Vector3 centre = origin + Vector3(p[0], p[1], p[2]);
-            Quad(mesh, centre, n, f.u * size[axisOf(f.u)], f.v * size[axisOf(f.v)], c, atlas);
+    // The faces come sorted by row and column: their order is the grid's, without its gaps.
+    for (const OpenFace* face = first; face != last; ++face) {
+        const int row = face->b - grid.b0, column = face->a - grid.a0;
+        size_t at = grid.At(row, column);
+        if (!grid.open[at])
+            continue;
+        Color32 c = grid.colors[at];
+        int wa = 1;
+        while (column + wa < grid.columns && grid.Is(row, column + wa, c))
+            ++wa;
+        int wb = 1;
+        for (; row + wb < grid.rows; ++wb) {
+            bool full = true;
+            for (int i = 0; i < wa && full; ++i)
+                full = grid.Is(row + wb, column + i, c);
+            if (!full)
+                break;
         }
+        for (int j = 0; j < wb; ++j)
+            for (int i = 0; i < wa; ++i)
+                grid.open[grid.At(row + j, column + i)] = 0;
+        int a = grid.a0 + column, b = grid.b0 + row;
+        float p[3];
+        p[axisN] = (positive ? s + 1 : s) * scale;
+        p[axisA] = (a + wa * 0.5f) * scale;
+        p[axisB] = (b + wb * 0.5f) * scale;
+        float size[3] = {0, 0, 0};
+        size[axisA] = wa * scale * 0.5f;
+        size[axisB] = wb * scale * 0.5f;
+        Vector3 centre = origin + Vector3(p[0], p[1], p[2]);
+        Quad(mesh, centre, n, f.u * size[axisOf(f.u)], f.v * size[axisOf(f.v)], c, atlas);
     }
 }
 
