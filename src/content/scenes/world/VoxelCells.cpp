@@ -1,80 +1,117 @@
 #include "content/scenes/world/VoxelCells.h"
 
 namespace content {
+namespace {
+constexpr uint64_t AXIS = 0x1FFFFF;  // 21 bits a coordinate
+}  // namespace
 
-size_t VoxelCells::Slot(uint64_t key) const {
-    // Fibonacci hashing: neighbouring keys land far apart, so runs of probes stay short.
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+uint64_t VoxelCells::BrickKey(uint64_t key) {
+    uint64_t x = (key >> 42) & AXIS, y = (key >> 21) & AXIS, z = key & AXIS;
+    return (x >> 3) << 36 | (y >> 3) << 18 | (z >> 3);
 }
 
-void VoxelCells::Grow() {
-    std::vector<Cell> old = std::move(slots);
-    size_t capacity = old.empty() ? 64 : old.size() * 2;
-    slots.assign(capacity, Cell{EMPTY, {}});
-    shift = 64;
-    for (size_t c = capacity; c > 1; c >>= 1)
-        --shift;
-    count = 0;
-    for (const Cell& cell : old)
-        if (cell.first != EMPTY)
-            Set(cell.first, cell.second);
+int VoxelCells::CellIndex(uint64_t key) {
+    uint64_t x = (key >> 42) & 7, y = (key >> 21) & 7, z = key & 7;
+    return static_cast<int>(x << 6 | y << 3 | z);
+}
+
+uint64_t VoxelCells::KeyOf(uint64_t brickKey, int cell) {
+    uint64_t x = (brickKey >> 36) << 3 | static_cast<uint64_t>(cell >> 6);
+    uint64_t y = ((brickKey >> 18) & 0x3FFFF) << 3 | static_cast<uint64_t>((cell >> 3) & 7);
+    uint64_t z = (brickKey & 0x3FFFF) << 3 | static_cast<uint64_t>(cell & 7);
+    return x << 42 | y << 21 | z;
+}
+
+const VoxelCells::Brick* VoxelCells::BrickOf(uint64_t key) const {
+    uint64_t b = BrickKey(key);
+    if (b != lastKey) {
+        auto it = index.find(b);
+        if (it == index.end())
+            return nullptr;
+        lastKey = b;
+        lastBrick = it->second;
+    }
+    return &bricks[lastBrick];
+}
+
+VoxelCells::Brick* VoxelCells::BrickOf(uint64_t key, bool make) {
+    if (const Brick* found = static_cast<const VoxelCells*>(this)->BrickOf(key))
+        return const_cast<Brick*>(found);
+    if (!make)
+        return nullptr;
+    uint64_t b = BrickKey(key);
+    Brick brick{};
+    brick.key = b;
+    bricks.push_back(brick);
+    lastKey = b;
+    lastBrick = static_cast<uint32_t>(bricks.size() - 1);
+    index.emplace(b, lastBrick);
+    return &bricks.back();
 }
 
 void VoxelCells::Set(uint64_t key, platform::Color32 color) {
-    if ((count + 1) * 2 > slots.size())
-        Grow();
-    const size_t mask = slots.size() - 1;
-    for (size_t i = Slot(key);; i = (i + 1) & mask) {
-        if (slots[i].first == key) {
-            slots[i].second = color;
-            return;
-        }
-        if (slots[i].first == EMPTY) {
-            slots[i] = {key, color};
-            ++count;
-            return;
-        }
+    Brick* brick = BrickOf(key, true);
+    int cell = CellIndex(key);
+    uint64_t bit = uint64_t{1} << (cell & 63);
+    if (!(brick->filled[cell >> 6] & bit)) {
+        brick->filled[cell >> 6] |= bit;
+        ++count;
     }
-}
-
-bool VoxelCells::Contains(uint64_t key) const {
-    return Find(key) != nullptr;
-}
-
-const platform::Color32* VoxelCells::Find(uint64_t key) const {
-    if (slots.empty())
-        return nullptr;
-    const size_t mask = slots.size() - 1;
-    for (size_t i = Slot(key);; i = (i + 1) & mask) {
-        if (slots[i].first == key)
-            return &slots[i].second;
-        if (slots[i].first == EMPTY)
-            return nullptr;
-    }
+    brick->colors[cell] = color;
 }
 
 void VoxelCells::Erase(uint64_t key) {
-    if (slots.empty())
+    Brick* brick = BrickOf(key, false);
+    if (!brick)
         return;
-    const size_t mask = slots.size() - 1;
-    size_t i = Slot(key);
-    while (slots[i].first != key) {
-        if (slots[i].first == EMPTY)
-            return;
-        i = (i + 1) & mask;
+    int cell = CellIndex(key);
+    uint64_t bit = uint64_t{1} << (cell & 63);
+    if (brick->filled[cell >> 6] & bit) {
+        brick->filled[cell >> 6] &= ~bit;
+        --count;
     }
-    // Shift the cells after the hole back, so that every probe run stays unbroken.
-    for (size_t j = (i + 1) & mask; slots[j].first != EMPTY; j = (j + 1) & mask) {
-        size_t home = Slot(slots[j].first);
-        // The cell at j may fill the hole at i when its home does not lie in (i, j].
-        bool between = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-        if (!between) {
-            slots[i] = slots[j];
-            i = j;
+}
+
+const platform::Color32* VoxelCells::Find(uint64_t key) const {
+    const Brick* brick = BrickOf(key);
+    if (!brick)
+        return nullptr;
+    int cell = CellIndex(key);
+    return (brick->filled[cell >> 6] >> (cell & 63)) & 1 ? &brick->colors[cell] : nullptr;
+}
+
+VoxelCells::Iterator::Iterator(const VoxelCells& cells, size_t brick, int cell)
+    : cells(&cells), brick(brick), cell(cell) {
+    Skip();
+}
+
+VoxelCells::Cell VoxelCells::Iterator::operator*() const {
+    const Brick& b = cells->bricks[brick];
+    return {KeyOf(b.key, cell), b.colors[cell]};
+}
+
+VoxelCells::Iterator& VoxelCells::Iterator::operator++() {
+    ++cell;
+    Skip();
+    return *this;
+}
+
+void VoxelCells::Iterator::Skip() {
+    while (brick < cells->bricks.size()) {
+        const Brick& b = cells->bricks[brick];
+        while (cell < CELLS) {
+            uint64_t word = b.filled[cell >> 6] >> (cell & 63);
+            if (word & 1)
+                return;
+            if (word == 0)
+                cell = (cell | 63) + 1;  // the rest of this word is empty
+            else
+                ++cell;
         }
+        ++brick;
+        cell = 0;
     }
-    slots[i].first = EMPTY;
-    --count;
+    cell = 0;
 }
 
 }  // namespace content

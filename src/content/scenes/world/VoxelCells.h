@@ -1,9 +1,11 @@
 #pragma once
-// The voxels of a landscape's set by key, in one flat table (open addressing, linear probing):
-// a city map holds well over a million of them, which as nodes of a hash map cost an allocation
-// each to make and to free and scatter over the heap when walked.
+// The voxels of a landscape's set by key, in bricks of 8 × 8 × 8 cells: a city map holds well
+// over a million of them, mostly in solid blocks, which as nodes of a hash map cost an allocation
+// each and scatter over the heap. A brick keeps a bit and a colour per cell, so filling a box or
+// walking a block stays within a few bricks, and the last brick used is found without a lookup.
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,49 +15,55 @@ namespace content {
 
 class VoxelCells {
   public:
+    // A key holds three coordinates of 21 bits each: x << 42 | y << 21 | z.
     using Cell = std::pair<uint64_t, platform::Color32>;
-    // No voxel key has every bit set (keys use 63 bits).
-    static constexpr uint64_t EMPTY = ~uint64_t{0};
 
     void Set(uint64_t key, platform::Color32 color);
     void Erase(uint64_t key);
-    bool Contains(uint64_t key) const;
+    bool Contains(uint64_t key) const { return Find(key) != nullptr; }
     // The colour of a voxel, nullptr when there is none.
     const platform::Color32* Find(uint64_t key) const;
     size_t size() const { return count; }
     bool empty() const { return count == 0; }
 
-    // The cells in table order (which says nothing about where they lie).
+    // The cells brick by brick (which says nothing about where the bricks lie).
     class Iterator {
       public:
-        Iterator(const Cell* at, const Cell* end) : at(at), end(end) { Skip(); }
-        const Cell& operator*() const { return *at; }
-        const Cell* operator->() const { return at; }
-        Iterator& operator++() {
-            ++at;
-            Skip();
-            return *this;
+        Iterator(const VoxelCells& cells, size_t brick, int cell);
+        Cell operator*() const;
+        Iterator& operator++();
+        bool operator!=(const Iterator& other) const {
+            return brick != other.brick || cell != other.cell;
         }
-        bool operator!=(const Iterator& other) const { return at != other.at; }
 
       private:
-        void Skip() {
-            while (at != end && at->first == EMPTY)
-                ++at;
-        }
-        const Cell* at;
-        const Cell* end;
+        void Skip();
+        const VoxelCells* cells;
+        size_t brick;
+        int cell;
     };
-    Iterator begin() const { return {slots.data(), slots.data() + slots.size()}; }
-    Iterator end() const { return {slots.data() + slots.size(), slots.data() + slots.size()}; }
+    Iterator begin() const { return {*this, 0, 0}; }
+    Iterator end() const { return {*this, bricks.size(), 0}; }
 
   private:
-    size_t Slot(uint64_t key) const;
-    void Grow();
+    static constexpr int CELLS = 512;
+    struct Brick {
+        uint64_t key;  // the brick's coordinates, 18 bits each
+        uint64_t filled[CELLS / 64];
+        platform::Color32 colors[CELLS];
+    };
+    static uint64_t BrickKey(uint64_t key);
+    static int CellIndex(uint64_t key);
+    static uint64_t KeyOf(uint64_t brickKey, int cell);
+    // The brick of a key; with `make`, a new empty one when there is none (else nullptr).
+    Brick* BrickOf(uint64_t key, bool make);
+    const Brick* BrickOf(uint64_t key) const;
 
-    std::vector<Cell> slots;
+    std::vector<Brick> bricks;
+    std::unordered_map<uint64_t, uint32_t> index;
     size_t count = 0;
-    int shift = 64;
+    mutable uint64_t lastKey = ~uint64_t{0};
+    mutable uint32_t lastBrick = 0;
 };
 
 }  // namespace content

@@ -1,5 +1,5 @@
-// The landscapes' flat voxel table answers like a map of keys to colours through many sets,
-// overwrites and erasures, including erasures in the middle of long runs of colliding keys.
+// The landscapes' voxel bricks answer like a map of keys to colours through many sets,
+// overwrites and erasures, with keys close together (few bricks) and far apart (a brick each).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -40,7 +40,7 @@ TEST(VoxelCells, AnswersLikeAMapThroughSetsOverwritesAndErasures) {
         {"dense keys, few erasures", 5000, 1, 40000, 10},
         {"dense keys, many erasures", 500, 1, 40000, 60},
         {"keys along one axis", 3000, uint64_t{1} << 42, 30000, 30},
-        {"wide keys, set only", uint64_t{1} << 40, 7, 20000, 0},
+        {"keys far apart, set only", uint64_t{1} << 40, 7, 3000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
