@@ -3,22 +3,27 @@
 namespace content {
 namespace {
 constexpr uint64_t AXIS = 0x1FFFFF;  // 21 bits a coordinate
+constexpr int SIDE_BITS = 2;         // a brick is 4 cells a side
+constexpr uint64_t LOCAL = (uint64_t{1} << SIDE_BITS) - 1;
+constexpr int BRICK_BITS = 21 - SIDE_BITS;  // a brick's coordinates
+constexpr uint64_t BRICK_AXIS = (uint64_t{1} << BRICK_BITS) - 1;
 }  // namespace
 
 uint64_t VoxelCells::BrickKey(uint64_t key) {
     uint64_t x = (key >> 42) & AXIS, y = (key >> 21) & AXIS, z = key & AXIS;
-    return (x >> 3) << 36 | (y >> 3) << 18 | (z >> 3);
+    return (x >> SIDE_BITS) << (2 * BRICK_BITS) | (y >> SIDE_BITS) << BRICK_BITS | (z >> SIDE_BITS);
 }
 
 int VoxelCells::CellIndex(uint64_t key) {
-    uint64_t x = (key >> 42) & 7, y = (key >> 21) & 7, z = key & 7;
-    return static_cast<int>(x << 6 | y << 3 | z);
+    uint64_t x = (key >> 42) & LOCAL, y = (key >> 21) & LOCAL, z = key & LOCAL;
+    return static_cast<int>(x << (2 * SIDE_BITS) | y << SIDE_BITS | z);
 }
 
 uint64_t VoxelCells::KeyOf(uint64_t brickKey, int cell) {
-    uint64_t x = (brickKey >> 36) << 3 | static_cast<uint64_t>(cell >> 6);
-    uint64_t y = ((brickKey >> 18) & 0x3FFFF) << 3 | static_cast<uint64_t>((cell >> 3) & 7);
-    uint64_t z = (brickKey & 0x3FFFF) << 3 | static_cast<uint64_t>(cell & 7);
+    const auto c = static_cast<uint64_t>(cell);
+    uint64_t x = (brickKey >> (2 * BRICK_BITS)) << SIDE_BITS | c >> (2 * SIDE_BITS);
+    uint64_t y = ((brickKey >> BRICK_BITS) & BRICK_AXIS) << SIDE_BITS | ((c >> SIDE_BITS) & LOCAL);
+    uint64_t z = (brickKey & BRICK_AXIS) << SIDE_BITS | (c & LOCAL);
     return x << 42 | y << 21 | z;
 }
 

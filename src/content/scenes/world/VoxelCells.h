@@ -1,5 +1,5 @@
 #pragma once
-// The voxels of a landscape's set by key, in bricks of 8 × 8 × 8 cells: a city map holds well
+// The voxels of a landscape's set by key, in bricks of 4 × 4 × 4 cells: a city map holds well
 // over a million of them, mostly in solid blocks, which as nodes of a hash map cost an allocation
 // each and scatter over the heap. A brick keeps a bit and a colour per cell, so filling a box or
 // walking a block stays within a few bricks, and the last brick used is found without a lookup.
@@ -46,9 +46,9 @@ class VoxelCells {
     Iterator end() const { return {*this, bricks.size(), 0}; }
 
   private:
-    static constexpr int CELLS = 512;
+    static constexpr int CELLS = 64;
     struct Brick {
-        uint64_t key;  // the brick's coordinates, 18 bits each
+        uint64_t key;  // the brick's coordinates, 19 bits each
         uint64_t filled[CELLS / 64];
         platform::Color32 colors[CELLS];
     };
