@@ -126,6 +126,12 @@ namespace {
 struct OpenFace {
     int s, b, a;
     Color32 color;
+    uint64_t order;  // slice, row and column in one number, for sorting
+
+    OpenFace(int s, int b, int a, Color32 color) : s(s), b(b), a(a), color(color) {
+        auto part = [](int v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
+        order = part(s) << 42 | part(b) << 21 | part(a);
+    }
 };
 
 bool Same(Color32 x, Color32 y) {
@@ -406,12 +412,11 @@ std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surfac
         open.clear();
         for (const Surface& cell : surface) {
             if (cell.open & (1u << d))
-                open.push_back(
-                    {cell.v[axisN], cell.v[axisB], cell.v[axisA], Shade(cell.color, light)});
+                open.emplace_back(cell.v[axisN], cell.v[axisB], cell.v[axisA],
+                                  Shade(cell.color, light));
         }
-        std::sort(open.begin(), open.end(), [](const OpenFace& p, const OpenFace& q) {
-            return p.s != q.s ? p.s < q.s : p.b != q.b ? p.b < q.b : p.a < q.a;
-        });
+        std::sort(open.begin(), open.end(),
+                  [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
         for (size_t i = 0; i < open.size();) {
             size_t j = i;
             while (j < open.size() && open[j].s == open[i].s)
