@@ -165,18 +165,18 @@ void Dynamics::AddForce(const Rigidbody* body, Vector3 force, int mode) {
     if (!body || body->body_ < 0 || !backend_ || body->isKinematic)
         return;
     switch (static_cast<ForceMode>(mode)) {
-    case ForceMode::Force:
-        backend_->ApplyCentralForce(body->body_, force);
-        break;
-    case ForceMode::Impulse:
-        backend_->ApplyCentralImpulse(body->body_, force);
-        break;
-    case ForceMode::VelocityChange: {
-        float inverseMass = backend_->InverseMass(body->body_);
-        if (inverseMass > 0.0f)
-            backend_->ApplyCentralImpulse(body->body_, force * (1.0f / inverseMass));
-        break;
-    }
+        case ForceMode::Force:
+            backend_->ApplyCentralForce(body->body_, force);
+            break;
+        case ForceMode::Impulse:
+            backend_->ApplyCentralImpulse(body->body_, force);
+            break;
+        case ForceMode::VelocityChange: {
+            float inverseMass = backend_->InverseMass(body->body_);
+            if (inverseMass > 0.0f)
+                backend_->ApplyCentralImpulse(body->body_, force * (1.0f / inverseMass));
+            break;
+        }
     }
 }
 
