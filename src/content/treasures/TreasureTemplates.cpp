@@ -78,29 +78,50 @@ platform::Template TreasureTemplates::MakeTemplate(const std::string& name,
     return t;
 }
 
-int TreasureTemplates::RegisterAll() {
-    std::vector<std::string> worlds = Worlds();
-    if (worlds.empty())
+std::optional<std::string> TreasureTemplates::WorldOfFolder(const std::string& folder) {
+    const std::string head = std::string(WORLDS_FOLDER) + "/";
+    const std::string tail = std::string("/") + TREASURES;
+    if (folder.size() <= head.size() + tail.size() || folder.compare(0, head.size(), head) != 0 ||
+        folder.compare(folder.size() - tail.size(), tail.size(), tail) != 0)
+        return std::nullopt;
+    std::string world = folder.substr(head.size(), folder.size() - head.size() - tail.size());
+    if (world.find('/') != std::string::npos)
+        return std::nullopt;
+    return world;
+}
+
+int TreasureTemplates::RegisterFolder(const std::string& folder) {
+    if (!WorldOfFolder(folder))
+        return 0;
+    std::vector<std::string> paths = Resources::List(folder, {VoxelModel::FILE_EXTENSION});
+    if (paths.empty())
         return 0;
     std::shared_ptr<platform::Material> material = PaletteMaterial();
     int count = 0;
-    for (const std::string& world : worlds) {
-        for (const std::string& path :
-             Resources::List(Folder(world), {VoxelModel::FILE_EXTENSION})) {
-            std::optional<VoxelModel> model = LoadModel(path);
-            if (!model)
-                continue;
-            std::string name = fs::path(path).filename().string();
-            Resources::RegisterTemplate(
-                path, MakeTemplate(name, VoxelMeshBuilder::Build(*model, name), material));
-            ++count;
-        }
+    for (const std::string& path : paths) {
+        std::optional<VoxelModel> model = LoadModel(path);
+        if (!model)
+            continue;
+        std::string name = fs::path(path).filename().string();
+        Resources::RegisterTemplate(
+            path, MakeTemplate(name, VoxelMeshBuilder::Build(*model, name), material));
+        ++count;
     }
     return count;
 }
 
+int TreasureTemplates::RegisterAll() {
+    int count = 0;
+    for (const std::string& world : Worlds())
+        count += static_cast<int>(Resources::LoadAllTemplates(Folder(world)).size());
+    return count;
+}
+
 namespace {
-const platform::ResourceLoaderRegistration registration([] { TreasureTemplates::RegisterAll(); });
+// A world's treasures are read and meshed when the world or one of its levels first asks for
+// one of them, not all of them when the resources open.
+const platform::ResourceLoaderRegistration registration(platform::Resources::FolderLoader(
+    [](const std::string& folder) { TreasureTemplates::RegisterFolder(folder); }));
 }  // namespace
 
 }  // namespace content

@@ -1,9 +1,11 @@
 #pragma once
 // The treasure object templates: every model file Models/Worlds/<World>/treasures/<name>.rvox of
 // the resource root becomes the template "Models/Worlds/<World>/treasures/<name>", named <name>,
-// which builds a mesh renderer with the model's mesh and the lit palette material. Registered
-// each time the resource root is set; a bad model file is logged and skipped.
+// which builds a mesh renderer with the model's mesh and the lit palette material. A world's
+// templates are made the first time one of its treasures (or its folder) is asked for, once per
+// resource root; a bad model file is logged then and skipped.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,12 @@ class TreasureTemplates {
     static platform::Template MakeTemplate(const std::string& name,
                                            std::shared_ptr<platform::Mesh> mesh,
                                            std::shared_ptr<platform::Material> material);
-    // Registers the templates of every model file of the resource root; returns how many.
+    // The world of a treasure folder ("Models/Worlds/<world>/treasures"), nothing for others.
+    static std::optional<std::string> WorldOfFolder(const std::string& folder);
+    // Registers the templates of the model files of one treasure folder (nothing for other
+    // folders); returns how many. The resources call it when the folder is first asked for.
+    static int RegisterFolder(const std::string& folder);
+    // Makes sure the templates of every world are registered; returns how many there are.
     static int RegisterAll();
 };
 

@@ -37,6 +37,7 @@ void InterfaceBallMachine::Start() {
 
 void InterfaceBallMachine::Update() {
     InterfaceScene::Update();
+    KeepBallsInGlobe();
     if (platform::Input::GetKeyDown(platform::KeyCode::Space))
         ShakeMachine(true);
 }
@@ -63,6 +64,29 @@ void InterfaceBallMachine::ShakeMachine(bool) {
         float y = platform::Random::Range(-1.0f, 1.0f);
         float z = platform::Random::Range(-1.0f, 1.0f);
         body->AddForce({x, y, z}, platform::ForceMode::Impulse);
+    }
+}
+
+void InterfaceBallMachine::KeepBallsInGlobe() {
+    platform::Transform* pile = ballsContainer.Get();
+    if (!pile || ballsReach <= 0.0f)
+        return;
+    const platform::Vector3 centre = pile->position();
+    for (int i = 0; i < pile->childCount(); ++i) {
+        platform::Transform* ball = pile->GetChild(i);
+        auto* body = ball->gameObject()->GetComponent<platform::Rigidbody>();
+        if (!body)
+            continue;
+        platform::Vector3 offset = ball->position() - centre;
+        float distance = offset.magnitude();
+        if (distance <= ballsReach)
+            continue;
+        platform::Vector3 outward = offset / distance;
+        ball->position(centre + outward * ballsReach);
+        platform::Vector3 v = body->velocity();
+        float out = platform::Vector3::Dot(v, outward);
+        if (out > 0.0f)
+            body->velocity(v - outward * (out * (1.0f + ballsBounciness)));
     }
 }
 

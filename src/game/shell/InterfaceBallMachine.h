@@ -29,6 +29,12 @@ class InterfaceBallMachine : public framework::InterfaceScene, public BannerScen
     platform::Ref<platform::Transform> ballsContainer;
     // the capsule the extraction hands out (inactive until then; a BallMachineResultController)
     platform::Ref<platform::GameObject> capsule;
+    // The farthest a ball's centre gets from the balls' container (the globe's centre), 0 for no
+    // limit. The balls are not swept between physics steps, so a fast one can sink into a wall
+    // within a step; one that sinks this far is put back at this distance, its outward speed
+    // turned inward, as the wall would have done.
+    float ballsReach = 0.0f;
+    float ballsBounciness = 0.5f;
 
     void StartRewardAnimation();
     // Every ball gets an impulse of a random vector with components in [-1, 1].
@@ -41,6 +47,7 @@ class InterfaceBallMachine : public framework::InterfaceScene, public BannerScen
     void Update() override;
 
   private:
+    void KeepBallsInGlobe();
     bool extracted = false;
 };
 

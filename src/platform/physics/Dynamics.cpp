@@ -128,6 +128,7 @@ void Dynamics::Add(Rigidbody* body) {
     d.angularDamping = std::clamp(body->angularDrag, 0.0f, 1.0f);
     d.restitution = std::clamp(body->bounciness, 0.0f, 1.0f);
     d.friction = std::max(0.0f, body->friction);
+    d.continuous = body->continuousCollision;
     if (!backend_) {
         backend_ = std::make_unique<DynamicsBackend>(gravity_);
         account_ = 0.0;

@@ -24,6 +24,10 @@ class Rigidbody : public Component {
     float angularDrag = 0.05f;
     float bounciness = 0.3f;
     float friction = 0.5f;
+    // Swept between steps, so that a small fast body never passes through a thin wall. A body
+    // held in by walls thicker than it moves in a step goes without: the sweeps are most of the
+    // cost of a step.
+    bool continuousCollision = true;
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     Vector3 velocity() const;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/core/Engine.h"
@@ -24,6 +25,7 @@ struct ResourceState : EngineService {
     std::map<std::string, CachedTexture> textures;
     uint64_t textureUses = 0;
     std::map<std::string, Template> templates;
+    std::set<std::string> loadedFolders;  // folders the folder loaders have met under this root
 };
 
 size_t PixelBytes(const Texture2D& t) {
@@ -57,6 +59,10 @@ std::vector<Resources::Loader>& Loaders() {
     static std::vector<Resources::Loader> loaders;
     return loaders;
 }
+std::vector<Resources::FolderLoader>& FolderLoaders() {
+    static std::vector<Resources::FolderLoader> loaders;
+    return loaders;
+}
 
 ResourceState& S() {
     return Engine::Current().Service<ResourceState>();
@@ -80,10 +86,20 @@ std::string Trimmed(std::string folder) {
         folder.pop_back();
     return folder;
 }
+
+// The folder loaders' templates of a folder, made the first time it is asked for.
+void LoadFolder(const std::string& folder) {
+    if (FolderLoaders().empty() || !S().loadedFolders.insert(folder).second)
+        return;
+    auto loaders = FolderLoaders();  // a loader may add another
+    for (auto& loader : loaders)
+        loader(folder);
+}
 }  // namespace
 
 void Resources::SetRoot(const std::string& root) {
     S().root = root;
+    S().loadedFolders.clear();
     ClearCache();
     auto loaders = Loaders();  // a loader may add another
     for (auto& loader : loaders)
@@ -92,6 +108,10 @@ void Resources::SetRoot(const std::string& root) {
 
 void Resources::AddLoader(Loader loader) {
     Loaders().push_back(std::move(loader));
+}
+
+void Resources::AddFolderLoader(FolderLoader loader) {
+    FolderLoaders().push_back(std::move(loader));
 }
 
 const std::string& Resources::Root() {
@@ -171,6 +191,8 @@ void Resources::RegisterTemplate(const std::string& path, Template t) {
 }
 
 const Template* Resources::LoadTemplate(const std::string& path) {
+    size_t slash = path.rfind('/');
+    LoadFolder(slash == std::string::npos ? "" : path.substr(0, slash));
     auto it = S().templates.find(path);
     return it == S().templates.end() ? nullptr : &it->second;
 }
@@ -228,6 +250,7 @@ std::vector<std::shared_ptr<Texture2D>> Resources::LoadAllTextures(const std::st
 std::vector<const Template*> Resources::LoadAllTemplates(const std::string& folder) {
     std::vector<const Template*> out;
     std::string prefix = Trimmed(folder);
+    LoadFolder(prefix);
     prefix = prefix.empty() ? "" : prefix + "/";
     // std::map keeps them sorted by path; only direct members of the folder count.
     for (auto& [path, t] : S().templates) {

@@ -13,6 +13,7 @@
 //   LoadAll* (folder)          every asset of a folder, sorted by name
 //   FindFile(path, exts)       the file a path resolves to, for loaders in other modules
 //   AddLoader(fn)              content loaders run each time the root is set
+//   AddFolderLoader(fn)        template loaders run for a folder the first time it is asked for
 //   ResourceLoaderRegistration a static object that adds a loader from content code
 #include <functional>
 #include <memory>
@@ -61,6 +62,12 @@ struct Resources {
     // registers a loader once; loaders run whenever the root is set.
     using Loader = std::function<void()>;
     static void AddLoader(Loader loader);
+    // Templates that are costly to build (meshes from model files) are made when a folder's
+    // templates are first asked for: LoadTemplate of a path in the folder or LoadAllTemplates
+    // of it runs every folder loader with the folder, once per folder and root; a loader
+    // registers the folder's templates when the folder is one of its own and ignores it otherwise.
+    using FolderLoader = std::function<void(const std::string& folder)>;
+    static void AddFolderLoader(FolderLoader loader);
 
     static const std::vector<std::string>& TextExtensions();
 };
@@ -68,6 +75,9 @@ struct Resources {
 struct ResourceLoaderRegistration {
     explicit ResourceLoaderRegistration(Resources::Loader loader) {
         Resources::AddLoader(std::move(loader));
+    }
+    explicit ResourceLoaderRegistration(Resources::FolderLoader loader) {
+        Resources::AddFolderLoader(std::move(loader));
     }
 };
 

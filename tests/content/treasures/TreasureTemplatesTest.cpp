@@ -55,7 +55,7 @@ class TreasureTemplatesTest : public testsupport::EngineTest {
 
 }  // namespace
 
-TEST_F(TreasureTemplatesTest, SettingTheRootRegistersEveryGoodModelOfEveryWorld) {
+TEST_F(TreasureTemplatesTest, EveryGoodModelOfEveryWorldAnswersByItsPath) {
     Resources::SetRoot(dir.path().string());
 
     const Template* sword = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/sword");
@@ -74,14 +74,38 @@ TEST_F(TreasureTemplatesTest, SettingTheRootRegistersEveryGoodModelOfEveryWorld)
     EXPECT_EQ(names, std::vector<std::string>{"sword"});
 }
 
-TEST_F(TreasureTemplatesTest, ABadModelIsLoggedWithFileAndLine) {
+TEST_F(TreasureTemplatesTest, ABadModelIsLoggedWithFileAndLineWhenItsWorldIsFirstNeeded) {
+    Write("Models/Worlds/Sculptor/treasures/cracked.rvox", "rvox 1\nlayer 0\nzz\n");
+    auto mentions = [this](const std::string& what) {
+        int n = 0;
+        for (const std::string& line : logged)
+            n += line.find(what) != std::string::npos;
+        return n;
+    };
+    const std::string medieval = "Models/Worlds/Medieval/treasures/broken.rvox:4:";
+    const std::string sculptor = "Models/Worlds/Sculptor/treasures/cracked.rvox:3:";
+
     Resources::SetRoot(dir.path().string());
-    int mentions = 0;
-    for (const std::string& line : logged) {
-        mentions +=
-            line.find("Models/Worlds/Medieval/treasures/broken.rvox:4:") != std::string::npos;
-    }
-    EXPECT_EQ(mentions, 1);
+    EXPECT_EQ(mentions(medieval) + mentions(sculptor), 0) << "no model is read at start-up";
+
+    // Asking for one treasure reads its world, and only its world, once.
+    ASSERT_NE(Resources::LoadTemplate("Models/Worlds/Medieval/treasures/sword"), nullptr);
+    EXPECT_EQ(Resources::LoadTemplate("Models/Worlds/Medieval/treasures/nothing"), nullptr);
+    EXPECT_EQ(Resources::LoadAllTemplates("Models/Worlds/Medieval/treasures").size(), 1u);
+    EXPECT_EQ(mentions(medieval), 1);
+    EXPECT_EQ(mentions(sculptor), 0);
+
+    EXPECT_EQ(Resources::LoadAllTemplates("Models/Worlds/Sculptor/treasures").size(), 1u);
+    EXPECT_EQ(Resources::LoadTemplate("Models/Worlds/Sculptor/treasures/cracked"), nullptr);
+    EXPECT_EQ(mentions(sculptor), 1);
+
+    // A root set again is read again, when asked.
+    Resources::SetRoot(dir.path().string());
+    EXPECT_EQ(mentions(medieval), 1);
+    ASSERT_NE(Resources::LoadTemplate("Models/Worlds/Medieval/treasures/sword"), nullptr);
+    EXPECT_EQ(mentions(medieval), 2);
+    EXPECT_EQ(content::TreasureTemplates::RegisterAll(), 2);
+    EXPECT_EQ(mentions(sculptor), 2);
 }
 
 TEST_F(TreasureTemplatesTest, ACopyDrawsTheModelWithTheLitPaletteMaterial) {

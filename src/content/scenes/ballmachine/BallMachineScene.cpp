@@ -87,6 +87,9 @@ void BuildBalls(Transform* container, Vector3 center) {
                 body->friction = 0.4f;
                 body->drag = 0.1f;
                 body->angularDrag = 0.2f;
+                // Not swept between steps (the sweeps were most of a frame's cost): the thick
+                // walls send a ball back, and the controller's reach catches one that sank far.
+                body->continuousCollision = false;
                 ++n;
             }
     }
@@ -210,6 +213,7 @@ void BuildBallMachine() {
     controller->mainCanvas = uiObject->GetComponent<Canvas>();
     controller->animator = animator;
     controller->BallsContainer = ballsObject;
+    controller->ballsReach = GLOBE_RADIUS - BALL_RADIUS - 0.01f;  // never through the glass
     controller->ballsContainer = ballsObject->transform();
     controller->capsule = capsule;
 }

@@ -84,21 +84,43 @@ float Noise(float x, float z, float scale, uint32_t seed) {
     return a + (b - a) * tz;
 }
 
+// The map's paths: the segments between its nodes and the nodes themselves. A landscape asks
+// them for the distance of every column, so each query first skips the segments and nodes whose
+// x alone puts them farther than the nearest one found so far (the answer stays exactly the same).
 struct Paths {
     std::vector<std::pair<Vector3, Vector3>> segments;
     std::vector<Vector3> nodes;
 
+    // After the segments and nodes are in: their order along x, for the queries.
+    void Index() {
+        segmentOrder.resize(segments.size());
+        for (size_t i = 0; i < segments.size(); ++i)
+            segmentOrder[i] = {std::min(segments[i].first.x, segments[i].second.x),
+                               std::max(segments[i].first.x, segments[i].second.x), i};
+        std::sort(segmentOrder.begin(), segmentOrder.end(),
+                  [](const Span& p, const Span& q) { return p.low < q.low; });
+        nodeOrder = nodes;
+        std::sort(nodeOrder.begin(), nodeOrder.end(),
+                  [](const Vector3& p, const Vector3& q) { return p.x < q.x; });
+    }
+
     float Distance(float x, float z) const {
         float best = 1e9f;
-        for (const auto& [a, b] : segments) {
-            float dx = b.x - a.x, dz = b.z - a.z;
-            float len2 = dx * dx + dz * dz;
-            float t =
-                len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
-            float px = a.x + dx * t - x, pz = a.z + dz * t - z;
-            best = std::min(best, std::sqrt(px * px + pz * pz));
+        // Segments that start at or left of x, nearest first, then the ones right of it.
+        auto right = std::upper_bound(segmentOrder.begin(), segmentOrder.end(), x,
+                                      [](float v, const Span& s) { return v < s.low; });
+        for (auto it = right; it != segmentOrder.begin();) {
+            --it;
+            if (x - it->high - SLACK > best)
+                continue;  // ends farther left; one that starts before it may still reach x
+            best = std::min(best, SegmentDistance(segments[it->index], x, z));
         }
-        for (const Vector3& n : nodes)
+        for (auto it = right; it != segmentOrder.end(); ++it) {
+            if (it->low - x - SLACK > best)
+                break;  // they only start farther right
+            best = std::min(best, SegmentDistance(segments[it->index], x, z));
+        }
+        for (const Vector3& n : NodesNear(x, best - 2.0f))
             best = std::min(best, std::hypot(n.x - x, n.z - z) + 2.0f);
         return best;
     }
@@ -125,6 +147,47 @@ struct Paths {
             best = std::min(best, std::hypot(n.x - x, n.z - z));
         return best;
     }
+
+  private:
+    // Rounding keeps a computed distance within this of the true one on a map's scale.
+    static constexpr float SLACK = 0.01f;
+    struct Span {
+        float low, high;
+        size_t index;
+    };
+    struct NodeRange {
+        const Vector3* first;
+        const Vector3* last;
+        const Vector3* begin() const { return first; }
+        const Vector3* end() const { return last; }
+    };
+
+    static float SegmentDistance(const std::pair<Vector3, Vector3>& segment, float x, float z) {
+        const auto& [a, b] = segment;
+        float dx = b.x - a.x, dz = b.z - a.z;
+        float len2 = dx * dx + dz * dz;
+        float t =
+            len2 > 0 ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / len2, 0.0f, 1.0f) : 0.0f;
+        float px = a.x + dx * t - x, pz = a.z + dz * t - z;
+        return std::sqrt(px * px + pz * pz);
+    }
+    // The nodes whose x lies within `reach` of x (all of them when reach is huge): a node
+    // farther along x is farther than that.
+    NodeRange NodesNear(float x, float reach) const {
+        const Vector3* first = nodeOrder.data();
+        const Vector3* last = first + nodeOrder.size();
+        if (reach < 1e8f) {
+            float r = reach + SLACK;
+            first = std::lower_bound(first, last, x - r,
+                                     [](const Vector3& n, float v) { return n.x < v; });
+            last = std::upper_bound(first, last, x + r,
+                                    [](float v, const Vector3& n) { return v < n.x; });
+        }
+        return {first, last};
+    }
+
+    std::vector<Span> segmentOrder;
+    std::vector<Vector3> nodeOrder;
 };
 
 class Builder {
@@ -139,6 +202,7 @@ class Builder {
             if (na && nb)
                 paths.segments.emplace_back(na->position, nb->position);
         }
+        paths.Index();
         startX = 0;
         endX = 300;
         if (!map.nodes.empty()) {

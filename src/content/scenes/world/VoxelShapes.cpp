@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <map>
 #include <optional>
 
 namespace content {
@@ -70,13 +69,13 @@ uint64_t VoxelSet::Key(int x, int y, int z) {
 }
 
 void VoxelSet::Set(int x, int y, int z, Color32 color) {
-    cells[Key(x, y, z)] = color;
+    cells.Set(Key(x, y, z), color);
 }
 void VoxelSet::Erase(int x, int y, int z) {
-    cells.erase(Key(x, y, z));
+    cells.Erase(Key(x, y, z));
 }
 bool VoxelSet::Has(int x, int y, int z) const {
-    return cells.count(Key(x, y, z)) != 0;
+    return cells.Contains(Key(x, y, z));
 }
 void VoxelSet::Box(int x0, int y0, int z0, int x1, int y1, int z1, Color32 color) {
     for (int x = x0; x < x1; ++x)
@@ -120,45 +119,94 @@ std::shared_ptr<platform::Texture2D> ColourAtlas::Texture() {
 }
 
 // Open faces of one direction and one slice, merged into rectangles of one colour (greedy
-// meshing): a wall of one colour is one quad, whatever its size.
+// meshing): a wall of one colour is one quad, whatever its size. The slice's faces are laid on a
+// grid of its rows (b) and columns (a) and taken in row order, each growing along its row, then
+// over the rows after it.
 namespace {
-struct Slice {
-    std::map<std::pair<int, int>, Color32> cells;  // (b, a) -> colour
+struct OpenFace {
+    int s, b, a;
+    Color32 color;
+    uint64_t order;  // slice, row and column in one number, for sorting
+
+    OpenFace(int s, int b, int a, Color32 color) : s(s), b(b), a(a), color(color) {
+        auto part = [](int v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
+        order = part(s) << 42 | part(b) << 21 | part(a);
+    }
 };
 
 bool Same(Color32 x, Color32 y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
-void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s, Slice& slice,
-               float scale, Vector3 origin, ColourAtlas* atlas) {
-    auto& cells = slice.cells;
+// The grid of one slice, kept between slices so that its storage is reused.
+struct SliceGrid {
+    int b0 = 0, a0 = 0, rows = 0, columns = 0;
+    std::vector<uint8_t> open;
+    std::vector<Color32> colors;
+
+    void Fill(const OpenFace* first, const OpenFace* last) {
+        int b1 = first->b, a1 = first->a;
+        b0 = first->b;
+        a0 = first->a;
+        for (const OpenFace* f = first; f != last; ++f) {
+            b0 = std::min(b0, f->b);
+            b1 = std::max(b1, f->b);
+            a0 = std::min(a0, f->a);
+            a1 = std::max(a1, f->a);
+        }
+        rows = b1 - b0 + 1;
+        columns = a1 - a0 + 1;
+        size_t n = static_cast<size_t>(rows) * static_cast<size_t>(columns);
+        open.assign(n, 0);
+        colors.resize(n);
+        for (const OpenFace* f = first; f != last; ++f) {
+            size_t at = At(f->b - b0, f->a - a0);
+            open[at] = 1;
+            colors[at] = f->color;
+        }
+    }
+    size_t At(int row, int column) const {
+        return static_cast<size_t>(row) * static_cast<size_t>(columns) + column;
+    }
+    bool Is(int row, int column, Color32 c) const {
+        size_t at = At(row, column);
+        return open[at] && Same(colors[at], c);
+    }
+};
+
+// A slice's faces sorted by row and column; a slice whose grid would be huge is met in bands of
+// rows so that its grid stays small (only far-flung sets of voxels have such slices).
+constexpr size_t MAX_SLICE_CELLS = size_t{1} << 22;
+
+void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s,
+               const OpenFace* first, const OpenFace* last, SliceGrid& grid, float scale,
+               Vector3 origin, ColourAtlas* atlas) {
     Vector3 n{static_cast<float>(f.dx), static_cast<float>(f.dy), static_cast<float>(f.dz)};
     bool positive = f.dx + f.dy + f.dz > 0;
     auto axisOf = [](Vector3 v) { return v.x != 0 ? 0 : v.y != 0 ? 1 : 2; };
-    while (!cells.empty()) {
-        auto first = cells.begin();
-        auto [b, a] = first->first;
-        Color32 c = first->second;
+    grid.Fill(first, last);
+    // The faces come sorted by row and column: their order is the grid's, without its gaps.
+    for (const OpenFace* face = first; face != last; ++face) {
+        const int row = face->b - grid.b0, column = face->a - grid.a0;
+        size_t at = grid.At(row, column);
+        if (!grid.open[at])
+            continue;
+        Color32 c = grid.colors[at];
         int wa = 1;
-        for (;; ++wa) {
-            auto it = cells.find({b, a + wa});
-            if (it == cells.end() || !Same(it->second, c))
-                break;
-        }
+        while (column + wa < grid.columns && grid.Is(row, column + wa, c))
+            ++wa;
         int wb = 1;
-        for (;; ++wb) {
-            bool row = true;
-            for (int i = 0; i < wa && row; ++i) {
-                auto it = cells.find({b + wb, a + i});
-                row = it != cells.end() && Same(it->second, c);
-            }
-            if (!row)
+        for (; row + wb < grid.rows; ++wb) {
+            bool full = true;
+            for (int i = 0; i < wa && full; ++i)
+                full = grid.Is(row + wb, column + i, c);
+            if (!full)
                 break;
         }
         for (int j = 0; j < wb; ++j)
             for (int i = 0; i < wa; ++i)
-                cells.erase({b + j, a + i});
+                grid.open[grid.At(row + j, column + i)] = 0;
+        int a = grid.a0 + column, b = grid.b0 + row;
         float p[3];
         p[axisN] = (positive ? s + 1 : s) * scale;
         p[axisA] = (a + wa * 0.5f) * scale;
@@ -168,6 +216,26 @@ void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s
         size[axisB] = wb * scale * 0.5f;
         Vector3 centre = origin + Vector3(p[0], p[1], p[2]);
         Quad(mesh, centre, n, f.u * size[axisOf(f.u)], f.v * size[axisOf(f.v)], c, atlas);
+    }
+}
+
+// The faces of one slice (sorted by row, then column) in bands of rows whose grids stay small.
+void EmitSliceInBands(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s,
+                      const OpenFace* first, const OpenFace* last, SliceGrid& grid, float scale,
+                      Vector3 origin, ColourAtlas* atlas) {
+    int a0 = first->a, a1 = first->a;
+    for (const OpenFace* o = first; o != last; ++o) {
+        a0 = std::min(a0, o->a);
+        a1 = std::max(a1, o->a);
+    }
+    const size_t columns = static_cast<size_t>(a1 - a0) + 1;
+    const int bandRows = static_cast<int>(std::max<size_t>(1, MAX_SLICE_CELLS / columns));
+    while (first != last) {
+        const OpenFace* end = first;
+        while (end != last && end->b < first->b + bandRows)
+            ++end;
+        EmitSlice(mesh, f, axisN, axisA, axisB, s, first, end, grid, scale, origin, atlas);
+        first = end;
     }
 }
 }  // namespace
@@ -181,6 +249,13 @@ std::array<int, 3> Unkey(uint64_t key) {
 }
 }  // namespace
 
+// A voxel with at least one open face: bit d of `open` is set when face FACES[d] is.
+struct VoxelSet::Surface {
+    std::array<int, 3> v;
+    Color32 color;
+    uint8_t open;
+};
+
 // Which cells of the set's box hold a voxel, one byte a cell: the neighbour tests of a big set's
 // meshes without a hash lookup each.
 struct VoxelSet::Occupancy {
@@ -189,7 +264,7 @@ struct VoxelSet::Occupancy {
     std::vector<uint8_t> cells;
 
     // Empty (the set's own lookups serve) when the set is empty or its box too big.
-    explicit Occupancy(const std::unordered_map<uint64_t, Color32>& set) {
+    explicit Occupancy(const VoxelCells& set) {
         if (set.empty())
             return;
         std::array<int, 3> high{INT_MIN, INT_MIN, INT_MIN};
@@ -224,6 +299,31 @@ struct VoxelSet::Occupancy {
                 return false;
         return cells[Index(v)] != 0;
     }
+    // The voxels with x in [x0, x1) and z in [z0, z1) that have an open face, in grid order.
+    void SurfaceOf(const VoxelCells& set, int x0, int x1, int z0, int z1,
+                   std::vector<Surface>& out) const {
+        out.clear();
+        x0 = std::max(x0, low[0]);
+        x1 = std::min(x1, low[0] + size[0]);
+        z0 = std::max(z0, low[2]);
+        z1 = std::min(z1, low[2] + size[2]);
+        for (int x = x0; x < x1; ++x) {
+            for (int y = low[1]; y < low[1] + size[1]; ++y) {
+                for (int z = z0; z < z1; ++z) {
+                    if (!cells[Index({x, y, z})])
+                        continue;
+                    uint8_t open = 0;
+                    for (size_t d = 0; d < std::size(FACES); ++d) {
+                        const Face& f = FACES[d];
+                        if (!Has(x + f.dx, y + f.dy, z + f.dz))
+                            open |= static_cast<uint8_t>(1u << d);
+                    }
+                    if (open)
+                        out.push_back({{x, y, z}, *set.Find(Key(x, y, z)), open});
+                }
+            }
+        }
+    }
 };
 
 std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax, int zMin,
@@ -243,6 +343,22 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
                                                          ColourAtlas* atlas) const {
     const size_t columns = xEdges.size() > 1 ? xEdges.size() - 1 : 0;
     const size_t rows = zEdges.size() > 1 ? zEdges.size() - 1 : 0;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    meshes.reserve(columns * rows);
+    Occupancy occupied(cells);
+    if (occupied.Usable()) {
+        // Each box's part of the grid walked in memory order; only the voxels with an open
+        // face look up their colour.
+        std::vector<Surface> surface;
+        for (size_t j = 0; j < rows; ++j) {
+            for (size_t i = 0; i < columns; ++i) {
+                occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1],
+                                   surface);
+                meshes.push_back(MeshOfSurface(surface, scale, origin, atlas));
+            }
+        }
+        return meshes;
+    }
     std::vector<std::vector<Cell>> boxes(columns * rows);
     // The box of a coordinate: the last edge at or below it, when it lies below the last edge.
     auto box = [](const std::vector<int>& edges, int v) -> std::optional<size_t> {
@@ -257,33 +373,58 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
         if (i && j)
             boxes[*j * columns + *i].push_back(cell);
     }
-    Occupancy occupied(cells);
-    std::vector<std::shared_ptr<Mesh>> meshes;
-    meshes.reserve(boxes.size());
     for (const std::vector<Cell>& voxels : boxes)
-        meshes.push_back(
-            MeshOf(voxels, scale, origin, atlas, occupied.Usable() ? &occupied : nullptr));
+        meshes.push_back(MeshOf(voxels, scale, origin, atlas));
     return meshes;
 }
 
 std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale, Vector3 origin,
                                        ColourAtlas* atlas, const Occupancy* occupied) const {
+    // Which faces of each voxel are open, found in one walk: most voxels of a big set are
+    // inside its solids and have none, and the walks of the six directions meet only the others.
+    std::vector<Surface> surface;
+    for (const auto& [key, color] : voxels) {
+        std::array<int, 3> v = Unkey(key);
+        uint8_t open = 0;
+        for (size_t d = 0; d < std::size(FACES); ++d) {
+            const Face& f = FACES[d];
+            int x = v[0] + f.dx, y = v[1] + f.dy, z = v[2] + f.dz;
+            if (!(occupied ? occupied->Has(x, y, z) : Has(x, y, z)))
+                open |= static_cast<uint8_t>(1u << d);
+        }
+        if (open)
+            surface.push_back({v, color, open});
+    }
+    return MeshOfSurface(surface, scale, origin, atlas);
+}
+
+std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surface, float scale,
+                                              Vector3 origin, ColourAtlas* atlas) {
     auto mesh = std::make_shared<Mesh>();
-    for (const Face& f : FACES) {
+    std::vector<OpenFace> open;
+    SliceGrid grid;
+    for (size_t d = 0; d < std::size(FACES); ++d) {
+        const Face& f = FACES[d];
         int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
         int axisA = axisN == 0 ? 1 : 0;
         int axisB = axisN == 2 ? 1 : 2;
         float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
-        std::map<int, Slice> slices;
-        for (const auto& [key, color] : voxels) {
-            std::array<int, 3> v = Unkey(key);
-            int x = v[0] + f.dx, y = v[1] + f.dy, z = v[2] + f.dz;
-            if (occupied ? occupied->Has(x, y, z) : Has(x, y, z))
-                continue;
-            slices[v[axisN]].cells[{v[axisB], v[axisA]}] = Shade(color, light);
+        open.clear();
+        for (const Surface& cell : surface) {
+            if (cell.open & (1u << d))
+                open.emplace_back(cell.v[axisN], cell.v[axisB], cell.v[axisA],
+                                  Shade(cell.color, light));
         }
-        for (auto& [s, slice] : slices)
-            EmitSlice(*mesh, f, axisN, axisA, axisB, s, slice, scale, origin, atlas);
+        std::sort(open.begin(), open.end(),
+                  [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
+        for (size_t i = 0; i < open.size();) {
+            size_t j = i;
+            while (j < open.size() && open[j].s == open[i].s)
+                ++j;
+            EmitSliceInBands(*mesh, f, axisN, axisA, axisB, open[i].s, open.data() + i,
+                             open.data() + j, grid, scale, origin, atlas);
+            i = j;
+        }
     }
     mesh->MarkChanged();
     return mesh;

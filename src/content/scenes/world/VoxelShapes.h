@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "content/scenes/world/VoxelCells.h"
 #include "platform/image/Texture2D.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
@@ -64,15 +65,20 @@ class VoxelSet {
     int MaxX() const;
 
   private:
-    using Cell = std::pair<uint64_t, platform::Color32>;
+    using Cell = VoxelCells::Cell;
     struct Occupancy;
+    struct Surface;
     static uint64_t Key(int x, int y, int z);
     // The open faces of the given voxels of this set (their neighbours looked up in all of it,
     // through `occupied` when given).
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
                                            platform::Vector3 origin, ColourAtlas* atlas,
                                            const Occupancy* occupied = nullptr) const;
-    std::unordered_map<uint64_t, platform::Color32> cells;
+    // The mesh of the open faces of the given voxels.
+    static std::shared_ptr<platform::Mesh> MeshOfSurface(const std::vector<Surface>& surface,
+                                                         float scale, platform::Vector3 origin,
+                                                         ColourAtlas* atlas);
+    VoxelCells cells;
 };
 
 // Square columns on a grid: column (i, k) stands on origin + (i, 0, k) × cell with its top at

@@ -1,5 +1,6 @@
 // The dynamics world on Bullet: one discrete world with a dynamic AABB tree broadphase and the
 // sequential impulse solver; bodies keep their own shapes.
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <vector>
@@ -25,6 +26,10 @@ Quaternion Us(const btQuaternion& q) {
 struct DynamicsBackend::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    // A sphere against a box by the closest point of the box, instead of the general convex
+    // test (GJK) the default configuration gives the pair: balls among walls meet many boxes.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -43,6 +48,11 @@ struct DynamicsBackend::Impl {
 };
 
 DynamicsBackend::DynamicsBackend(Vector3 gravity) : impl_(std::make_unique<Impl>()) {
+    impl_->boxSphere.m_swapped = true;
+    impl_->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                  &impl_->sphereBox);
+    impl_->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                  &impl_->boxSphere);
     impl_->world.setGravity(Bt(gravity));
     // Bounds are refreshed for bodies that move; still walls keep theirs.
     impl_->world.setForceUpdateAllAabbs(false);
@@ -97,7 +107,7 @@ void DynamicsBackend::Add(int slot, const BodyDesc& d) {
         body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         // Still until its transform moves (MoveKinematic wakes it): the others still hit it.
         body->setActivationState(ISLAND_SLEEPING);
-    } else {
+    } else if (d.continuous) {
         // Small fast bodies are swept, so they never pass through a wall between two steps.
         float size = d.shape == BodyDesc::Shape::Sphere
                          ? d.radius

@@ -24,6 +24,7 @@ struct BodyDesc {
     float angularDamping = 0.0f;
     float restitution = 0.0f;
     float friction = 0.5f;
+    bool continuous = true;  // swept between steps when it moves fast
 };
 
 class DynamicsBackend {

@@ -195,20 +195,40 @@ TEST_F(Machine, DrawsAreEvenOverTenFifteenAndTwenty) {
 }
 
 TEST_F(Machine, BallsNeverLeaveTheGlobe) {
-    OpenMachine();
-    const Vector3 center(bm::GLOBE_X, bm::GLOBE_Y, bm::GLOBE_Z);
-    std::vector<Transform*> balls = Balls();
-    ASSERT_EQ(balls.size(), size_t(bm::NUMBER_OF_BALLS));
-    float farthest = 0;
-    for (int frame = 0; frame < 600; ++frame) {
-        InputInjector::KeyDown(KeyCode::Space);  // a shake every frame, ten seconds long
-        Frames(1);
-        InputInjector::KeyUp(KeyCode::Space);
-        for (Transform* ball : balls)
-            farthest = std::max(farthest, (ball->position() - center).magnitude());
+    // The balls go without sweeps between steps: the walls alone must hold them, through a shake
+    // every frame for as long as a player could keep one up.
+    struct Shake {
+        const char* name;
+        uint64_t seed;
+        int frames;
+    };
+    const Shake shakes[] = {{"ten seconds", 5, 600}, {"a minute, another draw", 11, 3600}};
+    for (const Shake& shake : shakes) {
+        SCOPED_TRACE(shake.name);
+        TearDown();
+        SetUp();
+        Random::InitState(shake.seed);
+        OpenMachine();
+        const Vector3 center(bm::GLOBE_X, bm::GLOBE_Y, bm::GLOBE_Z);
+        std::vector<Transform*> balls = Balls();
+        ASSERT_EQ(balls.size(), size_t(bm::NUMBER_OF_BALLS));
+        float farthest = 0;
+        int frameOfFarthest = 0;
+        for (int frame = 0; frame < shake.frames; ++frame) {
+            InputInjector::KeyDown(KeyCode::Space);
+            Frames(1);
+            InputInjector::KeyUp(KeyCode::Space);
+            for (Transform* ball : balls) {
+                float d = (ball->position() - center).magnitude();
+                if (d > farthest) {
+                    farthest = d;
+                    frameOfFarthest = frame;
+                }
+            }
+        }
+        EXPECT_LE(farthest + bm::BALL_RADIUS, bm::GLOBE_RADIUS) << "frame " << frameOfFarthest;
+        EXPECT_GT(farthest, 1.0f);  // they did tumble
     }
-    EXPECT_LE(farthest + bm::BALL_RADIUS, bm::GLOBE_RADIUS);
-    EXPECT_GT(farthest, 1.0f);  // they did tumble
 }
 
 TEST_F(Machine, TheSameSeedReplaysTheSameTumble) {

@@ -1,0 +1,69 @@
+#pragma once
+// The voxels of a landscape's set by key, in bricks of 4 × 4 × 4 cells: a city map holds well
+// over a million of them, mostly in solid blocks, which as nodes of a hash map cost an allocation
+// each and scatter over the heap. A brick keeps a bit and a colour per cell, so filling a box or
+// walking a block stays within a few bricks, and the last brick used is found without a lookup.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/math/Color.h"
+
+namespace content {
+
+class VoxelCells {
+  public:
+    // A key holds three coordinates of 21 bits each: x << 42 | y << 21 | z.
+    using Cell = std::pair<uint64_t, platform::Color32>;
+
+    void Set(uint64_t key, platform::Color32 color);
+    void Erase(uint64_t key);
+    bool Contains(uint64_t key) const { return Find(key) != nullptr; }
+    // The colour of a voxel, nullptr when there is none.
+    const platform::Color32* Find(uint64_t key) const;
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+
+    // The cells brick by brick (which says nothing about where the bricks lie).
+    class Iterator {
+      public:
+        Iterator(const VoxelCells& cells, size_t brick, int cell);
+        Cell operator*() const;
+        Iterator& operator++();
+        bool operator!=(const Iterator& other) const {
+            return brick != other.brick || cell != other.cell;
+        }
+
+      private:
+        void Skip();
+        const VoxelCells* cells;
+        size_t brick;
+        int cell;
+    };
+    Iterator begin() const { return {*this, 0, 0}; }
+    Iterator end() const { return {*this, bricks.size(), 0}; }
+
+  private:
+    static constexpr int CELLS = 64;
+    struct Brick {
+        uint64_t key;  // the brick's coordinates, 19 bits each
+        uint64_t filled[CELLS / 64];
+        platform::Color32 colors[CELLS];
+    };
+    static uint64_t BrickKey(uint64_t key);
+    static int CellIndex(uint64_t key);
+    static uint64_t KeyOf(uint64_t brickKey, int cell);
+    // The brick of a key; with `make`, a new empty one when there is none (else nullptr).
+    Brick* BrickOf(uint64_t key, bool make);
+    const Brick* BrickOf(uint64_t key) const;
+
+    std::vector<Brick> bricks;
+    std::unordered_map<uint64_t, uint32_t> index;
+    size_t count = 0;
+    mutable uint64_t lastKey = ~uint64_t{0};
+    mutable uint32_t lastBrick = 0;
+};
+
+}  // namespace content
