@@ -9,6 +9,11 @@ set(RUBBLEX_SRC_DIR "${CMAKE_SOURCE_DIR}/src")
 set(RUBBLEX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(RUBBLEX_WERROR)
   list(APPEND RUBBLEX_WARNINGS -Werror)
+  # GCC's flow warnings at -O2 (the sanitizer build) fire on library code such as a variant
+  # holding a string: they are reported, not fatal.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND RUBBLEX_WARNINGS -Wno-error=maybe-uninitialized -Wno-error=restrict)
+  endif()
 endif()
 
 # The code a module keeps for itself (a third-party library behind it, the stores and devices it
