@@ -35,6 +35,13 @@ function(rubblex_library name)
     file(GLOB more CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND srcs ${more})
   endforeach()
+  # A backend made for one kind of build: backends/*Web.cpp builds only for the browser
+  # (Emscripten), backends/*Desktop.cpp only for the others.
+  if(EMSCRIPTEN)
+    list(FILTER srcs EXCLUDE REGEX "/backends/[^/]*Desktop\\.cpp$")
+  else()
+    list(FILTER srcs EXCLUDE REGEX "/backends/[^/]*Web\\.cpp$")
+  endif()
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()

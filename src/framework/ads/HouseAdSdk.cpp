@@ -215,6 +215,13 @@ std::unique_ptr<BannerView> HouseAdSdk::CreateBannerView(const std::string& adUn
 
 void HouseAdSdk::RunLoad(std::function<void()> work, std::function<void()> done) {
     std::shared_ptr<Shared> s = shared;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser page without threads: the load (a small picture from the packaged files) runs
+    // now; its completion still arrives from Poll, as it does from a worker.
+    work();
+    std::lock_guard now(s->mutex);
+    s->ready.push_back(std::move(done));
+#else
     std::lock_guard lock(s->mutex);
     ++s->running;
     s->workers.emplace_back([s, work = std::move(work), done = std::move(done)]() mutable {
@@ -224,6 +231,7 @@ void HouseAdSdk::RunLoad(std::function<void()> work, std::function<void()> done)
         --s->running;
         s->idle.notify_all();
     });
+#endif
 }
 
 void HouseAdSdk::Poll() {

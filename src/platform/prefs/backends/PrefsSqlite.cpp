@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/backends/PrefsDevice.h"
 #include "platform/prefs/backends/PrefsSqliteFile.h"
 #include "platform/prefs/backends/PrefsStore.h"
 #include "platform/prefs/backends/PrefsValues.h"
@@ -208,6 +209,7 @@ class SqlitePrefsStore : public PrefsStore {
         }
         pending_.clear();
         clearPending_ = false;
+        prefs_device::Committed();
         if (failing_)
             Log::Warning("preference store '" + path_ + "': progress is saved again");
         failing_ = false;

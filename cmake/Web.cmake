@@ -1,0 +1,79 @@
+# The web build (Emscripten): the game as WebAssembly + WebGL 2 with its page. The libraries
+# come from a prefix outside the tree that scripts/web-libs.sh fills (the web preset points
+# CMAKE_FIND_ROOT_PATH and pkg-config at it).
+
+# This C++ library lacks <coroutine>, std::bit_cast and floating-point <charconv>: small headers
+# of ours, searched before the library's own, fill them in.
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/compat")
+# stb is headers only (Debian's libstb-dev): its folder alone, not the rest of /usr/include.
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/stb-include")
+file(CREATE_LINK /usr/include/stb "${CMAKE_BINARY_DIR}/stb-include/stb" SYMBOLIC)
+include_directories(SYSTEM "${CMAKE_BINARY_DIR}/stb-include")
+# The game catches exceptions (a bad matrix, a routine's failure): without them they abort.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+# pkg-config must give the static libraries' own dependencies (vorbisfile needs ogg).
+set(PKG_CONFIG_ARGN --static CACHE STRING "" FORCE)
+
+set(RUBBLEX_WEB_DIR "${CMAKE_SOURCE_DIR}/web")
+# Fonts for the game's languages (Latin and Cyrillic) go in the data package at the paths the
+# desktop finds them; the other scripts' fonts go in a second package that the page loads only
+# when the browser's language needs one.
+set(RUBBLEX_WEB_FONTS
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf)
+set(RUBBLEX_WEB_MORE_FONTS
+    /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+    /usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf
+    /usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf
+    /usr/share/fonts/truetype/noto/NotoSansBengali-Regular.ttf
+    /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf
+    /usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf)
+
+# rubblex_web_program(<target>): links the game for the page: rubblex.js, rubblex.wasm and
+# rubblex.data (assets and fonts), beside index.html, the manifest, the service worker and the
+# icon, all in the build folder's root.
+function(rubblex_web_program target)
+  set(out "${CMAKE_BINARY_DIR}")
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${out}" SUFFIX ".js")
+  # (each "SHELL:" keeps its flag: CMake folds repeated options into one)
+  set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  foreach(font IN LISTS RUBBLEX_WEB_FONTS)
+    list(APPEND preload "SHELL:--preload-file ${font}@${font}")
+  endforeach()
+  target_link_options(${target} PRIVATE
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+    -sENVIRONMENT=web
+    -sEXPORTED_RUNTIME_METHODS=['FS']
+    -lidbfs.js -sFORCE_FILESYSTEM=1
+    "SHELL:--pre-js ${RUBBLEX_WEB_DIR}/pre.js"
+    ${preload})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${RUBBLEX_WEB_DIR}/pre.js")
+
+  # The second font package, made by Emscripten's file packager.
+  find_program(RUBBLEX_WEB_FILE_PACKAGER file_packager.py PATHS /usr/share/emscripten/tools
+               NO_DEFAULT_PATH REQUIRED)
+  set(more "")
+  foreach(font IN LISTS RUBBLEX_WEB_MORE_FONTS)
+    if(EXISTS "${font}")
+      list(APPEND more "${font}@${font}")
+    endif()
+  endforeach()
+  add_custom_command(OUTPUT "${out}/fonts-more.data" "${out}/fonts-more.js"
+    COMMAND python3 "${RUBBLEX_WEB_FILE_PACKAGER}" "${out}/fonts-more.data" --preload ${more}
+            --js-output=${out}/fonts-more.js
+    DEPENDS ${RUBBLEX_WEB_MORE_FONTS} VERBATIM)
+
+  # The page: its files copied as they are, the service worker told which files to keep.
+  file(GLOB page CONFIGURE_DEPENDS "${RUBBLEX_WEB_DIR}/page/*")
+  set(copied "")
+  foreach(file IN LISTS page)
+    get_filename_component(name "${file}" NAME)
+    add_custom_command(OUTPUT "${out}/${name}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${out}/${name}" DEPENDS "${file}" VERBATIM)
+    list(APPEND copied "${out}/${name}")
+  endforeach()
+  add_custom_target(${target}_page ALL DEPENDS ${copied} "${out}/fonts-more.data")
+  add_dependencies(${target} ${target}_page)
+endfunction()
