@@ -74,6 +74,11 @@ function(rubblex_web_program target)
       COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${out}/${name}" DEPENDS "${file}" VERBATIM)
     list(APPEND copied "${out}/${name}")
   endforeach()
-  add_custom_target(${target}_page ALL DEPENDS ${copied} "${out}/fonts-more.data")
+  # The icon is a baked treasure picture, as the desktop's is.
+  set(icon "${CMAKE_SOURCE_DIR}/assets/Thumbnails/Medieval/treasures/sword.png")
+  add_custom_command(OUTPUT "${out}/icon.png"
+    COMMAND ${CMAKE_COMMAND} -E copy "${icon}" "${out}/icon.png" DEPENDS "${icon}" VERBATIM)
+  add_custom_target(${target}_page ALL
+    DEPENDS ${copied} "${out}/icon.png" "${out}/fonts-more.data")
   add_dependencies(${target} ${target}_page)
 endfunction()

@@ -1,6 +1,7 @@
 // The browser's frame loop: the page calls a frame at each of its animation frames (the browser
 // paces them, so nothing here waits). The run lives on the heap, since RunProgram returns before
-// the first frame. When the run is over the page is told, so it can say the game has ended.
+// the first frame. The page counts the frames (its splash goes at the first; a test measures the
+// rate), and it is told when the run is over, so it can say the game has ended.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -15,10 +16,18 @@ EM_JS(void, TellPageTheGameEnded, (int code), {
         Module.onGameEnded(code);
 });
 
+EM_JS(void, TellPageFrameDone, (), {
+    Module.framesDrawn = (Module.framesDrawn || 0) + 1;
+    if (Module.framesDrawn == 1 && typeof Module.onFirstFrame == 'function')
+        Module.onFirstFrame();
+});
+
 void Frame(void* arg) {
     auto* run = static_cast<ProgramRun*>(arg);
-    if (run->Frame())
+    if (run->Frame()) {
+        TellPageFrameDone();
         return;
+    }
     emscripten_cancel_main_loop();
     int code = run->Finish();
     delete run;

@@ -1,0 +1,118 @@
+// The game's page: loads the game (rubblex.js, .wasm and the data package) with a progress bar,
+// and the fonts of other scripts only when the browser's language needs them; starts the game on
+// the store in this browser's IndexedDB; saves when the page is hidden or left; installs the
+// service worker that keeps the game playable offline. Anything after '?' in the address is
+// handed to the game as options ('?--play-level=0 0' plays a level at once; '+' is a space).
+(function() {
+  'use strict';
+  var splash = document.getElementById('splash');
+  var fill = document.getElementById('fill');
+  var statusLine = document.getElementById('status');
+
+  function say(text) {
+    statusLine.textContent = text;
+  }
+  function progress(fraction) {
+    fill.style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + '%';
+  }
+  function stop(text) {
+    splash.classList.remove('gone');
+    fill.parentNode.style.display = 'none';
+    say(text);
+  }
+
+  // Scripts whose fonts are not in the main package (Chinese, Japanese, Korean, Thai, Hindi,
+  // Bengali, Arabic, Hebrew).
+  var MORE_FONTS = /^(zh|ja|ko|th|hi|bn|ar|he|iw|fa|ur)\b/i;
+  var languages = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                      : [navigator.language || 'en'];
+  var needsMoreFonts = MORE_FONTS.test(languages[0] || '');
+
+  var extra = [];
+  var query = decodeURIComponent(location.search.replace(/^\?/, '').replace(/\+/g, ' ')).trim();
+  if (query) {
+    query.split(/\s+/).forEach(function(word) {
+      var eq = word.indexOf('=');
+      if (word.indexOf('--') == 0 && eq > 0) {
+        extra.push(word.slice(0, eq), word.slice(eq + 1));
+      } else {
+        extra.push(word);
+      }
+    });
+  }
+
+  var Module = window.Module = {
+    canvas: document.getElementById('canvas'),
+    arguments: ['--data-dir', '/data', '--assets', '/assets'].concat(extra),
+    pageStart: performance.now(),
+    print: function(text) {
+      console.log(text);
+    },
+    printErr: function(text) {
+      console.warn(text);
+    },
+    setStatus: function(text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) {
+        progress(Number(m[1]) / Number(m[2]));
+        say('Loading… ' + (Number(m[1]) / 1048576).toFixed(1) + ' of ' +
+            (Number(m[2]) / 1048576).toFixed(1) + ' MB');
+      } else if (text) {
+        say(text == 'Running...' ? 'Starting…' : text);
+      }
+    },
+    onFirstFrame: function() {
+      Module.firstFrameMs = performance.now() - Module.pageStart;
+      progress(1);
+      splash.classList.add('gone');
+      registerServiceWorker();
+    },
+    onStoreBusy: function() {
+      Module.refused = true;
+      stop('Rubblex is already open in another tab or window of this browser. Play it there, ' +
+           'or close it and reload this page.');
+    },
+    onGameEnded: function(code) {
+      Module.ended = code;
+      stop(code == 0 ? 'Rubblex has ended. Reload the page to play again.'
+                     : 'Rubblex stopped with an error (' + code + '). Reload the page to try again.');
+    },
+    onAbort: function(what) {
+      stop('Rubblex cannot run in this browser: ' + what);
+    },
+  };
+  window.addEventListener('error', function(event) {
+    if (!Module.firstFrameMs) stop('Rubblex could not start: ' + event.message);
+  });
+
+  // What the game has stored reaches IndexedDB after each commit; this catches the last one
+  // when the player switches away or closes the tab.
+  function save() {
+    if (typeof Module.syncStore == 'function' && !Module.refused) Module.syncStore();
+  }
+  window.addEventListener('pagehide', save);
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState == 'hidden') save();
+  });
+
+  function registerServiceWorker() {
+    if ('serviceWorker' in navigator && location.protocol != 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(function(error) {
+        console.warn('rubblex: no offline play: ' + error);
+      });
+    }
+  }
+
+  if (!window.WebAssembly || !document.createElement('canvas').getContext('webgl2')) {
+    stop('Rubblex needs a browser with WebAssembly and WebGL 2.');
+    return;
+  }
+  function load(src) {
+    var script = document.createElement('script');
+    script.src = src;
+    script.async = false;  // in the order added: the fonts' package before the game
+    document.body.appendChild(script);
+  }
+  if (needsMoreFonts) load('fonts-more.js');
+  load('rubblex.js');
+})();
