@@ -45,7 +45,8 @@ function(rubblex_web_program target)
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web
-    -sEXPORTED_RUNTIME_METHODS=['FS']
+    -sEXPORTED_RUNTIME_METHODS=FS,ccall
+    -sEXPORTED_FUNCTIONS=_main,_rubblex_tap_point,_rubblex_stored_value
     -lidbfs.js -sFORCE_FILESYSTEM=1
     "SHELL:--pre-js ${RUBBLEX_WEB_DIR}/pre.js"
     ${preload})

@@ -1,13 +1,11 @@
 // The game's own JavaScript in the web build (linked with --pre-js, so it shares the scope of
-// the code Emscripten makes): the store's folder on IndexedDB, one tab per store, and what this
-// version of SDL expects of a newer Emscripten.
+// the code Emscripten makes): the store's folder on IndexedDB, and what this version of SDL
+// expects of a newer Emscripten. (The page takes the store's lock before it loads the game.)
 
 // The data folder /data lives in IndexedDB (IDBFS). Before the game starts, the page's saved
-// game is read into it and this tab takes the store's lock (Web Locks): a second tab of the game
-// on the same store would overwrite the first one's progress, so it is refused and never starts.
+// game is read into it.
 var rubblexStore = {
   folder: '/data',
-  lockName: 'rubblex-store',
   syncing: false,
   again: false,
   open: function() {
@@ -17,19 +15,6 @@ var rubblexStore = {
     FS.syncfs(true, function(error) {
       if (error) console.error('rubblex: the saved game cannot be read: ' + error);
       removeRunDependency('rubblex-store');
-    });
-    if (!(typeof navigator == 'object' && navigator.locks)) {
-      console.warn('rubblex: this browser cannot keep a second tab off the saved game');
-      return;
-    }
-    addRunDependency('rubblex-lock');
-    navigator.locks.request(rubblexStore.lockName, {ifAvailable: true}, function(lock) {
-      if (!lock) {
-        if (typeof Module['onStoreBusy'] == 'function') Module['onStoreBusy']();
-        return;  // the game does not start in this tab
-      }
-      removeRunDependency('rubblex-lock');
-      return new Promise(function() {});  // held while the page lives
     });
   },
   // Copies the folder to IndexedDB; one sync at a time, and one more after it when asked
@@ -74,4 +59,11 @@ function autoResumeAudioContext(context, elements) {
       });
     });
   });
+}
+
+// SDL 2.26's audio calls its callback through dynCall, which this Emscripten leaves out; its
+// signatures carry no 64-bit values, so the table's entry is called as it is.
+function dynCall(signature, pointer, args) {
+  var callback = getWasmTableEntry(pointer);
+  return args && args.length ? callback.apply(null, args) : callback();
 }

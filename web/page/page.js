@@ -1,6 +1,8 @@
 // The game's page: loads the game (rubblex.js, .wasm and the data package) with a progress bar,
-// and the fonts of other scripts only when the browser's language needs them; starts the game on
-// the store in this browser's IndexedDB; saves when the page is hidden or left; installs the
+// and the fonts of other scripts only when the browser's language needs them; keeps a second tab
+// off the saved game; starts the game on the store in this browser's IndexedDB (the game's
+// language is the browser's: Emscripten hands navigator.languages[0] to it as LANG); saves when
+// the page is hidden or left; installs the
 // service worker that keeps the game playable offline. Anything after '?' in the address is
 // handed to the game as options ('?--play-level=0 0' plays a level at once; '+' is a space).
 (function() {
@@ -54,9 +56,10 @@
     setStatus: function(text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (m) {
+        // With a compressed transfer the total counts compressed bytes and the loaded ones
+        // decoded bytes: the bar then fills early and waits full for the rest.
         progress(Number(m[1]) / Number(m[2]));
-        say('Loading… ' + (Number(m[1]) / 1048576).toFixed(1) + ' of ' +
-            (Number(m[2]) / 1048576).toFixed(1) + ' MB');
+        say('Loading… ' + (Number(m[1]) / 1048576).toFixed(1) + ' MB');
       } else if (text) {
         say(text == 'Running...' ? 'Starting…' : text);
       }
@@ -113,6 +116,24 @@
     script.async = false;  // in the order added: the fonts' package before the game
     document.body.appendChild(script);
   }
-  if (needsMoreFonts) load('fonts-more.js');
-  load('rubblex.js');
+  function start() {
+    if (needsMoreFonts) load('fonts-more.js');
+    load('rubblex.js');
+  }
+  // One tab per saved game: a second tab of the game on the same store would overwrite the
+  // first one's progress, so it is refused before it loads anything. The lock is the browser's
+  // (Web Locks): it goes when the tab that holds it closes.
+  if (!(navigator.locks && navigator.locks.request)) {
+    console.warn('rubblex: this browser cannot keep a second tab off the saved game');
+    start();
+    return;
+  }
+  navigator.locks.request('rubblex-store', {ifAvailable: true}, function(lock) {
+    if (!lock) {
+      Module.onStoreBusy();
+      return;
+    }
+    start();
+    return new Promise(function() {});  // held while the page lives
+  });
 })();

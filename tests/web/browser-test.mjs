@@ -1,0 +1,311 @@
+// The web build played in Debian's Chromium, headless, driven by puppeteer-core, the way a phone
+// player plays it: touches on a 390 x 844 screen. A fresh profile meets the consent screen, the
+// intro's start, the world map and a level, where five taps break stone (the store's hammer
+// values are read back from the page); a reload finds the progress kept, and a second tab is
+// refused. It also measures what the web build is held to (sizes, the first visit's download,
+// the first frame against the native program's start, frames per second, the picture against
+// the native one) and prints them, then `N passed, N failed`.
+//
+//   node tests/web/browser-test.mjs BUILD_WEB_DIR [--native PROGRAM] [--shots DIR]
+//
+// Exit code 77 (a skip for CTest) when the build, Chromium or puppeteer-core is missing.
+import {execFileSync, spawnSync} from 'node:child_process';
+import {existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {startServer} from '../../web/serve.mjs';
+import {meanColour, readPng} from './png.mjs';
+
+const SKIP = 77;
+const args = process.argv.slice(2);
+const option = (name) => {
+  const i = args.indexOf(name);
+  return i >= 0 ? args[i + 1] : undefined;
+};
+const buildDir = args[0];
+const nativeProgram = option('--native');
+const shotsDir = option('--shots');
+
+function skip(why) {
+  console.log(`browser test skipped: ${why}`);
+  process.exit(SKIP);
+}
+if (!buildDir || !existsSync(join(buildDir, 'index.html')) || !existsSync(join(buildDir, 'rubblex.wasm')))
+  skip(`no web build in '${buildDir}' (./scripts/web.sh --build-only makes it)`);
+const chromium = process.env.CHROMIUM ||
+    ['chromium', 'chromium-browser'].map((name) => {
+      const found = spawnSync('sh', ['-c', `command -v ${name}`], {encoding: 'utf8'});
+      return found.status == 0 ? found.stdout.trim() : '';
+    }).find(Boolean);
+if (!chromium) skip('no chromium on PATH (set CHROMIUM to its path)');
+let puppeteer;
+try {
+  puppeteer = (await import('puppeteer-core')).default;
+} catch {
+  skip('puppeteer-core is not installed (./scripts/web.sh --build-only installs it)');
+}
+
+// checks
+let passed = 0, failed = 0;
+const figures = [];
+function check(name, ok, detail = '') {
+  if (ok) ++passed;
+  else ++failed;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
+  return ok;
+}
+function figure(text) {
+  figures.push(text);
+  console.log(`     ${text}`);
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// the browser
+const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const TABLET = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+const profile = mkdtempSync(join(tmpdir(), 'rubblex-chromium-'));
+const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               `--user-data-dir=${profile}`, '--enable-unsafe-swiftshader'];
+if (process.getuid?.() === 0) flags.push('--no-sandbox');  // Chromium refuses root otherwise
+const {server, url, sent, resetSent} = await startServer(buildDir);
+const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags,
+                                        userDataDir: profile, protocolTimeout: 60000});
+const errors = [];
+function watch(page, label) {
+  page.on('pageerror', (error) => errors.push(`${label}: ${error.message}`));
+  page.on('console', (message) => {
+    if (/abort|uncaught|exception/i.test(message.text())) errors.push(`${label}: ${message.text()}`);
+  });
+  return page;
+}
+
+// the game's side of the page
+const tapPoint = (page, path) => page.evaluate((p) => {
+  if (!window.Module || !Module.ccall || !Module.framesDrawn) return '';
+  return Module.ccall('rubblex_tap_point', 'string', ['string'], [p]);
+}, path);
+const stored = (page, key) => page.evaluate(
+    (k) => Module.ccall('rubblex_stored_value', 'string', ['string'], [k]), key);
+async function waitFor(page, what, timeout = 20000) {
+  const end = Date.now() + timeout;
+  while (Date.now() < end) {
+    if (typeof what == 'string' ? await tapPoint(page, what) : await what()) return true;
+    await sleep(100);
+  }
+  return false;
+}
+// A touch on the object's screen point, converted from surface pixels (bottom-left) to the
+// page's CSS pixels.
+// `offset` moves the touch by CSS pixels (right, down).
+async function tap(page, path, offset = [0, 0]) {
+  const point = await tapPoint(page, path);
+  if (!point) return false;
+  const [x, y] = point.split(' ').map(Number);
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return {w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight};
+  });
+  await page.touchscreen.tap(x * size.cw / size.w + offset[0],
+                             (size.h - y) * size.ch / size.h + offset[1]);
+  return true;
+}
+// Taps `path` until `next` shows (a tap during a fade may go unanswered).
+async function tapUntil(page, path, next, tries = 4) {
+  for (let i = 0; i < tries; ++i) {
+    if (!(await waitFor(page, path, 15000))) return false;
+    await sleep(400);
+    await tap(page, path);
+    if (await waitFor(page, next, 4000)) return true;
+  }
+  return false;
+}
+async function shot(page, name) {
+  if (shotsDir) await page.screenshot({path: join(shotsDir, `${name}.png`)});
+}
+const firstFrame = (page, timeout = 30000) =>
+    page.waitForFunction('window.Module && Module.framesDrawn > 0', {timeout}).then(() => true, () => false);
+async function framesPerSecond(page, ms = 3000) {
+  const start = await page.evaluate(() => [Module.framesDrawn, performance.now()]);
+  await sleep(ms);
+  const end = await page.evaluate(() => [Module.framesDrawn, performance.now()]);
+  return (end[0] - start[0]) * 1000 / (end[1] - start[1]);
+}
+
+const CONSENT = 'Canvas/PanelChooseAds/AcceptPersonalized';
+const INTRO_PLAY = 'CommonUi/StartPanel/Play';
+const MAP_TUTORIAL = 'CommonUi/TutorialLayer/TutorialMove/Ok';
+const LEVEL_MARKER = 'LevelMarker/Select';
+const PLAY_LEVEL = 'CommonUi/WorldPlayLevel/Play';
+const BREAK_TUTORIAL = 'CommonUi/TutorialLayer/TutorialBreak/Ok';
+const SOLUTION_TUTORIAL = 'CommonUi/TutorialLayer/TutorialSelectSolution/Ok';
+const CUBE = 'voxelContainer';
+
+try {
+  // sizes
+  const wasm = readFileSync(join(buildDir, 'rubblex.wasm'));
+  const wasmGz = gzipSync(wasm, {level: 9}).length;
+  figure(`wasm ${(wasm.length / 1e6).toFixed(2)} MB, ${(wasmGz / 1e6).toFixed(2)} MB gzipped; ` +
+         `data package ${(statSync(join(buildDir, 'rubblex.data')).size / 1e6).toFixed(2)} MB`);
+  check('the wasm is at most 6 MB and 2.5 MB gzipped', wasm.length <= 6e6 && wasmGz <= 2.5e6);
+
+  // a first visit
+  const page = watch(await browser.newPage(), 'tab');
+  await page.setViewport(PHONE);
+  resetSent();
+  await page.goto(url);
+  const drawn = await firstFrame(page);
+  const firstVisitBytes = sent();
+  const firstFrameMs = drawn ? await page.evaluate('Module.firstFrameMs') : NaN;
+  figure(`first visit: ${(firstVisitBytes / 1e6).toFixed(2)} MB downloaded before the first ` +
+         `frame, which came ${firstFrameMs.toFixed(0)} ms after the page started`);
+  check('the first visit downloads at most 9 MB before the first frame',
+        drawn && firstVisitBytes <= 9e6);
+  check('a fresh profile meets the consent screen', await waitFor(page, CONSENT));
+  await sleep(800);
+  await shot(page, 'consent');
+
+  check('the consent answered, the intro starts', await tapUntil(page, CONSENT, INTRO_PLAY));
+  await sleep(800);
+  await shot(page, 'intro');
+  check('the intro\'s start leads to the world map', await tapUntil(page, INTRO_PLAY, MAP_TUTORIAL, 3) ||
+        await waitFor(page, LEVEL_MARKER, 1000));
+  await sleep(800);
+  await shot(page, 'world-map');
+  await tapUntil(page, MAP_TUTORIAL, LEVEL_MARKER, 2);
+  check('a level marker on the map opens its panel', await tapUntil(page, LEVEL_MARKER, PLAY_LEVEL));
+  check('the panel\'s play button opens the level', await tapUntil(page, PLAY_LEVEL, BREAK_TUTORIAL));
+  await tapUntil(page, BREAK_TUTORIAL, async () => !(await tapPoint(page, BREAK_TUTORIAL)), 3);
+  await sleep(500);
+  await shot(page, 'level');
+
+  const before = {uses: Number(await stored(page, 'inventory/currenthammerusesleft')),
+                  hits: Number(await stored(page, 'statistics/hammerhits') || 0)};
+  // Five places around the cube's centre; a tutorial that comes up on the way (picking a
+  // solution, after a few blows) is closed first.
+  const places = [[0, 0], [-45, -35], [45, -35], [-45, 45], [45, 45]];
+  for (const place of places) {
+    for (const tutorial of [BREAK_TUTORIAL, SOLUTION_TUTORIAL])
+      if (await tap(page, tutorial)) await sleep(600);
+    await tap(page, CUBE, place);
+    await sleep(600);
+  }
+  const hitsDone = await waitFor(page, async () =>
+      Number(await stored(page, 'statistics/hammerhits')) == before.hits + 5, 5000);
+  const after = {uses: Number(await stored(page, 'inventory/currenthammerusesleft')),
+                 hits: Number(await stored(page, 'statistics/hammerhits'))};
+  check('five taps on the cube are five blows in the store', hitsDone &&
+        after.uses == before.uses - 5, `uses ${before.uses} -> ${after.uses}, hits ${before.hits} -> ${after.hits}`);
+
+  // frames per second in the level
+  const phoneFps = await framesPerSecond(page);
+  const surface = await page.evaluate(() => [document.getElementById('canvas').width,
+                                             document.getElementById('canvas').height]);
+  figure(`${phoneFps.toFixed(1)} frames/s in a level at 390 x 844 (device pixel ratio 3, ` +
+         `surface ${surface[0]} x ${surface[1]})`);
+  check('at least 50 frames/s at 390 x 844 with the capped pixel ratio', phoneFps >= 50);
+  await page.setViewport(TABLET);
+  await sleep(500);
+  const resized = await page.evaluate(() => [document.getElementById('canvas').width,
+                                             document.getElementById('canvas').height]);
+  check('the surface follows the page to 540 x 960', resized[0] == 540 && resized[1] == 960,
+        `${resized[0]} x ${resized[1]}`);
+  const tabletFps = await framesPerSecond(page);
+  figure(`${tabletFps.toFixed(1)} frames/s in a level at 540 x 960 (pixel ratio 1)`);
+  check('about 60 frames/s at 540 x 960', tabletFps >= 55);
+  await page.setViewport(PHONE);
+
+  // a reload: the saved game is IndexedDB's
+  await page.evaluate(() => new Promise((done) => {
+    Module.onStoreSynced = done;
+    Module.syncStore();
+  }));
+  await page.reload();
+  check('after a reload the game starts again', await firstFrame(page));
+  await sleep(2500);
+  const kept = {uses: Number(await stored(page, 'inventory/currenthammerusesleft')),
+                hits: Number(await stored(page, 'statistics/hammerhits'))};
+  check('the progress is kept over a reload (no consent screen, the same hammer)',
+        kept.uses == after.uses && kept.hits == after.hits && !(await tapPoint(page, CONSENT)),
+        `uses ${kept.uses}, hits ${kept.hits}`);
+
+  // a second tab on the same store
+  const second = watch(await browser.newPage(), 'second tab');
+  await second.setViewport(PHONE);
+  await second.goto(url);
+  const refused = await second.waitForFunction('window.Module && Module.refused', {timeout: 15000})
+                      .then(() => true, () => false);
+  await sleep(1000);
+  const secondFrames = await second.evaluate('Module.framesDrawn || 0');
+  const message = await second.evaluate(() => document.getElementById('status').textContent);
+  check('a second tab is refused with a message', refused && secondFrames == 0 &&
+        /another tab/.test(message), message);
+  await second.close();
+
+  // the shop, for its picture
+  await page.goto(`${url}?--scene=Shop`);
+  await firstFrame(page);
+  await sleep(2500);
+  await shot(page, 'shop');
+
+  // the first frame of a level against the native program's start
+  if (nativeProgram) {
+    const level = await browser.createBrowserContext();
+    const fresh = watch(await level.newPage(), 'level tab');
+    await fresh.setViewport(TABLET);
+    await fresh.goto(`${url}?--play-level=0+0 --seed=7`);
+    await firstFrame(fresh);
+    const webMs = await fresh.evaluate('Module.firstFrameMs');
+    const data = mkdtempSync(join(tmpdir(), 'rubblex-native-'));
+    const started = process.hrtime.bigint();
+    execFileSync(nativeProgram, ['--headless', '--offscreen', '--play-level', '0', '0', '--seed', '7',
+                                 '--frames', '1', '--data-dir', data], {stdio: 'ignore'});
+    const nativeMs = Number(process.hrtime.bigint() - started) / 1e6;
+    figure(`page load to a level's first frame ${webMs.toFixed(0)} ms; the native program's ` +
+           `headless start to its first frame and exit ${nativeMs.toFixed(0)} ms ` +
+           `(${(webMs / nativeMs).toFixed(2)} x)`);
+    check('the page\'s first frame within 4 x the native start', webMs <= 4 * nativeMs);
+    await fresh.close();
+
+    // the same level, seed and frame in both
+    const frames = 90;
+    const shotPath = join(data, 'native.png');
+    execFileSync(nativeProgram, ['--headless', '--play-level', '0', '0', '--seed', '7', '--frames',
+                                 String(frames), '--window', '540x960', '--screenshot', shotPath,
+                                 '--data-dir', join(data, 'second')], {stdio: 'ignore'});
+    const pictured = watch(await level.newPage(), 'picture tab');
+    await pictured.setViewport(TABLET);
+    await pictured.goto(`${url}?--play-level=0+0 --seed=7 --frames=${frames} --screenshot=/tmp/level.png`);
+    const ended = await pictured.waitForFunction('window.Module && Module.ended !== undefined',
+                                                 {timeout: 30000}).then(() => true, () => false);
+    if (check('the web build writes the same level\'s picture', ended)) {
+      const bytes = await pictured.evaluate(() => Array.from(Module.FS.readFile('/tmp/level.png')));
+      writeFileSync(join(data, 'web.png'), Buffer.from(bytes));
+      if (shotsDir) writeFileSync(join(shotsDir, 'level-web-frame.png'), Buffer.from(bytes));
+      const web = meanColour(readPng(join(data, 'web.png')));
+      const native = meanColour(readPng(shotPath));
+      const worst = Math.max(...web.map((v, i) => Math.abs(v - native[i]) / 255));
+      figure(`mean colour of frame ${frames} of level 0 0 (seed 7): web ` +
+             `${web.map((v) => v.toFixed(1)).join(' ')}, native ` +
+             `${native.map((v) => v.toFixed(1)).join(' ')} (largest difference ` +
+             `${(worst * 100).toFixed(2)} %)`);
+      check('the level looks the same in the browser and natively (mean colours within 3 %)',
+            worst <= 0.03);
+    }
+    await level.close();
+    rmSync(data, {recursive: true, force: true});
+  }
+  check('no page error or abort on the way', errors.length == 0, errors.slice(0, 3).join('; '));
+} catch (error) {
+  check('the run went through', false, error.stack || String(error));
+} finally {
+  await browser.close().catch(() => {});
+  server.close();
+  rmSync(profile, {recursive: true, force: true});
+}
+console.log('figures:');
+for (const f of figures) console.log(`  ${f}`);
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
