@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything in debug mode and runs every test through CTest.
 # With --asan the same suite runs in the address + undefined-behaviour sanitizer build.
+# The web build comes first (scripts/web.sh --build-only), so CTest's browser test plays it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 preset=debug
@@ -8,6 +9,7 @@ if [[ "${1:-}" == "--asan" ]]; then
   preset=asan
 fi
 ./scripts/setup.sh
+./scripts/web.sh --build-only
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"

@@ -99,8 +99,7 @@ async function waitFor(page, what, timeout = 20000) {
 }
 // A touch on the object's screen point, converted from surface pixels (bottom-left) to the
 // page's CSS pixels.
-// `offset` moves the touch by CSS pixels (right, down).
-async function tap(page, path, offset = [0, 0]) {
+async function tap(page, path) {
   const point = await tapPoint(page, path);
   if (!point) return false;
   const [x, y] = point.split(' ').map(Number);
@@ -108,8 +107,7 @@ async function tap(page, path, offset = [0, 0]) {
     const c = document.getElementById('canvas');
     return {w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight};
   });
-  await page.touchscreen.tap(x * size.cw / size.w + offset[0],
-                             (size.h - y) * size.ch / size.h + offset[1]);
+  await page.touchscreen.tap(x * size.cw / size.w, (size.h - y) * size.ch / size.h);
   return true;
 }
 // Taps `path` until `next` shows (a tap during a fade may go unanswered).
@@ -141,7 +139,6 @@ const LEVEL_MARKER = 'LevelMarker/Select';
 const PLAY_LEVEL = 'CommonUi/WorldPlayLevel/Play';
 const BREAK_TUTORIAL = 'CommonUi/TutorialLayer/TutorialBreak/Ok';
 const SOLUTION_TUTORIAL = 'CommonUi/TutorialLayer/TutorialSelectSolution/Ok';
-const CUBE = 'voxelContainer';
 
 try {
   // sizes
@@ -183,21 +180,27 @@ try {
 
   const before = {uses: Number(await stored(page, 'inventory/currenthammerusesleft')),
                   hits: Number(await stored(page, 'statistics/hammerhits') || 0)};
-  // Five places around the cube's centre; a tutorial that comes up on the way (picking a
-  // solution, after a few blows) is closed first.
+  // Five blows on places around the cube, which stands in the middle of the screen. A tutorial
+  // comes up after a few blows (picking a solution) and takes the tap that comes with it: it is
+  // closed, and that tap is made again.
   const places = [[0, 0], [-45, -35], [45, -35], [-45, 45], [45, 45]];
-  for (const place of places) {
+  const hits = async () => Number(await stored(page, 'statistics/hammerhits') || 0);
+  let taps = 0;
+  for (let blow = 0; blow < places.length && taps < 10; ++taps) {
     for (const tutorial of [BREAK_TUTORIAL, SOLUTION_TUTORIAL])
-      if (await tap(page, tutorial)) await sleep(600);
-    await tap(page, CUBE, place);
-    await sleep(600);
+      if (await tap(page, tutorial)) await sleep(700);
+    const middle = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.clientWidth / 2, c.clientHeight / 2];
+    });
+    await page.touchscreen.tap(middle[0] + places[blow][0], middle[1] + places[blow][1]);
+    if (await waitFor(page, async () => (await hits()) == before.hits + blow + 1, 1500)) ++blow;
   }
-  const hitsDone = await waitFor(page, async () =>
-      Number(await stored(page, 'statistics/hammerhits')) == before.hits + 5, 5000);
+  const hitsDone = (await hits()) == before.hits + places.length;
   const after = {uses: Number(await stored(page, 'inventory/currenthammerusesleft')),
                  hits: Number(await stored(page, 'statistics/hammerhits'))};
   check('five taps on the cube are five blows in the store', hitsDone &&
-        after.uses == before.uses - 5, `uses ${before.uses} -> ${after.uses}, hits ${before.hits} -> ${after.hits}`);
+        after.uses == before.uses - 5, `${taps} taps; uses ${before.uses} -> ${after.uses}, hits ${before.hits} -> ${after.hits}`);
 
   // frames per second in the level
   const phoneFps = await framesPerSecond(page);
