@@ -85,10 +85,17 @@ function(rubblex_test name)
   if(NOT srcs)
     return()  # a test folder whose files are still to come
   endif()
+  foreach(ex IN LISTS RUBBLEX_WEB_TEST_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${ex}")
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${RUBBLEX_SRC_DIR}")
   target_compile_options(${name} PRIVATE ${RUBBLEX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} rubblex_test_support GTest::gtest GTest::gtest_main)
+  target_link_options(${name} PRIVATE ${RUBBLEX_WEB_TEST_LINK_OPTIONS})
   target_compile_definitions(${name} PRIVATE
     RUBBLEX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     RUBBLEX_BINARY_DIR="${CMAKE_BINARY_DIR}")

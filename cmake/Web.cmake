@@ -83,3 +83,30 @@ function(rubblex_web_program target)
     DEPENDS ${copied} "${out}/icon.png" "${out}/fonts-more.data")
   add_dependencies(${target} ${target}_page)
 endfunction()
+
+# The unit tests built for the web run under node (the web-tests preset): GoogleTest from
+# Debian's sources, the host's files through node (the tests read the source tree's assets and
+# write scratch folders), and none of the tests that start the program as a child process: a
+# page has no processes.
+if(RUBBLEX_BUILD_TESTS)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+  set(RUBBLEX_WEB_TEST_LINK_OPTIONS -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1
+      -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=5242880)
+  # Test sources that start the program or fork (death tests among them): left out of the web's
+  # test programs.
+  set(RUBBLEX_WEB_TEST_EXCLUDE
+      "tests/support/RunProgram\\.cpp$"
+      "tests/platform/app/ProgramTest\\.cpp$"
+      "tests/game/progress/CrashTest\\.cpp$"
+      "tests/content/app/StartUpTest\\.cpp$"
+      "tests/content/scenes/ballmachine/RewardJournalTest\\.cpp$"
+      "tests/content/scenes/level/PlayLevelOptionTest\\.cpp$"
+      "tests/content/scenes/shop/ShopJournalTest\\.cpp$"
+      "tests/content/scenes/start/FirstRunTest\\.cpp$"
+      "tests/content/scenes/world/WorldSceneTest\\.cpp$"
+      "tests/content/simulator/SimulateCommandTest\\.cpp$"
+      "tests/platform/audio/AudioLiveOutputTest\\.cpp$"
+      "tests/framework/audio/AudioManagerDiskTest\\.cpp$")
+endif()

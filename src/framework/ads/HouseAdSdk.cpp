@@ -28,6 +28,7 @@ struct HouseAdSdk::Shared {
     std::condition_variable idle;
     int running = 0;
     std::deque<std::function<void()>> ready;  // completions for the main thread
+    std::deque<std::function<void()>> nextPoll;  // without threads: ready from the next Poll on
     std::vector<std::thread> workers;
 };
 
@@ -217,10 +218,10 @@ void HouseAdSdk::RunLoad(std::function<void()> work, std::function<void()> done)
     std::shared_ptr<Shared> s = shared;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A browser page without threads: the load (a small picture from the packaged files) runs
-    // now; its completion still arrives from Poll, as it does from a worker.
+    // now; its completion still arrives from a later Poll, as a worker's would.
     work();
     std::lock_guard now(s->mutex);
-    s->ready.push_back(std::move(done));
+    s->nextPoll.push_back(std::move(done));
 #else
     std::lock_guard lock(s->mutex);
     ++s->running;
@@ -248,6 +249,9 @@ void HouseAdSdk::Poll() {
             ready.swap(shared->ready);
         if (shared->running == 0)
             finished.swap(shared->workers);
+        for (auto& done : shared->nextPoll)
+            shared->ready.push_back(std::move(done));
+        shared->nextPoll.clear();
     }
     for (std::thread& t : finished)
         t.join();

@@ -8,8 +8,10 @@
 namespace platform::prefs_device {
 namespace {
 
+// Outside the game's page (the unit tests under node) there is nothing to sync.
 EM_JS(void, SyncStoreToPage, (), {
-    rubblexSyncStore();
+    if (typeof rubblexSyncStore == 'function')
+        rubblexSyncStore();
 });
 
 }  // namespace
