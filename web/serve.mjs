@@ -4,10 +4,14 @@
 //
 //   node web/serve.mjs FOLDER [PORT]     (PORT 0 or none: any free port; the URL is printed)
 //
-// Also a module: startServer(folder, port) answers {server, url, sent()}, sent() being the bytes
-// sent so far (what a first visit downloads).
+// The compressed forms of the folder's files are made once, when the server starts (the game's
+// 5 MB take a few hundred milliseconds) and again when a file changes.
+//
+// Also a module: startServer(folder, port) answers {server, url, sent(), resetSent(), warmed},
+// sent() being the bytes sent so far (what a first visit downloads) and warmed a promise of the
+// compressed forms made at the start.
 import {createServer} from 'node:http';
-import {readFile, stat} from 'node:fs/promises';
+import {readFile, readdir, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {pathToFileURL} from 'node:url';
@@ -29,6 +33,22 @@ export function startServer(folder, port = 0) {
   const root = resolve(folder);
   const gzipped = new Map();  // path -> {etag, body}
   let sent = 0;
+  const etagOf = (info) => `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+  async function compressed(file, etag) {
+    let entry = gzipped.get(file);
+    if (!entry || entry.etag != etag) {
+      entry = {etag, body: gzipSync(await readFile(file), {level: 9})};
+      gzipped.set(file, entry);
+    }
+    return entry.body;
+  }
+  const warmed = readdir(root).then(async (names) => {
+    for (const name of names) {
+      const file = join(root, name);
+      const info = await stat(file);
+      if (info.isFile() && COMPRESSED.has(extname(file))) await compressed(file, etagOf(info));
+    }
+  }).catch(() => {});
   const server = createServer(async (request, response) => {
     try {
       let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -38,7 +58,7 @@ export function startServer(folder, port = 0) {
       const info = await stat(file);
       if (!info.isFile()) throw Object.assign(new Error(), {code: 'ENOENT'});
       const type = extname(file);
-      const etag = `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`;
+      const etag = etagOf(info);
       const headers = {
         'Content-Type': TYPES[type] || 'application/octet-stream',
         'Cache-Control': 'no-cache',
@@ -52,12 +72,7 @@ export function startServer(folder, port = 0) {
       }
       let body;
       if (COMPRESSED.has(type) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-        let entry = gzipped.get(file);
-        if (!entry || entry.etag != etag) {
-          entry = {etag, body: gzipSync(await readFile(file), {level: 9})};
-          gzipped.set(file, entry);
-        }
-        body = entry.body;
+        body = await compressed(file, etag);
         headers['Content-Encoding'] = 'gzip';
       } else {
         body = await readFile(file);
@@ -76,7 +91,7 @@ export function startServer(folder, port = 0) {
     server.once('error', fail);
     server.listen(port, '127.0.0.1', () => {
       const url = `http://127.0.0.1:${server.address().port}/`;
-      done({server, url, sent: () => sent, resetSent: () => { sent = 0; }});
+      done({server, url, sent: () => sent, resetSent: () => { sent = 0; }, warmed});
     });
   });
 }

@@ -81,7 +81,8 @@ const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run'
                '--disable-background-networking', '--disable-component-update', '--disable-sync',
                `--user-data-dir=${profile}`, '--enable-unsafe-swiftshader'];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');  // Chromium refuses root otherwise
-const {server, url, sent, resetSent} = await startServer(buildDir);
+const {server, url, sent, resetSent, warmed} = await startServer(buildDir);
+await warmed;
 const browser = await puppeteer.launch({executablePath: chromium, headless: true, args: flags,
                                         userDataDir: profile, protocolTimeout: 60000});
 const errors = [];
@@ -289,24 +290,33 @@ try {
   check('a browser set to Spanish starts the game in Spanish', /^es/i.test(language), language);
   await spanish.close();
 
-  // the first frame of a level against the native program's start
+  // the first frame of a level against the native program's start, with no other tab playing
+  await page.close();
   if (nativeProgram) {
-    const level = await browser.createBrowserContext();
-    const fresh = watch(await level.newPage(), 'level tab');
-    await fresh.setViewport(TABLET);
-    await fresh.goto(`${url}?--play-level=0+0 --seed=7`);
-    await firstFrame(fresh);
-    const webMs = await fresh.evaluate('Module.firstFrameMs');
+    // Three first visits of a level in fresh contexts, three native starts: the medians.
+    const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    const webRuns = [], nativeRuns = [];
     const data = mkdtempSync(join(tmpdir(), 'rubblex-native-'));
-    const started = process.hrtime.bigint();
-    execFileSync(nativeProgram, ['--headless', '--offscreen', '--play-level', '0', '0', '--seed', '7',
-                                 '--frames', '1', '--data-dir', data], {stdio: 'ignore'});
-    const nativeMs = Number(process.hrtime.bigint() - started) / 1e6;
-    figure(`page load to a level's first frame ${webMs.toFixed(0)} ms; the native program's ` +
-           `headless start to its first frame and exit ${nativeMs.toFixed(0)} ms ` +
-           `(${(webMs / nativeMs).toFixed(2)} x)`);
+    for (let run = 0; run < 3; ++run) {
+      const context = await browser.createBrowserContext();
+      const fresh = watch(await context.newPage(), 'level tab');
+      await fresh.setViewport(TABLET);
+      await fresh.goto(`${url}?--play-level=0+0 --seed=7`);
+      if (await firstFrame(fresh)) webRuns.push(await fresh.evaluate('Module.firstFrameMs'));
+      await context.close();
+      const started = process.hrtime.bigint();
+      execFileSync(nativeProgram, ['--headless', '--offscreen', '--play-level', '0', '0', '--seed',
+                                   '7', '--frames', '1', '--data-dir', join(data, `start${run}`)],
+                   {stdio: 'ignore'});
+      nativeRuns.push(Number(process.hrtime.bigint() - started) / 1e6);
+    }
+    const webMs = median(webRuns), nativeMs = median(nativeRuns);
+    figure(`page load (navigation start) to a level's first frame, first visits: ` +
+           `${webRuns.map((v) => v.toFixed(0)).join(', ')} ms; the native program's headless ` +
+           `start to its first frame and exit: ${nativeRuns.map((v) => v.toFixed(0)).join(', ')} ms ` +
+           `(medians ${webMs.toFixed(0)} and ${nativeMs.toFixed(0)} ms, ${(webMs / nativeMs).toFixed(2)} x)`);
     aim('the page\'s first frame within 4 x the native start', webMs <= 4 * nativeMs);
-    await fresh.close();
+    const level = await browser.createBrowserContext();
 
     // the same level, seed and frame in both
     const frames = 90;

@@ -46,7 +46,6 @@
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: ['--data-dir', '/data', '--assets', '/assets'].concat(extra),
-    pageStart: performance.now(),
     print: function(text) {
       console.log(text);
     },
@@ -64,8 +63,11 @@
         say(text == 'Running...' ? 'Starting…' : text);
       }
     },
+    onRuntimeInitialized: function() {
+      Module.runtimeReadyMs = performance.now();  // the wasm compiled, the files in place
+    },
     onFirstFrame: function() {
-      Module.firstFrameMs = performance.now() - Module.pageStart;
+      Module.firstFrameMs = performance.now();  // since the page's navigation started
       progress(1);
       splash.classList.add('gone');
       registerServiceWorker();
@@ -106,7 +108,7 @@
     }
   }
 
-  if (!window.WebAssembly || !document.createElement('canvas').getContext('webgl2')) {
+  if (!window.WebAssembly || typeof WebGL2RenderingContext == 'undefined') {
     stop('Rubblex needs a browser with WebAssembly and WebGL 2.');
     return;
   }
