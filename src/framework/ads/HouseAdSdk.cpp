@@ -27,7 +27,7 @@ struct HouseAdSdk::Shared {
     std::mutex mutex;
     std::condition_variable idle;
     int running = 0;
-    std::deque<std::function<void()>> ready;  // completions for the main thread
+    std::deque<std::function<void()>> ready;     // completions for the main thread
     std::deque<std::function<void()>> nextPoll;  // without threads: ready from the next Poll on
     std::vector<std::thread> workers;
 };

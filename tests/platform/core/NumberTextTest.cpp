@@ -100,9 +100,9 @@ TEST(NumberText, ShortestTextsReadBackExactly) {
         float value;
         const char* text;
     };
-    for (FloatRow row : {FloatRow{0.1f, "0.1"}, FloatRow{16777216.0f, "16777216"},
-                         FloatRow{1e10f, "1e+10"}, FloatRow{3.14159f, "3.14159"},
-                         FloatRow{-2.5f, "-2.5"}}) {
+    for (FloatRow row :
+         {FloatRow{0.1f, "0.1"}, FloatRow{16777216.0f, "16777216"}, FloatRow{1e10f, "1e+10"},
+          FloatRow{3.14159f, "3.14159"}, FloatRow{-2.5f, "-2.5"}}) {
         char buf[64];
         auto [end, error] = std::to_chars(buf, buf + sizeof buf, row.value);
         ASSERT_EQ(error, std::errc()) << row.text;

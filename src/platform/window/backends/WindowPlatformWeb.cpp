@@ -26,7 +26,8 @@ struct PageSize {
 
 PageSize ReadPage() {
     PageSize page;
-    if (emscripten_get_element_css_size("#canvas", &page.width, &page.height) != EMSCRIPTEN_RESULT_SUCCESS ||
+    if (emscripten_get_element_css_size("#canvas", &page.width, &page.height) !=
+            EMSCRIPTEN_RESULT_SUCCESS ||
         page.width < 1 || page.height < 1) {
         page.width = 540;
         page.height = 960;
@@ -41,7 +42,7 @@ PageSize ReadPage() {
 // the page whose padding is env(safe-area-inset-*); zeros without it.
 EM_JS(void, ReadSafeAreaInsets, (double* out), {
     var probe = document.getElementById('safe-area-probe');
-    var names = ['padding-top', 'padding-right', 'padding-bottom', 'padding-left'];
+    var names = [ 'padding-top', 'padding-right', 'padding-bottom', 'padding-left' ];
     for (var i = 0; i < 4; ++i) {
         var v = probe ? parseFloat(getComputedStyle(probe).getPropertyValue(names[i])) : 0;
         HEAPF64[(out >> 3) + i] = isFinite(v) ? v : 0;
