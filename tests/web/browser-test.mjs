@@ -232,6 +232,25 @@ try {
   aim('60 frames/s at 540 x 960', tabletFps >= 59);
   await page.setViewport(PHONE);
 
+  // A notched phone's insets (what env(safe-area-inset-*) gives there) keep the canvas, and so
+  // the game's picture, out of the notch and the home bar.
+  const inset = async (top, bottom) => {
+    await page.evaluate(([t, b]) => {
+      document.documentElement.style.setProperty('--safe-top', t);
+      document.documentElement.style.setProperty('--safe-bottom', b);
+    }, [top, bottom]);
+    await sleep(500);
+    return page.evaluate(() => {
+      const c = document.getElementById('canvas'), box = c.getBoundingClientRect();
+      return {top: box.top, bottom: box.bottom, width: c.width, height: c.height};
+    });
+  };
+  const notched = await inset('47px', '34px');
+  await inset('env(safe-area-inset-top, 0px)', 'env(safe-area-inset-bottom, 0px)');
+  check('the canvas keeps out of a notch and a home bar', notched.top == 47 &&
+        notched.bottom == PHONE.height - 34 && Math.abs(notched.height / notched.width -
+        (PHONE.height - 81) / PHONE.width) < 0.01, JSON.stringify(notched));
+
   // a reload: the saved game is IndexedDB's
   await page.evaluate(() => new Promise((done) => {
     Module.onStoreSynced = done;

@@ -1,10 +1,10 @@
 // The browser's canvas: an OpenGL ES 3.0 context (WebGL 2), frames paced by the browser's
-// animation frames, and a drawing surface that fills the page and follows its resizes and turns.
+// animation frames, and a drawing surface that fills the canvas and follows its resizes and
+// turns (the page lays the canvas out inside the safe area of notched phones).
 // The surface has the page's size in CSS pixels times the device's pixel ratio, capped: a phone's
 // 3x screen would make SwiftShader-class GPUs fill nine times the pixels for a picture a player
 // can hardly tell apart.
 #include <SDL.h>
-#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -38,17 +38,6 @@ PageSize ReadPage() {
     return page;
 }
 
-// The page's safe-area insets in CSS pixels (top, right, bottom, left), read from an element of
-// the page whose padding is env(safe-area-inset-*); zeros without it.
-EM_JS(void, ReadSafeAreaInsets, (double* out), {
-    var probe = document.getElementById('safe-area-probe');
-    var names = [ 'padding-top', 'padding-right', 'padding-bottom', 'padding-left' ];
-    for (var i = 0; i < 4; ++i) {
-        var v = probe ? parseFloat(getComputedStyle(probe).getPropertyValue(names[i])) : 0;
-        HEAPF64[(out >> 3) + i] = isFinite(v) ? v : 0;
-    }
-});
-
 }  // namespace
 
 void RequestContext() {
@@ -79,19 +68,8 @@ std::optional<float> SurfaceDpi() {
     return static_cast<float>(96.0 * ReadPage().ratio);  // a CSS pixel is 1/96 inch
 }
 
-SafeArea SurfaceSafeArea(int width, int height) {
-    double insets[4] = {};
-    ReadSafeAreaInsets(insets);
-    if (insets[0] <= 0 && insets[1] <= 0 && insets[2] <= 0 && insets[3] <= 0)
-        return {};
-    PageSize page = ReadPage();
-    double sx = width / page.width, sy = height / page.height;
-    SafeArea area;
-    area.x = static_cast<float>(insets[3] * sx);
-    area.y = static_cast<float>(insets[2] * sy);
-    area.width = static_cast<float>(width - (insets[1] + insets[3]) * sx);
-    area.height = static_cast<float>(height - (insets[0] + insets[2]) * sy);
-    return area;
+SafeArea SurfaceSafeArea(int, int) {
+    return {};  // the page keeps the canvas inside the safe area (web/page/page.css)
 }
 
 }  // namespace platform::windowplatform
