@@ -75,6 +75,17 @@ function(rubblex_web_program target)
       COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${out}/${name}" DEPENDS "${file}" VERBATIM)
     list(APPEND copied "${out}/${name}")
   endforeach()
+  # The game's languages (its text tables), for the page to tell whether the browser's language
+  # is one the game plays in, and so whether its fonts are needed.
+  file(GLOB tables CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Texts/Game/*.txt")
+  set(codes "")
+  foreach(table IN LISTS tables)
+    get_filename_component(code "${table}" NAME_WE)
+    string(APPEND codes "'${code}', ")
+  endforeach()
+  file(GENERATE OUTPUT "${out}/languages.js"
+       CONTENT "// The game's languages (made by the build from assets/Texts/Game).\nvar RUBBLEX_GAME_LANGUAGES = [${codes}];\n")
+
   # The icon is a baked treasure picture, as the desktop's is.
   set(icon "${CMAKE_SOURCE_DIR}/assets/Thumbnails/Medieval/treasures/sword.png")
   add_custom_command(OUTPUT "${out}/icon.png"

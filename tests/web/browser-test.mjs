@@ -307,7 +307,19 @@ try {
   await waitFor(es, CONSENT);
   const language = await stored(es, 'settings/language');
   check('a browser set to Spanish starts the game in Spanish', /^es/i.test(language), language);
+  const CJK = '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc';
+  const hasFont = (tab) => tab.evaluate((path) => Module.FS.analyzePath(path).exists, CJK);
+  const withoutCjk = !(await hasFont(es));
   await spanish.close();
+  // The scene of every language needs the other scripts' fonts: they come then, not before.
+  const every = await browser.createBrowserContext();
+  const dev = watch(await every.newPage(), 'languages tab');
+  await dev.setViewport(PHONE);
+  await dev.goto(`${url}?--scene=DevLanguages`);
+  const devDrawn = await firstFrame(dev);
+  check('the CJK font loads only where a language needs it', withoutCjk && devDrawn &&
+        await hasFont(dev));
+  await every.close();
 
   // the first frame of a level against the native program's start, with no other tab playing
   await page.close();

@@ -24,11 +24,18 @@
   }
 
   // Scripts whose fonts are not in the main package (Chinese, Japanese, Korean, Thai, Hindi,
-  // Bengali, Arabic, Hebrew).
+  // Bengali, Arabic, Hebrew): their package is loaded when the game plays in the browser's
+  // language and that language needs one, or for the developer scene of every language.
   var MORE_FONTS = /^(zh|ja|ko|th|hi|bn|ar|he|iw|fa|ur)\b/i;
   var languages = navigator.languages && navigator.languages.length ? navigator.languages
                                                                       : [navigator.language || 'en'];
-  var needsMoreFonts = MORE_FONTS.test(languages[0] || '');
+  var browserLanguage = (languages[0] || 'en').toLowerCase();
+  var gameLanguages = window.RUBBLEX_GAME_LANGUAGES || [];
+  var playsInIt = gameLanguages.some(function(code) {
+    return browserLanguage.indexOf(code.slice(0, 2).toLowerCase()) == 0;
+  });
+  var needsMoreFonts = (MORE_FONTS.test(browserLanguage) && playsInIt) ||
+                       /DevLanguages/.test(location.search);
 
   var extra = [];
   var query = decodeURIComponent(location.search.replace(/^\?/, '').replace(/\+/g, ' ')).trim();

@@ -4,8 +4,8 @@
 // online player always gets one consistent version, and to the cache when there is no network.
 'use strict';
 var CACHE = 'rubblex';
-var FILES = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest', 'icon.png',
-             'rubblex.js', 'rubblex.wasm', 'rubblex.data'];
+var FILES = ['./', 'index.html', 'languages.js', 'page.js', 'page.css', 'manifest.webmanifest',
+             'icon.png', 'rubblex.js', 'rubblex.wasm', 'rubblex.data'];
 
 self.addEventListener('install', function(event) {
   event.waitUntil(caches.open(CACHE).then(function(cache) {
