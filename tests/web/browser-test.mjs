@@ -111,23 +111,26 @@ async function waitFor(page, what, timeout = 20000) {
 }
 // A touch on the object's screen point, converted from surface pixels (bottom-left) to the
 // page's CSS pixels.
-async function tap(page, path) {
+// With `mouse`, a click of the mouse instead (a desktop browser's).
+async function tap(page, path, mouse = false) {
   const point = await tapPoint(page, path);
   if (!point) return false;
   const [x, y] = point.split(' ').map(Number);
-  const size = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
-    return {w: c.width, h: c.height, cw: c.clientWidth, ch: c.clientHeight};
+  const box = await page.evaluate(() => {
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return {w: c.width, h: c.height, left: r.left, top: r.top, cw: r.width, ch: r.height};
   });
-  await page.touchscreen.tap(x * size.cw / size.w, (size.h - y) * size.ch / size.h);
+  const at = [box.left + x * box.cw / box.w, box.top + (box.h - y) * box.ch / box.h];
+  if (mouse) await page.mouse.click(at[0], at[1], {delay: 30});
+  else await page.touchscreen.tap(at[0], at[1]);
   return true;
 }
 // Taps `path` until `next` shows (a tap during a fade may go unanswered).
-async function tapUntil(page, path, next, tries = 4) {
+async function tapUntil(page, path, next, tries = 4, mouse = false) {
   for (let i = 0; i < tries; ++i) {
     if (!(await waitFor(page, path, 15000))) return false;
     await sleep(400);
-    await tap(page, path);
+    await tap(page, path, mouse);
     if (await waitFor(page, next, 4000)) return true;
   }
   return false;
@@ -183,7 +186,8 @@ try {
         await waitFor(page, LEVEL_MARKER, 1000));
   await sleep(800);
   await shot(page, 'world-map');
-  await tapUntil(page, MAP_TUTORIAL, LEVEL_MARKER, 2);
+  check('a mouse click is a tap too (the map\'s tutorial closes)',
+        await tapUntil(page, MAP_TUTORIAL, async () => !(await tapPoint(page, MAP_TUTORIAL)), 2, true));
   check('a level marker on the map opens its panel', await tapUntil(page, LEVEL_MARKER, PLAY_LEVEL));
   check('the panel\'s play button opens the level', await tapUntil(page, PLAY_LEVEL, BREAK_TUTORIAL));
   await tapUntil(page, BREAK_TUTORIAL, async () => !(await tapPoint(page, BREAK_TUTORIAL)), 3);
