@@ -315,6 +315,16 @@ try {
   const hasFont = (tab) => tab.evaluate((path) => Module.FS.analyzePath(path).exists, CJK);
   const withoutCjk = !(await hasFont(es));
   await spanish.close();
+  // A bad option in the address stops the game before its first frame, and the page says why.
+  const bad = await browser.createBrowserContext();
+  const badTab = watch(await bad.newPage(), 'bad option tab');
+  await badTab.goto(`${url}?--frames=many`);
+  await sleep(3000);
+  const said = await badTab.evaluate(() => document.getElementById('status').textContent);
+  check('a bad option is refused on the page with the reason', /could not start/.test(said) &&
+        /--frames/.test(said) && !(await badTab.evaluate('Module.framesDrawn || 0')), said);
+  await bad.close();
+
   // The scene of every language needs the other scripts' fonts: they come then, not before.
   const every = await browser.createBrowserContext();
   const dev = watch(await every.newPage(), 'languages tab');

@@ -58,6 +58,13 @@
     },
     printErr: function(text) {
       console.warn(text);
+      if (/^rubblex: /.test(text)) Module.lastSaid = text.replace(/^rubblex: /, '');
+    },
+    postRun: function() {
+      // main has returned: without the frames started, the game stopped before its first frame
+      // (what it said on stderr tells why).
+      if (!Module.loopStarted)
+        stop('Rubblex could not start: ' + (Module.lastSaid || 'it stopped at once'));
     },
     setStatus: function(text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');

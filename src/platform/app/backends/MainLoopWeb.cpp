@@ -1,7 +1,8 @@
 // The browser's frame loop: the page calls a frame at each of its animation frames (the browser
 // paces them, so nothing here waits). The run lives on the heap, since RunProgram returns before
 // the first frame. The page counts the frames (its splash goes at the first; a test measures the
-// rate), and it is told when the run is over, so it can say the game has ended.
+// rate), and it is told when the frames start and when the run is over, so it can say the game
+// has ended, or, when the frames never start (a bad option), why.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -14,6 +15,10 @@ namespace {
 EM_JS(void, TellPageTheGameEnded, (int code), {
     if (typeof Module.onGameEnded == 'function')
         Module.onGameEnded(code);
+});
+
+EM_JS(void, TellPageTheLoopStarted, (), {
+    Module.loopStarted = true;
 });
 
 EM_JS(void, TellPageFrameDone, (), {
@@ -41,6 +46,7 @@ void Frame(void* arg) {
 int RunFrames(std::unique_ptr<ProgramRun> run) {
     // 0 frames a second: one frame per animation frame of the page; false: return at once.
     emscripten_set_main_loop_arg(&Frame, run.release(), 0, false);
+    TellPageTheLoopStarted();
     return 0;
 }
 
