@@ -1,6 +1,15 @@
 # The web build (Emscripten): the game as WebAssembly + WebGL 2 with its page. The libraries
-# come from a prefix outside the tree that scripts/web-libs.sh fills (the web preset points
-# CMAKE_FIND_ROOT_PATH and pkg-config at it).
+# come from a prefix outside the tree that scripts/web-libs.sh fills; CMake's searches and
+# pkg-config look there.
+set(RUBBLEX_WEB_PREFIX "$ENV{HOME}/.cache/rubblex-web/prefix"
+    CACHE PATH "The web build's libraries (made by scripts/web-libs.sh)")
+if(NOT EXISTS "${RUBBLEX_WEB_PREFIX}/lib/pkgconfig/sdl2.pc")
+  message(FATAL_ERROR "no web libraries in ${RUBBLEX_WEB_PREFIX}: ./scripts/web.sh makes them")
+endif()
+list(PREPEND CMAKE_FIND_ROOT_PATH "${RUBBLEX_WEB_PREFIX}")  # before Emscripten's own (its ports)
+list(PREPEND CMAKE_PREFIX_PATH "${RUBBLEX_WEB_PREFIX}")
+set(ENV{PKG_CONFIG_LIBDIR} "${RUBBLEX_WEB_PREFIX}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "")
 
 # This C++ library lacks <coroutine>, std::bit_cast and floating-point <charconv>: small headers
 # of ours, searched before the library's own, fill them in.

@@ -16,7 +16,7 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset"
 if [[ "$preset" == debug ]]; then
-  cmake --preset web-tests >/dev/null
+  cmake --preset web-tests -DRUBBLEX_WEB_PREFIX="${RUBBLEX_WEB_CACHE:-$HOME/.cache/rubblex-web}/prefix" >/dev/null
   cmake --build --preset web-tests
   ctest --preset web-tests
 fi

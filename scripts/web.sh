@@ -52,14 +52,9 @@ fi
 export NODE_PATH=/usr/share/nodejs
 
 cache="${RUBBLEX_WEB_CACHE:-$HOME/.cache/rubblex-web}"
-if [[ "$cache" != "$HOME/.cache/rubblex-web" ]]; then
-  echo "web: the web preset looks for the libraries in ~/.cache/rubblex-web; linking it to $cache"
-  mkdir -p "$HOME/.cache" "$cache"
-  ln -sfn "$cache" "$HOME/.cache/rubblex-web"
-fi
-./scripts/web-libs.sh "$HOME/.cache/rubblex-web"
+./scripts/web-libs.sh "$cache"
 
-cmake --preset web >/dev/null
+cmake --preset web -DRUBBLEX_WEB_PREFIX="$cache/prefix" >/dev/null
 cmake --build --preset web
 wasm=build/web/rubblex.wasm
 echo "web: built build/web/ (rubblex.wasm $(($(stat -c %s "$wasm") / 1024)) KB," \
