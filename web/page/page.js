@@ -2,7 +2,7 @@
 // and the fonts of other scripts only when the browser's language needs them; keeps a second tab
 // off the saved game; starts the game on the store in this browser's IndexedDB (the game's
 // language is the browser's: Emscripten hands navigator.languages[0] to it as LANG); saves when
-// the page is hidden or left; installs the
+// the page is hidden or left, and silences it while hidden; installs the
 // service worker that keeps the game playable offline. Anything after '?' in the address is
 // handed to the game as options ('?--play-level=0 0' plays a level at once; '+' is a space).
 (function() {
@@ -110,8 +110,19 @@
     if (typeof Module.syncStore == 'function' && !Module.refused) Module.syncStore();
   }
   window.addEventListener('pagehide', save);
+  // A hidden page draws no frames, so the game stands still; its sound stops with it.
   document.addEventListener('visibilitychange', function() {
-    if (document.visibilityState == 'hidden') save();
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (document.visibilityState == 'hidden') {
+      save();
+      if (audio && audio.state == 'running') {
+        audio.suspend();
+        Module.audioSuspended = true;
+      }
+    } else if (audio && Module.audioSuspended) {
+      Module.audioSuspended = false;
+      audio.resume();
+    }
   });
 
   function registerServiceWorker() {
