@@ -79,7 +79,8 @@ const TABLET = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, h
 const profile = mkdtempSync(join(tmpdir(), 'rubblex-chromium-'));
 const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               `--user-data-dir=${profile}`, '--enable-unsafe-swiftshader'];
+               `--user-data-dir=${profile}`, '--enable-unsafe-swiftshader',
+               '--autoplay-policy=user-gesture-required'];  // a phone's rule for sound
 if (process.getuid?.() === 0) flags.push('--no-sandbox');  // Chromium refuses root otherwise
 const {server, url, sent, resetSent, warmed} = await startServer(buildDir);
 await warmed;
@@ -130,7 +131,13 @@ try {
   await sleep(800);
   await shot(page, 'consent');
 
+  const audioState = () => page.evaluate(() =>
+      Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+  const soundBefore = await audioState();
   check('the consent answered, the intro starts', await tapUntil(page, CONSENT, INTRO_PLAY));
+  const soundAfter = await audioState();
+  check('the sound plays from the first tap on', soundBefore != 'running' && soundAfter == 'running',
+        `${soundBefore} -> ${soundAfter}`);
   await sleep(800);
   await shot(page, 'intro');
   check('the intro\'s start leads to the world map', await tapUntil(page, INTRO_PLAY, MAP_TUTORIAL, 3) ||
