@@ -27,7 +27,8 @@ struct HouseAdSdk::Shared {
     std::mutex mutex;
     std::condition_variable idle;
     int running = 0;
-    std::deque<std::function<void()>> ready;  // completions for the main thread
+    std::deque<std::function<void()>> ready;     // completions for the main thread
+    std::deque<std::function<void()>> nextPoll;  // without threads: ready from the next Poll on
     std::vector<std::thread> workers;
 };
 
@@ -225,6 +226,13 @@ std::unique_ptr<BannerView> HouseAdSdk::CreateBannerView(const std::string& adUn
 
 void HouseAdSdk::RunLoad(std::function<void()> work, std::function<void()> done) {
     std::shared_ptr<Shared> s = shared;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser page without threads: the load (a small picture from the packaged files) runs
+    // now; its completion still arrives from a later Poll, as a worker's would.
+    work();
+    std::lock_guard now(s->mutex);
+    s->nextPoll.push_back(std::move(done));
+#else
     std::lock_guard lock(s->mutex);
     ++s->running;
     s->workers.emplace_back([s, work = std::move(work), done = std::move(done)]() mutable {
@@ -234,6 +242,7 @@ void HouseAdSdk::RunLoad(std::function<void()> work, std::function<void()> done)
         --s->running;
         s->idle.notify_all();
     });
+#endif
 }
 
 void HouseAdSdk::Poll() {
@@ -250,6 +259,9 @@ void HouseAdSdk::Poll() {
             ready.swap(shared->ready);
         if (shared->running == 0)
             finished.swap(shared->workers);
+        for (auto& done : shared->nextPoll)
+            shared->ready.push_back(std::move(done));
+        shared->nextPoll.clear();
     }
     for (std::thread& t : finished)
         t.join();

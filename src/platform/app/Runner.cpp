@@ -12,6 +12,7 @@
 
 #include "platform/app/DataFolderLock.h"
 #include "platform/app/QuitSignals.h"
+#include "platform/app/backends/MainLoop.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
@@ -160,8 +161,33 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         if (command != Commands().end())
             return command->second(std::vector<std::string>(args.begin() + 1, args.end()), info);
     }
-    RunningGameInfo() = info;
+    auto run = std::make_unique<ProgramRun>();
+    if (std::optional<int> code = run->Start(args, info))
+        return *code;
+    return RunFrames(std::move(run));
+}
+
+struct ProgramRun::State {
+    // While the run lives SIGTERM and SIGINT end it after the frame, as closing the window does.
+    QuitSignals signals;
     Options options;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<DataFolderLock> lock;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<JournalPlayer> player;
+    std::unique_ptr<JournalRecorder> recorder;
+    std::string screenshot;
+    int64_t frames = -1;
+    int64_t frame = 0;
+};
+
+ProgramRun::ProgramRun() = default;
+ProgramRun::~ProgramRun() = default;
+
+std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const GameInfo& info) {
+    RunningGameInfo() = info;
+    state_ = std::make_unique<State>();
+    Options& options = state_->options;
     if (auto error = Options::Parse(args, options))
         return Fail(*error + "\nTry 'rubblex --help'.");
     if (options.Has("help")) {
@@ -172,8 +198,6 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         std::printf("%s %s\n", info.name.c_str(), info.version.c_str());
         return 0;
     }
-    // From here SIGTERM and SIGINT end the run after the frame, as closing the window does.
-    QuitSignals signals;
     // A file-size limit makes a write fail, as a full disk does, instead of ending the game:
     // the store keeps what it could not write.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -201,8 +225,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         }
     }
     const bool headless = options.Has("headless");
-    const std::string screenshot = options.Get("screenshot");
-    if (options.Has("screenshot") && screenshot.empty())
+    state_->screenshot = options.Get("screenshot");
+    if (options.Has("screenshot") && state_->screenshot.empty())
         return Fail("option '--screenshot' needs a file name");
     // Headless runs draw (offscreen) only when a picture is asked for.
     windowSettings.mode = !headless ? WindowMode::Windowed
@@ -214,14 +238,15 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     // it is made before any of them is touched and takes them all down at the end.
     // Headless runs take a fixed frame time, so a journal replays the same session; a window
     // follows the real clock.
-    Engine engine(headless ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>(1.0 / 60.0))
-                           : MakeSteadyClock());
+    state_->engine = std::make_unique<Engine>(
+        headless ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>(1.0 / 60.0))
+                 : MakeSteadyClock());
     // Headless runs make no sound: voices still advance with the frame loop.
     if (options.Has("headless"))
         AudioSystem::UseSilentOutput(true);
 
     std::error_code ec;
-    int64_t frames = -1;
+    int64_t& frames = state_->frames;
     if (options.Has("frames")) {
         if (auto error = options.GetInt("frames", frames))
             return Fail(*error);
@@ -264,7 +289,7 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     fs::create_directories(dataDir, ec);
     if (!fs::is_directory(dataDir, ec))
         return Fail("cannot create the data folder '" + dataDir + "'", 1);
-    std::unique_ptr<DataFolderLock> lock;
+    std::unique_ptr<DataFolderLock>& lock = state_->lock;
     std::string lockError;
     switch (DataFolderLock::Take(dataDir, lock, lockError)) {
         case DataFolderLock::Result::Busy:
@@ -284,19 +309,17 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         windowSettings.icon = Resources::LoadTexture(info.icon);
 
     std::string windowError;
-    std::unique_ptr<Window> window = Window::Open(windowSettings, &windowError);
-    if (!window)
+    state_->window = Window::Open(windowSettings, &windowError);
+    if (!state_->window)
         return Fail(windowError, 1);
     // Links (store pages, mail, the privacy pages) open in the desktop's apps only from a real
     // window; headless runs and tests keep logging them.
     Device::SetLaunchesExternalApps(windowSettings.mode == WindowMode::Windowed);
-    std::unique_ptr<JournalPlayer> player;
     if (journal)
-        player = std::make_unique<JournalPlayer>(std::move(journal->entries), &TapPoint);
-    std::unique_ptr<JournalRecorder> recorder;
+        state_->player = std::make_unique<JournalPlayer>(std::move(journal->entries), &TapPoint);
     if (options.Has("record")) {
-        recorder = JournalRecorder::Open(options.Get("record"));
-        if (!recorder)
+        state_->recorder = JournalRecorder::Open(options.Get("record"));
+        if (!state_->recorder)
             return Fail("cannot write the input journal '" + options.Get("record") + "'", 1);
     }
 
@@ -316,27 +339,38 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
         Log::Info("no start scene '" + scene + "' in this build: running an empty scene");
     }
 
-    for (int64_t frame = 0; (frames < 0 || frame < frames) && !engine.quitRequested(); ++frame) {
-        engine.Step();
-        if (signals.received() && !engine.quitRequested()) {
-            Log::Info("quitting: the program was asked to end");
-            engine.Quit();
-        }
+    return std::nullopt;
+}
+
+bool ProgramRun::Frame() {
+    State& s = *state_;
+    if ((s.frames >= 0 && s.frame >= s.frames) || s.engine->quitRequested())
+        return false;
+    s.engine->Step();
+    ++s.frame;
+    if (s.signals.received() && !s.engine->quitRequested()) {
+        Log::Info("quitting: the program was asked to end");
+        s.engine->Quit();
     }
-    if (player && !player->error().empty())
-        return Fail(options.Get("input") + ": " + player->error());
+    return true;
+}
+
+int ProgramRun::Finish() {
+    State& s = *state_;
+    if (s.player && !s.player->error().empty())
+        return Fail(s.options.Get("input") + ": " + s.player->error());
     int code = 0;
     std::string recordError;
-    if (recorder && !recorder->Finish(recordError))
+    if (s.recorder && !s.recorder->Finish(recordError))
         code = Fail(recordError, 1);
-    if (!screenshot.empty()) {
+    if (!s.screenshot.empty()) {
         std::shared_ptr<Texture2D> picture = ScreenCapture::CaptureScreenshotAsTexture();
         if (!picture)
-            code = Fail("no frame was drawn: '" + screenshot + "' not written", 1);
-        else if (!picture->SavePng(screenshot))
-            code = Fail("cannot write the screenshot '" + screenshot + "'", 1);
+            code = Fail("no frame was drawn: '" + s.screenshot + "' not written", 1);
+        else if (!picture->SavePng(s.screenshot))
+            code = Fail("cannot write the screenshot '" + s.screenshot + "'", 1);
     }
-    window.reset();
+    s.window.reset();
     AudioSystem::CloseOutput();
     Prefs::Close();
     return code;

@@ -2,6 +2,7 @@
 // The program: parses the command line, prepares the data folder, the preference store, the
 // resources, the random seed and input journals, then runs the frame loop.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +42,29 @@ struct CommandRegistration {
     }
 };
 
-// Returns the process exit code.
+// Returns the process exit code. A desktop program runs the frames itself; in the browser the
+// page's frame callback runs them after RunProgram has returned (with 0).
 int RunProgram(const std::vector<std::string>& args, const GameInfo& info);
+
+// One run of the game, in three steps so that either a loop or the browser can drive the frames.
+class ProgramRun {
+  public:
+    ProgramRun();
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+    // Everything before the first frame; an exit code when the run ends here (help, a bad option,
+    // a busy data folder...).
+    std::optional<int> Start(const std::vector<std::string>& args, const GameInfo& info);
+    // One frame; false once the run is over (the frame count reached, or the game quit).
+    bool Frame();
+    // After the last frame: the screenshot, the window, the sound and the store closed.
+    int Finish();
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 // The game RunProgram runs (its name and version); a default GameInfo outside it.
 const GameInfo& RunningGame();
 // The screen point a named tap of an input journal goes to: the centre of the UI element, or the

@@ -1,5 +1,6 @@
 #pragma once
-// Backend of Device: starts the desktop's URL opener. Only Device.cpp calls it.
+// Backend of Device: starts the platform's URL opener (DeviceUrlOpenerDesktop.cpp: xdg-open;
+// DeviceUrlOpenerWeb.cpp: a new browser tab). Only Device.cpp calls it.
 #ifndef RUBBLEX_INSIDE_platform_device
 #error "platform/device/backends is the device module's own; use platform/device/Device.h"
 #endif
@@ -7,8 +8,9 @@
 
 namespace platform::device_backend {
 
-// Starts "xdg-open <url>" as a child process with an argument vector (no shell) and does not
-// wait for it. False (and a log line) when the process could not start.
+// Desktop: starts "xdg-open <url>" as a child process with an argument vector (no shell) and
+// does not wait for it. Browser: opens the address in a new tab. False (and a log line) when
+// the opener could not start.
 bool LaunchUrlOpener(const std::string& url);
 
 }  // namespace platform::device_backend

@@ -13,6 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/backends/PrefsCommitCounter.h"
+#include "platform/prefs/backends/PrefsDevice.h"
 #include "platform/prefs/backends/PrefsSqliteFile.h"
 #include "platform/prefs/backends/PrefsStore.h"
 #include "platform/prefs/backends/PrefsValues.h"
@@ -243,6 +244,7 @@ class SqlitePrefsStore : public PrefsStore {
         pending_.clear();
         clearPending_ = false;
         counter_.Write(++commits_);
+        prefs_device::Committed();  // the web copies the folder to its lasting storage
         if (failing_)
             Log::Warning("preference store '" + path_ + "': progress is saved again");
         failing_ = false;

@@ -4,7 +4,17 @@
 #ifndef RUBBLEX_INSIDE_platform_render
 #error "platform/render/backends is the render module's own; use platform/render/Render.h"
 #endif
+#ifdef __EMSCRIPTEN__
+// The browser's WebGL 2 is OpenGL ES 3.0: its shaders start with their own version line, and
+// its textures take no blue-first data.
+#include <GLES3/gl3.h>
+#define RUBBLEX_GL_SHADER_VERSION "#version 300 es\nprecision highp float;\n"
+#define RUBBLEX_GL_TARGET_DATA_FORMAT GL_RGBA
+#else
 #include <GL/glcorearb.h>
+#define RUBBLEX_GL_SHADER_VERSION "#version 330 core\n"
+#define RUBBLEX_GL_TARGET_DATA_FORMAT GL_BGRA
+#endif
 
 #include "platform/render/OpenGlBackend.h"
 

@@ -268,7 +268,7 @@ bool GlRenderBackend::BuildProgram(Program& program, const char* vertex, const c
                                    std::string* error) {
     auto compile = [&](GLenum kind, const char* source) -> GLuint {
         GLuint shader = gl_.CreateShader(kind);
-        const char* parts[] = {"#version 330 core\n", defines, source};
+        const char* parts[] = {RUBBLEX_GL_SHADER_VERSION, defines, source};
         gl_.ShaderSource(shader, 3, parts, nullptr);
         gl_.CompileShader(shader);
         GLint ok = 0;
@@ -320,11 +320,13 @@ void GlRenderBackend::EnsureTarget(int width, int height) {
         gl_.GenTextures(1, &colorTexture_);
         gl_.GenRenderbuffers(1, &depthBuffer_);
     }
-    // An unsized internal format with blue-first data makes the driver store it blue first.
+    // An unsized internal format with blue-first data makes a desktop driver store it blue first;
+    // OpenGL ES takes RGBA only.
     gl_.BindTexture(GL_TEXTURE_2D, colorTexture_);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, RUBBLEX_GL_TARGET_DATA_FORMAT,
+                   GL_UNSIGNED_BYTE, nullptr);
     gl_.BindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
     gl_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, uiFbo_);

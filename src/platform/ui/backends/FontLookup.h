@@ -1,6 +1,6 @@
 #pragma once
 // Where an installed font family lives: the desktop build asks fontconfig
-// (FontLookupFontconfig.cpp); a build for another platform brings its own lookup.
+// (FontLookupDesktop.cpp); the web build knows the files its page carries (FontLookupWeb.cpp).
 #ifndef RUBBLEX_INSIDE_platform_ui
 #error "platform/ui/backends/ is the UI module's own; include platform/ui/SystemFonts.h"
 #endif

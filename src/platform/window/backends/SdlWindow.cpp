@@ -13,6 +13,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/screen/Screen.h"
 #include "platform/window/backends/SdlEventTranslator.h"
+#include "platform/window/backends/WindowPlatform.h"
 
 namespace platform {
 namespace {
@@ -134,13 +135,11 @@ bool Window::OpenSdl(std::string* error) {
         return false;
     }
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    windowplatform::RequestContext();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws into its own frame buffer
     Uint32 flags = SDL_WINDOW_OPENGL;
-    flags |= windowed ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    flags |= windowed ? windowplatform::WindowFlags() : static_cast<Uint32>(SDL_WINDOW_HIDDEN);
     sdl_->window =
         SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          settings_.width, settings_.height, flags);
@@ -150,7 +149,7 @@ bool Window::OpenSdl(std::string* error) {
         SetWindowIcon(sdl_->window, *settings_.icon);
     sdl_->context = SDL_GL_CreateContext(sdl_->window);
     if (!sdl_->context)
-        return fail("cannot create an OpenGL 3.3 context");
+        return fail(std::string("cannot create an ") + windowplatform::ContextName() + " context");
     SDL_GL_MakeCurrent(sdl_->window, sdl_->context);
     if (windowed && settings_.vsync && SDL_GL_SetSwapInterval(1) != 0)
         Log::Info(std::string("window: no vsync (frames are paced by the clock): ") +
@@ -218,16 +217,25 @@ void Window::RefreshScreen() {
         return;
     int w = settings_.width, h = settings_.height, dw = w, dh = h;
     if (settings_.mode == WindowMode::Windowed) {
+        if (auto wanted = windowplatform::WantedSurfaceSize()) {
+            SDL_GetWindowSize(sdl_->window, &w, &h);
+            if (wanted->first != w || wanted->second != h)
+                SDL_SetWindowSize(sdl_->window, wanted->first, wanted->second);
+        }
         SDL_GetWindowSize(sdl_->window, &w, &h);
         SDL_GL_GetDrawableSize(sdl_->window, &dw, &dh);
         float ddpi = 0;
         int display = SDL_GetWindowDisplayIndex(sdl_->window);
         if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
             Screen::SetDpi(ddpi * (w > 0 ? static_cast<float>(dw) / w : 1.0f));
+        if (auto dpi = windowplatform::SurfaceDpi())
+            Screen::SetDpi(*dpi);
     }
     translator_->SetSurface(w, h, dw, dh);
     Screen::SetSize(dw, dh);
-    Screen::SetSafeArea({});  // a desktop window has no notch
+    Screen::SetSafeArea(settings_.mode == WindowMode::Windowed
+                            ? windowplatform::SurfaceSafeArea(dw, dh)
+                            : SafeArea{});
 }
 
 void Window::Present() {
@@ -242,6 +250,8 @@ void Window::Present() {
         return;
     }
     SDL_GL_SwapWindow(sdl_->window);
+    if (!windowplatform::PacesFrames())
+        return;
     uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t now = SDL_GetPerformanceCounter();
     if (sdl_->lastPresent) {
@@ -257,6 +267,15 @@ void Window::Present() {
 void Window::PumpEvents() {
     if (!sdl_->videoStarted)
         return;
+    // Where the platform sizes the surface (a page's canvas), a change shows here, not as an event.
+    if (settings_.mode == WindowMode::Windowed) {
+        if (auto wanted = windowplatform::WantedSurfaceSize()) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(sdl_->window, &w, &h);
+            if (wanted->first != w || wanted->second != h)
+                RefreshScreen();
+        }
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (translator_->Translate(event)) {
