@@ -24,7 +24,8 @@ class RubblexAudioManager : public MireloAudioManager {
     static constexpr const char* SOUND_NAME_WHOOSH_COIN = "WhooshCoin";
     static constexpr const char* SOUND_NAME_VENDING_MACHINE = "VendingMachine";
     static constexpr const char* SOUND_NAME_BALL_MACHINE = "BallMachine";
-    // the game's own additions on the design's events, registered after the design's set
+    // the later additions (key, gate, missing keys, worn hammer, walk), registered after the
+    // first set so its order stays
     static constexpr const char* SOUND_NAME_KEY = "Key";
     static constexpr const char* SOUND_NAME_GATE_OPEN = "GateOpen";
     static constexpr const char* SOUND_NAME_MISSING_KEYS = "MissingKeys";
