@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/tools/Blanks.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/RunProgram.h"
@@ -34,14 +35,8 @@ struct JournalHeader {
     std::string error;
 };
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    size_t e = s.find_last_not_of(" \t\r");
-    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
-}
-
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.rfind(prefix, 0) == 0;
+std::string Trim(std::string_view text) {
+    return std::string(framework::Trim(text));
 }
 
 JournalHeader ReadHeader(const fs::path& file) {
@@ -49,12 +44,12 @@ JournalHeader ReadHeader(const fs::path& file) {
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        if (!StartsWith(line, "#"))
+        if (!line.starts_with("#"))
             continue;
         std::string text = Trim(line.substr(1));
         for (auto [prefix, list] :
              {std::pair{"store:", &header.store}, std::pair{"expect:", &header.expect}}) {
-            if (!StartsWith(text, prefix))
+            if (!text.starts_with(prefix))
                 continue;
             std::string pair = text.substr(std::string(prefix).size());
             size_t eq = pair.find('=');
@@ -63,7 +58,7 @@ JournalHeader ReadHeader(const fs::path& file) {
             else
                 list->push_back({Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1))});
         }
-        if (StartsWith(text, "rubblex ") && header.run.empty())
+        if (text.starts_with("rubblex ") && header.run.empty())
             header.run = text.substr(8);
     }
     if (header.run.empty())
@@ -83,7 +78,7 @@ std::string RunArguments(const std::string& run, const fs::path& journal,
     while (words >> word) {
         if (word == "DIR")
             word = data;
-        else if (StartsWith(word, "docs/journals/"))
+        else if (word.starts_with("docs/journals/"))
             word = journal.string();
         else if (screenshot)
             word = dir.File("shot.png");

@@ -379,7 +379,7 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
 }
 
 std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float scale, Vector3 origin,
-                                       ColourAtlas* atlas, const Occupancy* occupied) const {
+                                       ColourAtlas* atlas) const {
     // Which faces of each voxel are open, found in one walk: most voxels of a big set are
     // inside its solids and have none, and the walks of the six directions meet only the others.
     std::vector<Surface> surface;
@@ -388,8 +388,7 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
         uint8_t open = 0;
         for (size_t d = 0; d < std::size(FACES); ++d) {
             const Face& f = FACES[d];
-            int x = v[0] + f.dx, y = v[1] + f.dy, z = v[2] + f.dz;
-            if (!(occupied ? occupied->Has(x, y, z) : Has(x, y, z)))
+            if (!Has(v[0] + f.dx, v[1] + f.dy, v[2] + f.dz))
                 open |= static_cast<uint8_t>(1u << d);
         }
         if (open)

@@ -69,11 +69,9 @@ class VoxelSet {
     struct Occupancy;
     struct Surface;
     static uint64_t Key(int x, int y, int z);
-    // The open faces of the given voxels of this set (their neighbours looked up in all of it,
-    // through `occupied` when given).
+    // The open faces of the given voxels of this set (their neighbours looked up in all of it).
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
-                                           platform::Vector3 origin, ColourAtlas* atlas,
-                                           const Occupancy* occupied = nullptr) const;
+                                           platform::Vector3 origin, ColourAtlas* atlas) const;
     // The mesh of the open faces of the given voxels.
     static std::shared_ptr<platform::Mesh> MeshOfSurface(const std::vector<Surface>& surface,
                                                          float scale, platform::Vector3 origin,

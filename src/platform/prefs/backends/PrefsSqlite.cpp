@@ -316,16 +316,21 @@ class SqlitePrefsStore : public PrefsStore {
         return message;
     }
 
+    // Every value into what the game reads and into what waits to be written.
+    void HoldPending(const ValueMap& values) {
+        for (const auto& [key, value] : values) {
+            values_.Set(key, value);
+            pending_[key] = value;
+        }
+    }
+
     // Opens a fresh file at the store's path and writes `values` into it in one transaction.
     bool Fresh(const ValueMap& values, std::string& error) {
         int rc;
         sqlite3* db = OpenDb(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc, error);
         if (!db || !Attach(db, error))
             return false;
-        for (const auto& [key, value] : values) {
-            values_.Set(key, value);
-            pending_[key] = value;
-        }
+        HoldPending(values);
         clearPending_ = false;
         if (!Commit()) {
             error = lastMessage_;
@@ -467,10 +472,7 @@ std::unique_ptr<PrefsStore> SqlitePrefsStore::Open(const std::string& requested,
         // No fresh file can be made now (a read-only folder): the game goes on with what was
         // saved, all of it pending until one can.
         store->Detach();
-        for (auto& [key, value] : values) {
-            store->values_.Set(key, value);
-            store->pending_[key] = value;
-        }
+        store->HoldPending(values);
         store->failing_ = true;
         store->failure_ = SQLITE_CANTOPEN;
         store->repaired_ = repair;
@@ -524,10 +526,7 @@ bool SqlitePrefsStore::OpenForReading(const std::string& requested, int failure,
         // Kept in memory, all of it pending, until the file can be replaced.
         ValueMap values = Salvage(db);
         repaired_ = WithLastGood(values);
-        for (auto& [key, value] : values) {
-            values_.Set(key, value);
-            pending_[key] = std::move(value);
-        }
+        HoldPending(values);
     } else {
         Load(db);
     }
