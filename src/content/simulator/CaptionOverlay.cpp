@@ -5,6 +5,7 @@
 #include "content/ui/CommonUiParts.h"
 #include "content/ui/Look.h"
 #include "content/ui/UiBuilder.h"
+#include "framework/simulator/StoreShotFrame.h"
 #include "framework/simulator/UiSimulatorScreenshotsController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -19,7 +20,6 @@ using platform::GameObject;
 
 namespace {
 
-constexpr float BAND_HEIGHT = 420.0f;
 constexpr float PICTURE_SIZE = 260.0f;
 constexpr float MARGIN = 40.0f;
 constexpr int CANVAS_ORDER = 1000;  // over every scene's UI
@@ -61,26 +61,28 @@ platform::Template SimulatorCaptionsTemplate() {
             auto* captions = root.AddComponent<framework::UiSimulatorScreenshotsController>();
             for (int i = 0; i < framework::UiSimulatorScreenshotsController::NUM_PANELS; ++i) {
                 GameObject* panel = UiObject("Panel" + std::to_string(i), root.transform(), Fill());
+                // The background covers the whole screen; the shot puts the game's picture
+                // below the band (framework/simulator/StoreShotFrame.h).
+                platform::Image* image =
+                    UiImage("Background", panel->transform(), Fill(), BANDS[i].color);
                 Anchors band;
-                band.min = {0, 1};
+                band.min = {0, 1.0f - framework::StoreShotLayout::BAND_FRACTION};
                 band.max = {1, 1};
-                band.pivot = {0.5f, 1};
-                band.size = {0, BAND_HEIGHT};
-                platform::Image* image = UiImage("Band", panel->transform(), band, BANDS[i].color);
+                band.size = {0, 0};
+                GameObject* top = UiObject("Band", image->transform(), band);
                 bool withPicture = *BANDS[i].picture != '\0';
                 float textLeft = withPicture ? PICTURE_SIZE + 2 * MARGIN : MARGIN;
-                platform::Text* text = UiLocalText(
-                    "Caption", image->transform(), Fill(textLeft, MARGIN, MARGIN, MARGIN),
-                    "ScreenshotBand" + std::to_string(i + 1), 72, look::CREAM);
+                platform::Text* text =
+                    UiLocalText("Caption", top->transform(), Fill(textLeft, MARGIN, MARGIN, MARGIN),
+                                "ScreenshotBand" + std::to_string(i + 1), 72, look::CREAM);
                 text->resizeTextForBestFit = true;
                 text->resizeTextMinSize = 28;
                 text->resizeTextMaxSize = 72;
                 captions->panels[i] = panel;
                 captions->imageBands[i] = image;
                 if (withPicture)
-                    captions->pictures[i] =
-                        ui::Icon("Picture", image->transform(), PictureAnchors(), BANDS[i].picture,
-                                 look::GOLD);
+                    captions->pictures[i] = ui::Icon("Picture", top->transform(), PictureAnchors(),
+                                                     BANDS[i].picture, look::GOLD);
                 panel->SetActive(false);
             }
         }};

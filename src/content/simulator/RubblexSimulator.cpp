@@ -255,22 +255,21 @@ Vector3 RubblexSimulator::GetWorldPosition(int worldIndex) {
 }
 
 Routine RubblexSimulator::CaptionedScreenshot(int band) {
-    framework::UiSimulatorScreenshotsController* overlay = captions.Get();
+    platform::Ref<framework::UiSimulatorScreenshotsController> overlay = captions;
     // the overlay outlives the scenes, so its captions follow the simulation's language here
     if (overlay)
         for (framework::TextProvider* text :
              overlay->gameObject()->GetComponentsInChildren<framework::TextProvider>(true))
             text->UpdateText();
-    if (overlay)
+    auto show = [overlay, band](bool shown) {
+        if (!overlay)
+            return;
         for (int i = 0; i < framework::UiSimulatorScreenshotsController::NUM_PANELS; ++i)
             if (overlay->panels[i])
-                overlay->panels[i]->SetActive(i == band);
-    co_await platform::NextFrame();
-    co_await TakeScreenshot("");
-    if (overlay)
-        for (auto& panel : overlay->panels)
-            if (panel)
-                panel->SetActive(false);
+                overlay->panels[i]->SetActive(shown && i == band);
+    };
+    show(false);
+    co_await TakeCaptionedScreenshot(show, "");
 }
 
 // The store script: one screen per caption band.

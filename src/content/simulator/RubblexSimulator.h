@@ -60,7 +60,7 @@ class RubblexSimulator : public framework::MireloSimulator {
     platform::Routine WaitForScene(std::string prefix);
     // Loads a scene of the game and waits for it.
     platform::Routine OpenScene(std::string sceneName);
-    // Shows caption band `band` (0 … 7) over the screen, takes the next screenshot, hides it.
+    // The next screenshot as a store shot with caption band `band` (0 … 7) above the game.
     platform::Routine CaptionedScreenshot(int band);
 
     // The hammer taps of UseHammer: (500 + a, 800 + b), a and b in [-50, 50).

@@ -44,12 +44,14 @@ class AppConsentService {
     virtual bool AllowChangeConsent() const { return false; }
 };
 
-// The store-asset simulator: told when a scene has loaded; takes the video simulations.
+// The store-asset simulator: told when a scene has loaded; takes the video simulations; says
+// while it films store footage, which shows the app's own screens and no ad.
 class AppSimulatorService {
   public:
     virtual ~AppSimulatorService() = default;
     virtual void OnSceneLoaded(InterfaceScene* sceneInterface) = 0;
     virtual void AddVideoSimulations(const std::vector<MireloLanguage>& languages) = 0;
+    virtual bool IsMakingStoreAssets() const { return false; }
 };
 
 struct AppServices {

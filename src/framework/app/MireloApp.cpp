@@ -489,6 +489,9 @@ bool MireloApp::AllowChangeConsent() const {
 }
 
 bool MireloApp::ShouldHaveBanner() const {
+    AppSimulatorService* simulator = AppServices::Simulator();
+    if (simulator && simulator->IsMakingStoreAssets())
+        return false;
     return AppServices::Ads() && AppUsesBanner() && ConsentStatus() != ConsentChoice::Unknown &&
            platform::Screen::height() >= MIN_BANNER_SCREEN_HEIGHT;
 }

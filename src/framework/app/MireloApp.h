@@ -135,6 +135,7 @@ class MireloApp : public platform::Component, public TextHost {
     std::string GetPrivacyPolicyUrl() const;
     bool SupportsAds() const { return true; }
     bool ShouldShowAdsInfoInLegalTerms() const override { return SupportsAds(); }
+    // No banner while the simulator makes store pictures (they show the app alone).
     bool ShouldHaveBanner() const;
     ConsentChoice ConsentStatus() const override;
     std::optional<LocalDateTime> ConsentDate() const override;

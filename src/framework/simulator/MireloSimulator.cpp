@@ -7,6 +7,7 @@
 #include "framework/app/InterfaceScene.h"
 #include "framework/app/MireloApp.h"
 #include "framework/audio/MireloAudioManager.h"
+#include "framework/simulator/StoreShotFrame.h"
 #include "framework/text/MireloLanguageTools.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -94,6 +95,10 @@ bool MireloSimulator::IsVideoMode() const {
 
 bool MireloSimulator::IsScreenshotMode() const {
     return IsRunningSimulation() && currentSimulation->IsTypeScreenshots();
+}
+
+bool MireloSimulator::IsMakingStoreAssets() const {
+    return IsAvailable() && (currentSimulation.has_value() || HasPendingSimulations());
 }
 
 void MireloSimulator::SetSimulations(std::vector<SimulationInfo> simulations) {
@@ -198,14 +203,52 @@ std::string MireloSimulator::GetScreenshotFolder() const {
     return path;
 }
 
-platform::Routine MireloSimulator::TakeScreenshot(std::string filename) {
+std::string MireloSimulator::NextScreenshotPath(const std::string& filename) const {
     std::string name = filename.empty() ? std::to_string(screenshotCounter) + ".png" : filename;
-    std::string path = GetScreenshotFolder() + MireloApp::SEPARATOR + name;
-    co_await platform::WaitForSecondsRealtime(SCREENSHOT_WAIT_SECONDS);
-    platform::ScreenCapture::CaptureScreenshot(path);
+    return GetScreenshotFolder() + MireloApp::SEPARATOR + name;
+}
+
+void MireloSimulator::ScreenshotTaken(const std::string& path) {
     ++screenshotCounter;
     if (onScreenshot)
         onScreenshot(path);
+}
+
+platform::Routine MireloSimulator::TakeScreenshot(std::string filename) {
+    std::string path = NextScreenshotPath(filename);
+    co_await platform::WaitForSecondsRealtime(SCREENSHOT_WAIT_SECONDS);
+    platform::ScreenCapture::CaptureScreenshot(path);
+    ScreenshotTaken(path);
+    co_await platform::WaitForSecondsRealtime(SCREENSHOT_WAIT_SECONDS);
+}
+
+platform::Routine MireloSimulator::TakeCaptionedScreenshot(std::function<void(bool)> showCaption,
+                                                           std::string filename) {
+    std::string path = NextScreenshotPath(filename);
+    // The captures arrive after their frames are drawn; the holder outlives this routine.
+    struct Screens {
+        std::shared_ptr<platform::Texture2D> game, caption;
+    };
+    auto screens = std::make_shared<Screens>();
+    co_await platform::WaitForSecondsRealtime(SCREENSHOT_WAIT_SECONDS);
+    platform::ScreenCapture::CaptureAfterFrame(
+        [screens](std::shared_ptr<platform::Texture2D> p) { screens->game = std::move(p); });
+    co_await platform::NextFrame();
+    showCaption(true);
+    co_await platform::NextFrame();  // the caption's text is laid out
+    platform::ScreenCapture::CaptureAfterFrame(
+        [screens](std::shared_ptr<platform::Texture2D> p) { screens->caption = std::move(p); });
+    co_await platform::NextFrame();
+    showCaption(false);
+    if (screens->game && screens->caption) {
+        StoreShotLayout layout = LayOutStoreShot(screens->game->width(), screens->game->height());
+        platform::Texture2D shot = FrameStoreShot(*screens->caption, *screens->game, layout);
+        if (shot.width() == 0 || !shot.SavePng(path, platform::PngChannels::Rgb))
+            platform::Log::Error("simulator: cannot write the store shot '" + path + "'");
+    } else {
+        platform::Log::Error("simulator: no picture of the screen for '" + path + "'");
+    }
+    ScreenshotTaken(path);
     co_await platform::WaitForSecondsRealtime(SCREENSHOT_WAIT_SECONDS);
 }
 

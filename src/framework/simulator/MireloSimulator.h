@@ -55,6 +55,8 @@ class MireloSimulator : public platform::Component, public AppSimulatorService {
     // AppSimulatorService
     void OnSceneLoaded(InterfaceScene* sceneInterface) override;
     void AddVideoSimulations(const std::vector<MireloLanguage>& languages) override;
+    // From the first simulation of a run to its last: store footage shows no ad.
+    bool IsMakingStoreAssets() const override;
 
     virtual void ResetSimulator();
     virtual platform::Routine DoScreenshotsSimulation();
@@ -65,6 +67,11 @@ class MireloSimulator : public platform::Component, public AppSimulatorService {
     platform::Routine WaitForNextScene();
     // "" names the file after the counter ("0.png", "1.png", ...)
     platform::Routine TakeScreenshot(std::string filename);
+    // A store shot (StoreShotFrame.h), named as TakeScreenshot names it: a frame of the screen as
+    // it is, then one with `showCaption(true)` (the caption panel over the whole screen, its
+    // caption in the layout's top band), then `showCaption(false)`.
+    platform::Routine TakeCaptionedScreenshot(std::function<void(bool)> showCaption,
+                                              std::string filename);
     std::string GetCurrentResolutionFolder() const;
     // The folder of this simulation's screenshots, made when missing (outermost first).
     std::string GetScreenshotFolder() const;
@@ -83,6 +90,11 @@ class MireloSimulator : public platform::Component, public AppSimulatorService {
   protected:
     void Awake() override;
     void OnDestroy() override;
+
+    // The next screenshot's path ("" names it after the counter); the folder is made.
+    std::string NextScreenshotPath(const std::string& filename) const;
+    // The counter moves on and the observer hears of `path`.
+    void ScreenshotTaken(const std::string& path);
 
     int screenshotCounter = 0;
     bool waitingForSceneLoad = false;

@@ -111,16 +111,19 @@ std::shared_ptr<Texture2D> Texture2D::LoadPng(const std::string& path, std::stri
     return tex;
 }
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+std::vector<uint8_t> Texture2D::EncodeToPNG(PngChannels channels) const {
     std::vector<uint8_t> out;
     if (pixels_.empty())
         return out;
-    std::vector<unsigned char> rows(static_cast<size_t>(width_) * height_ * 4);
+    const int n = channels == PngChannels::Rgb ? 3 : 4;
+    std::vector<unsigned char> rows(static_cast<size_t>(width_) * height_ * n);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const Color32& c = pixels_[static_cast<size_t>(y) * width_ + x];
-            unsigned char* p = &rows[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            unsigned char* p = &rows[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * n];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b;
+            if (n == 4)
+                p[3] = c.a;
         }
     }
     stbi_write_png_to_func(
@@ -128,12 +131,12 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
             auto* v = static_cast<std::vector<uint8_t>*>(ctx);
             v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
         },
-        &out, width_, height_, 4, rows.data(), width_ * 4);
+        &out, width_, height_, n, rows.data(), width_ * n);
     return out;
 }
 
-bool Texture2D::SavePng(const std::string& path) const {
-    std::vector<uint8_t> bytes = EncodeToPNG();
+bool Texture2D::SavePng(const std::string& path, PngChannels channels) const {
+    std::vector<uint8_t> bytes = EncodeToPNG(channels);
     if (bytes.empty())
         return false;
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -141,6 +144,23 @@ bool Texture2D::SavePng(const std::string& path) const {
         return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
+}
+
+Texture2D Texture2D::Resized(int width, int height) const {
+    if (pixels_.empty() || width < 1 || height < 1)
+        return Texture2D();
+    Texture2D out(width, height);
+    // Color32 is four bytes in RGBA order, so the pixel vectors are the rows stb reads and writes
+    // (bottom row first in both, which a resize does not mind).
+    static_assert(sizeof(Color32) == 4);
+    std::vector<Color32> px(static_cast<size_t>(width) * height);
+    stbir_resize_uint8_srgb(reinterpret_cast<const unsigned char*>(pixels_.data()), width_, height_,
+                            0, reinterpret_cast<unsigned char*>(px.data()), width, height, 0, 4, 3,
+                            0);
+    out.SetPixels32(std::move(px));
+    out.filterMode = filterMode;
+    out.wrapMode = wrapMode;
+    return out;
 }
 
 }  // namespace platform

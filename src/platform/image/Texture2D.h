@@ -13,6 +13,8 @@
 namespace platform {
 
 enum class FilterMode { Point, Bilinear };
+// What a PNG file keeps: the four channels, or the colour alone (no alpha channel in the file).
+enum class PngChannels { Rgba, Rgb };
 enum class WrapMode { Repeat, Clamp };
 
 class Texture2D {
@@ -45,8 +47,13 @@ class Texture2D {
                                               std::string* error = nullptr);
     static std::shared_ptr<Texture2D> DecodePng(const std::vector<uint8_t>& bytes,
                                                 std::string* error = nullptr);
-    std::vector<uint8_t> EncodeToPNG() const;
-    bool SavePng(const std::string& path) const;
+    std::vector<uint8_t> EncodeToPNG(PngChannels channels = PngChannels::Rgba) const;
+    bool SavePng(const std::string& path, PngChannels channels = PngChannels::Rgba) const;
+
+    // The picture at another size, each pixel filtered from all the pixels it covers (a
+    // shrinking by 4 weighs 4 x 4 and more, so fine patterns do not alias), in sRGB. An empty
+    // picture or a size below 1 gives an empty picture.
+    Texture2D Resized(int width, int height) const;
 
   private:
     int width_ = 0;

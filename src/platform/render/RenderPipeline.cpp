@@ -322,19 +322,25 @@ void RenderPipeline::BuildScene() {
     }
 }
 
+void RenderPipeline::SaveAfterFrame(std::string path) {
+    std::string backendName = backend_->name();
+    CaptureAfterFrame([path = std::move(path), backendName](std::shared_ptr<Texture2D> picture) {
+        if (!picture)
+            Log::Error("screen capture: the " + backendName + " renderer makes no pictures; '" +
+                       path + "' not written");
+        else if (!picture->SavePng(path, PngChannels::Rgb))
+            Log::Error("screen capture: cannot write '" + path + "'");
+    });
+}
+
 void RenderPipeline::SavePendingCaptures() {
     if (pendingCaptures_.empty())
         return;
-    std::vector<std::string> paths;
-    paths.swap(pendingCaptures_);
+    std::vector<CaptureTaker> takers;
+    takers.swap(pendingCaptures_);
     std::shared_ptr<Texture2D> picture = backend_->ReadPixels();
-    for (const std::string& path : paths) {
-        if (!picture)
-            Log::Error("screen capture: the " + std::string(backend_->name()) +
-                       " renderer makes no pictures; '" + path + "' not written");
-        else if (!picture->SavePng(path))
-            Log::Error("screen capture: cannot write '" + path + "'");
-    }
+    for (CaptureTaker& take : takers)
+        take(picture);
 }
 
 }  // namespace platform

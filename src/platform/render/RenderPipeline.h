@@ -46,7 +46,11 @@ class RenderPipeline : public EngineService {
 
     // screen capture
     std::shared_ptr<Texture2D> ReadLastFrame() { return backend_->ReadPixels(); }
-    void SaveAfterFrame(std::string path) { pendingCaptures_.push_back(std::move(path)); }
+    // A picture of this frame once it is drawn: a PNG file of its colour (no alpha channel), or
+    // the picture handed to `take` (nullptr when the backend makes none).
+    void SaveAfterFrame(std::string path);
+    using CaptureTaker = std::function<void(std::shared_ptr<Texture2D>)>;
+    void CaptureAfterFrame(CaptureTaker take) { pendingCaptures_.push_back(std::move(take)); }
 
     // the visible renderers and lights (kept by their OnEnable and OnDisable)
     void Add(MeshRenderer* renderer);
@@ -68,7 +72,7 @@ class RenderPipeline : public EngineService {
     std::vector<Light*> lights_;
     std::vector<VoxelGridRenderer*> grids_;
     std::vector<VoxelGridRenderer*> drawnGrids_;  // this frame's, in BuildScene
-    std::vector<std::string> pendingCaptures_;
+    std::vector<CaptureTaker> pendingCaptures_;
     RenderFrame frame_;
     // One opaque thing to draw: a renderer's mesh, or a part of a voxel grid.
     struct Item {

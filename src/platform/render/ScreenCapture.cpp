@@ -18,4 +18,13 @@ void ScreenCapture::CaptureScreenshot(const std::string& path) {
     RenderPipeline::Current().SaveAfterFrame(path);
 }
 
+void ScreenCapture::CaptureAfterFrame(std::function<void(std::shared_ptr<Texture2D>)> take) {
+    RenderPipeline::Current().CaptureAfterFrame(
+        [take = std::move(take)](std::shared_ptr<Texture2D> picture) {
+            if (!picture)
+                Log::Warning("screen capture: no picture of the screen is available");
+            take(std::move(picture));
+        });
+}
+
 }  // namespace platform
