@@ -33,17 +33,18 @@ bool WriteContactSheet(const std::vector<std::string>& pictures, const std::stri
     platform::Texture2D sheet(total, height + 2 * CONTACT_SHEET_GAP, {24, 24, 28, 255});
     int left = CONTACT_SHEET_GAP;
     for (size_t i = 0; i < loaded.size(); ++i) {
+        // filtered over every pixel a sheet pixel covers: a 4x shrink by one sample a pixel
+        // would alias
+        platform::Texture2D small = loaded[i]->Resized(widths[i], height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < widths[i]; ++x) {
-                float u = (x + 0.5f) / static_cast<float>(widths[i]);
-                float v = (y + 0.5f) / static_cast<float>(height);
-                platform::Color c = loaded[i]->GetPixelBilinear(u, v);
-                c.a = 1.0f;
+                platform::Color32 c = small.GetPixel32(x, y);
+                c.a = 255;
                 sheet.SetPixel(left + x, CONTACT_SHEET_GAP + y, c);
             }
         left += widths[i] + CONTACT_SHEET_GAP;
     }
-    return sheet.SavePng(path);
+    return sheet.SavePng(path, platform::PngChannels::Rgb);
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
+#include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/InterfaceLevel.h"
 #include "game/shell/InterfaceShop.h"
@@ -329,18 +330,31 @@ Routine RubblexSimulator::RecordFrames() {
     std::string folder = GetVideoFolder();
     videoFrames = 0;
     float next = platform::Time::unscaledTime();
-    while (recording) {
+    while (recording && videoFrames < VIDEO_MAX_SECONDS * VIDEO_FRAMES_PER_SECOND) {
         if (platform::Time::unscaledTime() + 1e-4f >= next) {
             char name[32];
             std::snprintf(name, sizeof name, "frame_%05d.png", videoFrames++);
             platform::ScreenCapture::CaptureScreenshot(folder + "/" + name);
+            if (onVideoFrame)
+                onVideoFrame(videoFrames);
             next += 1.0f / VIDEO_FRAMES_PER_SECOND;
         }
         co_await platform::NextFrame();
     }
 }
 
-// The video script: the map's camera along the track, a walk to a level, hammer blows.
+Routine RubblexSimulator::PickRightSolution() {
+    for (game::TreasureSolutionButton* button :
+         platform::GameObject::FindObjectsOfType<game::TreasureSolutionButton>())
+        if (button->isCorrect && button->gameObject()->activeInHierarchy()) {
+            button->OnClick();
+            break;
+        }
+    co_await platform::NextFrame();
+}
+
+// The store preview: the first world's map along its track, the walk to a level, the level from
+// the first blow through the right picture to its reward.
 Routine RubblexSimulator::DoVideoSimulation() {
     co_await platform::NextFrame();
     co_await WaitForScene("");
@@ -352,12 +366,16 @@ Routine RubblexSimulator::DoVideoSimulation() {
     StartRoutine(RecordFrames());
     if (game::InterfaceWorld* world = FindFirstObjectOfType<game::InterfaceWorld>()) {
         float start = world->GetDollyPathPosition();
-        co_await MoveDolly(world, start + 0.08f);
+        co_await MoveDolly(world, start + VIDEO_DOLLY_TRACK);
         co_await MoveDolly(world, start);
     }
     co_await PlayLevel(3);
-    co_await UseHammer(FindFirstObjectOfType<game::InterfaceLevel>(), 8);
+    co_await UseHammer(FindFirstObjectOfType<game::InterfaceLevel>(), VIDEO_HAMMER_BLOWS);
     co_await WaitSeconds(1.0f);
+    co_await PickRightSolution();
+    co_await WaitSeconds(VIDEO_REWARD_SECONDS);
+    while (recording && videoFrames < VIDEO_MIN_SECONDS * VIDEO_FRAMES_PER_SECOND)
+        co_await platform::NextFrame();
     recording = false;
     co_await platform::NextFrame();
 }

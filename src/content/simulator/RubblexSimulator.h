@@ -2,6 +2,7 @@
 // The game's simulator: the game's reset before every simulation, the building blocks with which
 // scripts drive the game like a player, and the store script that takes one screenshot per
 // caption band.
+#include <functional>
 #include <string>
 
 #include "framework/simulator/MireloSimulator.h"
@@ -31,6 +32,12 @@ class RubblexSimulator : public framework::MireloSimulator {
     platform::Ref<framework::UiSimulatorScreenshotsController> captions;
 
     static constexpr int VIDEO_FRAMES_PER_SECOND = 30;
+    // A store preview runs 15 to 30 seconds; the script's own steps take about 20.
+    static constexpr int VIDEO_MIN_SECONDS = 15;
+    static constexpr int VIDEO_MAX_SECONDS = 30;
+    static constexpr float VIDEO_DOLLY_TRACK = 0.15f;
+    static constexpr int VIDEO_HAMMER_BLOWS = 12;
+    static constexpr float VIDEO_REWARD_SECONDS = 6.0f;
 
     void ResetSimulator() override;
     platform::Routine DoScreenshotsSimulation() override;
@@ -40,6 +47,8 @@ class RubblexSimulator : public framework::MireloSimulator {
     // missing.
     std::string GetVideoFolder() const;
     int VideoFrames() const { return videoFrames; }
+    // Told of every video frame as it is queued (the count so far); may be empty.
+    std::function<void(int frames)> onVideoFrame;
 
     // building blocks
     platform::Routine PrepareWorld(int worldIndex, int levelIndex);
@@ -62,6 +71,9 @@ class RubblexSimulator : public framework::MireloSimulator {
     platform::Routine OpenScene(std::string sceneName);
     // The next screenshot as a store shot with caption band `band` (0 … 7) above the game.
     platform::Routine CaptionedScreenshot(int band);
+
+    // Presses the picture of the hidden treasure in the level scene.
+    platform::Routine PickRightSolution();
 
     // The hammer taps of UseHammer: (500 + a, 800 + b), a and b in [-50, 50).
     static platform::Vector3 HammerTapPoint();

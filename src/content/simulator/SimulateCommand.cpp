@@ -16,6 +16,9 @@ extern char** environ;
 #include "content/simulator/CaptionOverlay.h"
 #include "content/simulator/ContactSheet.h"
 #include "content/simulator/RubblexSimulator.h"
+#include "content/simulator/ShotOverview.h"
+#include "content/simulator/ShotTree.h"
+#include "content/simulator/StoreExport.h"
 #include "framework/ads/Gdpr.h"
 #include "framework/app/MireloApp.h"
 #include "framework/simulator/UiSimulatorScreenshotsController.h"
@@ -34,6 +37,7 @@ namespace {
 constexpr const char* GAME_LANGUAGES[] = {"en", "es", "pl", "ca", "ru"};
 constexpr const char* DEFAULT_RESOLUTIONS[] = {"1080:1920", "1242:2688", "2048:2732"};
 constexpr int64_t FRAMES_PER_SIMULATION = 60 * 60 * 4;  // four minutes of the fixed step
+constexpr int MAX_JOBS = 16;
 
 std::vector<std::string> SplitCommas(const std::string& text) {
     std::vector<std::string> parts;
@@ -64,8 +68,6 @@ struct RunState {
     int total = 0;
     int started = 0;
     bool done = false;
-    std::map<std::string, std::vector<std::string>> shotsByFolder;  // in order of writing
-    std::vector<std::string> folderOrder;
 };
 RunState run;
 
@@ -117,10 +119,6 @@ platform::StartHookRegistration simulatorHook([](const platform::Options& option
     simulator->onScreenshot = [](const std::string& path) {
         if (run.video)
             return;
-        std::string folder = fs::path(path).parent_path().string();
-        if (!run.shotsByFolder.count(folder))
-            run.folderOrder.push_back(folder);
-        run.shotsByFolder[folder].push_back(path);
         std::printf("  screenshot %s\n", path.c_str());
         std::fflush(stdout);
     };
@@ -228,7 +226,7 @@ std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& 
                                                 SimulateRequest& request) {
     const std::string usage =
         "usage: rubblex simulate screenshots|video [--languages en,es,pl,ca,ru] "
-        "[--resolutions 1080:1920,...] --out DIR [--assets DIR] [--verbose]";
+        "[--resolutions 1080:1920,...] --out DIR [--jobs N] [--assets DIR] [--verbose]";
     if (args.empty())
         return usage;
     if (args[0] == "screenshots")
@@ -248,7 +246,8 @@ std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& 
             request.verbose = true;
             continue;
         }
-        if (arg != "--languages" && arg != "--resolutions" && arg != "--out" && arg != "--assets")
+        if (arg != "--languages" && arg != "--resolutions" && arg != "--out" && arg != "--assets" &&
+            arg != "--jobs")
             return "unknown option '" + arg + "'\n" + usage;
         if (i + 1 >= args.size())
             return "option '" + arg + "' needs a value";
@@ -265,6 +264,12 @@ std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& 
                     return "'" + r + "' is no resolution like 1080:1920 (16 to 8192 pixels)";
         } else if (arg == "--out") {
             request.out = value;
+        } else if (arg == "--jobs") {
+            if (value.empty() || value.size() > 2 ||
+                value.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoi(value) < 1 || std::stoi(value) > MAX_JOBS)
+                return "'--jobs' takes a number of processes from 1 to " + std::to_string(MAX_JOBS);
+            request.jobs = std::stoi(value);
         } else {
             request.assets = value;
         }
@@ -276,6 +281,147 @@ std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& 
     return std::nullopt;
 }
 
+namespace {
+
+// One program run of the simulator: every language of the request at one resolution (the
+// video's own size for videos). The number of failures (0 or 1).
+int RunOneResolution(const SimulateRequest& request, const std::string& resolution, int index,
+                     int total, const platform::GameInfo& game) {
+    run = RunState();
+    run.active = true;
+    run.video = request.video;
+    run.resolution = resolution;
+    run.out = request.out;
+    for (const std::string& code : request.languages)
+        run.languages.push_back(*GameLanguage(code));
+    run.indexBase = index * static_cast<int>(request.languages.size());
+    run.total = total;
+    auto size = request.video ? std::make_pair(framework::MireloSimulator::RESOLUTION_VIDEO_WIDTH,
+                                               framework::MireloSimulator::RESOLUTION_VIDEO_HEIGHT)
+                              : *ParseResolution(resolution);
+    std::string folder = request.video ? "video" : resolution;
+    for (char& c : folder)
+        if (c == ':')
+            c = '~';
+    std::vector<std::string> programArgs = {
+        "--headless", "--offscreen",
+        "--seed",     "17",
+        "--window",   std::to_string(size.first) + "x" + std::to_string(size.second),
+        "--data-dir", (fs::path(request.out) / ".data" / folder).string(),
+        "--frames",   std::to_string(FRAMES_PER_SIMULATION * run.languages.size())};
+    if (!request.assets.empty()) {
+        programArgs.push_back("--assets");
+        programArgs.push_back(request.assets);
+    }
+    if (request.verbose)
+        programArgs.push_back("--verbose");
+    int code = platform::RunProgram(programArgs, game);
+    run.active = false;
+    if (code != 0 || !run.done) {
+        std::fprintf(stderr, "rubblex: the simulations at %s did not finish (exit code %d)\n",
+                     folder.c_str(), code);
+        return 1;
+    }
+    return 0;
+}
+
+// Every resolution in a process of its own, at most `jobs` at a time (each process is this
+// program, forked before any engine has started, so it inherits nothing running). The number
+// of resolutions that failed.
+int RunResolutionsInProcesses(const SimulateRequest& request,
+                              const std::vector<std::string>& resolutions, int total,
+                              const platform::GameInfo& game) {
+    int failures = 0;
+    size_t next = 0, running = 0;
+    std::map<pid_t, std::string> children;
+    while (next < resolutions.size() || running > 0) {
+        if (next < resolutions.size() && running < static_cast<size_t>(request.jobs)) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            pid_t pid = fork();
+            if (pid == 0) {
+                int failed = RunOneResolution(request, resolutions[next], static_cast<int>(next),
+                                              total, game);
+                std::fflush(stdout);
+                std::fflush(stderr);
+                _exit(failed ? 1 : 0);
+            }
+            if (pid < 0) {
+                std::fprintf(stderr, "rubblex: cannot start a process for %s\n",
+                             resolutions[next].c_str());
+                ++failures;
+            } else {
+                children[pid] = resolutions[next];
+                ++running;
+            }
+            ++next;
+            continue;
+        }
+        int status = 0;
+        pid_t pid = waitpid(-1, &status, 0);
+        if (pid < 0)
+            break;
+        if (!children.count(pid))
+            continue;
+        --running;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            if (!WIFEXITED(status))
+                std::fprintf(stderr, "rubblex: the process for %s ended abnormally\n",
+                             children[pid].c_str());
+            ++failures;
+        }
+        children.erase(pid);
+    }
+    return failures;
+}
+
+// The contact sheets, the overview page and the stores' copy of the shots the request made.
+int WriteAfterScreenshots(const SimulateRequest& request, const platform::GameInfo& game) {
+    int failures = 0;
+    // the program's runs named the version folder after the game's version
+    std::vector<ShotFolder> folders =
+        ReadShotTree(request.out, game.version, request.languages, request.resolutions);
+    fs::path sheets = fs::path(request.out) / "contact-sheets";
+    std::error_code ec;
+    fs::create_directories(sheets, ec);
+    for (const ShotFolder& folder : folders) {
+        std::vector<std::string> shots;
+        for (const fs::path& shot : folder.shots)
+            shots.push_back(shot.string());
+        std::string error;
+        std::string sheet =
+            (sheets / (folder.language + "_" + folder.folder.filename().string() + ".png"))
+                .string();
+        if (WriteContactSheet(shots, sheet, &error))
+            std::printf("contact sheet %s\n", sheet.c_str());
+        else
+            std::fprintf(stderr, "rubblex: no contact sheet %s: %s\n", sheet.c_str(),
+                         error.c_str());
+        if (!error.empty())
+            std::fprintf(stderr, "rubblex: %s\n", error.c_str());
+    }
+    std::string error;
+    fs::path page = sheets / "index.html";
+    if (WriteShotOverview(folders, page, &error)) {
+        std::printf("overview %s\n", page.string().c_str());
+    } else {
+        std::fprintf(stderr, "rubblex: %s\n", error.c_str());
+        ++failures;
+    }
+    fs::path store = fs::path(request.out) / "store";
+    StoreExportReport report = ExportForStores(folders, store);
+    for (const std::string& note : report.notes)
+        std::printf("store copy: %s\n", note.c_str());
+    for (const std::string& problem : report.problems)
+        std::fprintf(stderr, "rubblex: store copy: %s\n", problem.c_str());
+    std::printf("store copy %s: %d shots\n", store.string().c_str(), report.copied);
+    if (!report.problems.empty())
+        ++failures;
+    return failures;
+}
+
+}  // namespace
+
 int RunSimulateCommand(const std::vector<std::string>& args, const platform::GameInfo& game) {
     SimulateRequest request;
     if (auto error = ParseSimulateRequest(args, request)) {
@@ -285,7 +431,7 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
     if (!framework::MireloSimulator::IsAvailable()) {
         std::fprintf(stderr,
                      "rubblex: this build has no simulator (configure with "
-                     "-DRUBBLEX_SIMULATOR=ON, as the debug preset does)\n");
+                     "-DRUBBLEX_SIMULATOR=ON, as the debug and store presets do)\n");
         return 2;
     }
     std::error_code ec;
@@ -300,64 +446,16 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
     auto started = std::chrono::steady_clock::now();
     int total = static_cast<int>(resolutions.size() * request.languages.size());
     int failures = 0;
-    for (size_t r = 0; r < resolutions.size(); ++r) {
-        run = RunState();
-        run.active = true;
-        run.video = request.video;
-        run.resolution = resolutions[r];
-        run.out = request.out;
-        for (const std::string& code : request.languages)
-            run.languages.push_back(*GameLanguage(code));
-        run.indexBase = static_cast<int>(r * request.languages.size());
-        run.total = total;
-        auto size = request.video
-                        ? std::make_pair(framework::MireloSimulator::RESOLUTION_VIDEO_WIDTH,
-                                         framework::MireloSimulator::RESOLUTION_VIDEO_HEIGHT)
-                        : *ParseResolution(resolutions[r]);
-        std::string folder = request.video ? "video" : resolutions[r];
-        for (char& c : folder)
-            if (c == ':')
-                c = '~';
-        std::vector<std::string> programArgs = {
-            "--headless", "--offscreen",
-            "--seed",     "17",
-            "--window",   std::to_string(size.first) + "x" + std::to_string(size.second),
-            "--data-dir", (fs::path(request.out) / ".data" / folder).string(),
-            "--frames",   std::to_string(FRAMES_PER_SIMULATION * run.languages.size())};
-        if (!request.assets.empty()) {
-            programArgs.push_back("--assets");
-            programArgs.push_back(request.assets);
-        }
-        if (request.verbose)
-            programArgs.push_back("--verbose");
-        int code = platform::RunProgram(programArgs, game);
-        run.active = false;
-        if (code != 0 || !run.done) {
-            std::fprintf(stderr, "rubblex: the simulations at %s did not finish (exit code %d)\n",
-                         folder.c_str(), code);
-            ++failures;
-        }
-        if (!request.video) {
-            fs::path sheets = fs::path(request.out) / "contact-sheets";
-            fs::create_directories(sheets, ec);
-            for (const std::string& shotFolder : run.folderOrder) {
-                fs::path p(shotFolder);
-                std::string name =
-                    p.parent_path().filename().string() + "_" + p.filename().string() + ".png";
-                std::string error;
-                std::string sheet = (sheets / name).string();
-                if (WriteContactSheet(run.shotsByFolder[shotFolder], sheet, &error))
-                    std::printf("contact sheet %s\n", sheet.c_str());
-                else
-                    std::fprintf(stderr, "rubblex: no contact sheet %s: %s\n", sheet.c_str(),
-                                 error.c_str());
-                if (!error.empty())
-                    std::fprintf(stderr, "rubblex: %s\n", error.c_str());
-            }
-        }
+    if (request.jobs > 1 && resolutions.size() > 1) {
+        failures += RunResolutionsInProcesses(request, resolutions, total, game);
+    } else {
+        for (size_t r = 0; r < resolutions.size(); ++r)
+            failures += RunOneResolution(request, resolutions[r], static_cast<int>(r), total, game);
     }
     if (request.video)
         failures += EncodeVideos(request.out, request.languages);
+    else
+        failures += WriteAfterScreenshots(request, game);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%d simulation%s in %.1f s%s\n", total, total == 1 ? "" : "s", seconds,

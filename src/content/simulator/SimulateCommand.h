@@ -3,10 +3,11 @@
 //   rubblex simulate screenshots --languages en,es,pl,ca,ru
 //                                --resolutions 1080:1920,1242:2688,2048:2732 --out DIR
 //   rubblex simulate video --languages en --out DIR
-// runs the game headless under the simulator, once per resolution (every language in one run),
-// prints its progress and writes the screenshot tree under DIR, a contact sheet per language and
-// resolution under DIR/contact-sheets, and for videos the frames (and an MP4 when ffmpeg is
-// installed) under DIR/videos.
+// runs the game headless under the simulator, once per resolution (every language in one run;
+// the resolutions in parallel processes, --jobs at a time), prints its progress and writes the
+// screenshot tree under DIR, a contact sheet per language and resolution and an overview page
+// under DIR/contact-sheets, the stores' copy under DIR/store (StoreExport.h), and for videos the
+// frames (and an MP4 when ffmpeg is installed) under DIR/videos.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct SimulateRequest {
     std::string out;
     std::string assets;  // "" = the program's default
     bool verbose = false;
+    // how many resolutions are simulated at once, each in a process of its own
+    int jobs = 3;
 };
 
 // The request of the command's words, or the error message.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/app/ApplicationObject.h"
+#include "framework/ads/AdManager.h"
 #include "framework/ads/Gdpr.h"
 #include "framework/app/MireloApp.h"
 #include "game/progress/RubblexApp.h"
@@ -73,6 +74,34 @@ TEST_F(GameReset, AVideoResetKeepsNormalSpeedAndTheTutorials) {
     EXPECT_FALSE(platform::Prefs::HasKey("some/other"));
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     EXPECT_FALSE(game::RubblexApp::HasMadeTutorial("Break"));
+}
+
+// The store preview, played through with the null renderer (the frames are counted, not
+// written): a level from the first blow to its reward, 15 to 30 seconds, never a banner.
+TEST_F(GameReset, TheStorePreviewPlaysALevelToItsRewardWithoutAnAd) {
+    framework::MireloApp* app = framework::MireloApp::Instance();
+    ASSERT_TRUE(app);
+    sim->SetSimulations(
+        {SimulationInfo(SimulationInfo::_Type::Videos, "", MireloLanguage::English)});
+    int framesWithBanner = 0;
+    sim->onVideoFrame = [&](int) {
+        framework::AdManager* ads = framework::AdManager::Instance();
+        if (app->ShouldHaveBanner() || (ads && ads->ExistsBanner()))
+            ++framesWithBanner;
+    };
+    bool done = false;
+    sim->onAllSimulationsDone = [&] { done = true; };
+    sim->RunNextPendingSimulation();
+    for (int i = 0; i < 60 * 90 && !done; ++i)
+        Frames(1);
+    ASSERT_TRUE(done);
+    const int fps = content::RubblexSimulator::VIDEO_FRAMES_PER_SECOND;
+    EXPECT_GE(sim->VideoFrames(), 15 * fps);
+    EXPECT_LE(sim->VideoFrames(), 30 * fps);
+    EXPECT_EQ(framesWithBanner, 0);
+    EXPECT_TRUE(game::RubblexApp::IsLevelClear(0, 3));
+    // the game itself keeps its banner once the simulator is through
+    EXPECT_TRUE(app->ShouldHaveBanner());
 }
 
 }  // namespace
