@@ -70,7 +70,6 @@ StoreExportReport ExportForStores(const std::vector<ShotFolder>& folders, const 
                                   ? store / "android" / locale->android / "images" / device.name
                                   : store / "ios" / locale->ios;
             std::error_code ec;
-            fs::create_directories(target, ec);
             for (size_t i = 0; i < folder.shots.size(); ++i) {
                 const fs::path& shot = folder.shots[i];
                 if (auto problem = CheckStoreShot(shot, folder.width, folder.height)) {
@@ -82,6 +81,7 @@ StoreExportReport ExportForStores(const std::vector<ShotFolder>& folders, const 
                     std::snprintf(name, sizeof name, "%zu_%s.png", i + 1, locale->android);
                 else
                     std::snprintf(name, sizeof name, "%02zu_%s.png", i + 1, device.name);
+                fs::create_directories(target, ec);
                 fs::copy_file(shot, target / name, fs::copy_options::overwrite_existing, ec);
                 if (ec)
                     report.problems.push_back("cannot copy '" + shot.string() + "' to '" +

@@ -6,9 +6,13 @@
 #include "platform/screen/Screen.h"
 
 #include <filesystem>
+#include <set>
 
 #include "content/simulator/ContactSheet.h"
 #include "content/simulator/RubblexSimulator.h"
+#include "content/simulator/StoreExport.h"
+#include "framework/simulator/StoreShotFrame.h"
+#include "platform/image/PngHeader.h"
 #include "platform/image/Texture2D.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
@@ -35,9 +39,13 @@ TEST(SimulateCommand, ReadsTheRequest) {
     EXPECT_EQ(all.languages.size(), 5u);
     EXPECT_EQ(all.resolutions.size(), 3u);
 
+    EXPECT_EQ(all.jobs, 3);
+
     SimulateRequest video;
-    ASSERT_FALSE(ParseSimulateRequest({"video", "--languages", "ru", "--out", "o"}, video));
+    ASSERT_FALSE(
+        ParseSimulateRequest({"video", "--languages", "ru", "--out", "o", "--jobs", "1"}, video));
     EXPECT_TRUE(video.video);
+    EXPECT_EQ(video.jobs, 1);
 }
 
 TEST(SimulateCommand, RefusesBadRequests) {
@@ -50,6 +58,10 @@ TEST(SimulateCommand, RefusesBadRequests) {
         {"screenshots", "--resolutions", "1080x1920", "--out", "o"},
         {"screenshots", "--resolutions", "0:1920", "--out", "o"},
         {"screenshots", "--frames", "3", "--out", "o"},
+        {"screenshots", "--jobs", "0", "--out", "o"},
+        {"screenshots", "--jobs", "17", "--out", "o"},
+        {"screenshots", "--jobs", "two", "--out", "o"},
+        {"screenshots", "--jobs", "", "--out", "o"},
     };
     for (const auto& args : bad) {
         SimulateRequest r;
@@ -104,30 +116,69 @@ TEST(ContactSheet, PutsThePicturesSideBySide) {
     EXPECT_FALSE(content::WriteContactSheet({dir.File("missing.png")}, dir.File("no.png")));
 }
 
-// The whole command on a small screen: the tree of one language and resolution, eight
-// captioned screens, the contact sheet, the progress lines.
-TEST(SimulateProgram, WritesTheScreenshotTree) {
+// The whole command at one store size and language, checked as a store checks an upload: every
+// shot exactly the size, without an alpha channel, the caption in its band and nothing over the
+// game's picture; then the stores' copy, the contact sheet and the overview page.
+TEST(SimulateProgram, WritesShotsAStoreTakes) {
     testsupport::ScratchDir dir;
     testsupport::ProgramRun run = testsupport::RunProgram(
         RUBBLEX_EXE,
-        "simulate screenshots --languages ca --resolutions 360:640 --out " + dir.path().string());
+        "simulate screenshots --languages ca --resolutions 1080:1920 --out " + dir.path().string());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("simulation 1 of 1: screenshots ca, 360:640"), std::string::npos)
+    EXPECT_NE(run.out.find("simulation 1 of 1: screenshots ca, 1080:1920"), std::string::npos)
         << run.out;
     fs::path folder;
     for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "screenshots"))
-        if (entry.is_directory() && entry.path().filename() == "360~640")
+        if (entry.is_directory() && entry.path().filename() == "1080~1920")
             folder = entry.path();
     ASSERT_FALSE(folder.empty()) << run.out;
     EXPECT_EQ(folder.parent_path().filename(), "ca");
+    const framework::StoreShotLayout layout = framework::LayOutStoreShot(1080, 1920);
     for (int i = 0; i < 8; ++i) {
-        auto shot = platform::Texture2D::LoadPng((folder / (std::to_string(i) + ".png")).string());
-        ASSERT_TRUE(shot) << i;
-        EXPECT_EQ(shot->width(), 360);
-        EXPECT_EQ(shot->height(), 640);
+        SCOPED_TRACE(i);
+        fs::path file = folder / (std::to_string(i) + ".png");
+        EXPECT_EQ(content::CheckStoreShot(file, 1080, 1920), std::nullopt);
+        auto header = platform::ReadPngHeader(file.string());
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->colourType, platform::PngHeader::COLOUR_RGB);
+        auto shot = platform::Texture2D::LoadPng(file.string());
+        ASSERT_TRUE(shot);
+        // rows and columns from the top-left corner
+        auto at = [&](int x, int top) { return shot->GetPixel32(x, 1919 - top); };
+        auto same = [](platform::Color32 a, platform::Color32 b) {
+            return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+        };
+        const platform::Color32 background = at(2, layout.bandHeight + 2);
+        int captionPixels = 0, spilled = 0;
+        for (int top = 0; top < layout.bandHeight; top += 2)
+            for (int x = 0; x < 1080; x += 2)
+                captionPixels += !same(at(x, top), background);
+        // between the band and the game's picture, and beside the picture: the background only
+        for (int top = layout.bandHeight; top < layout.gameTop - layout.edge; ++top)
+            for (int x = 0; x < 1080; ++x)
+                spilled += !same(at(x, top), background);
+        for (int top = layout.gameTop; top < layout.gameTop + layout.gameHeight; top += 4)
+            for (int x = 0; x < layout.gameLeft - layout.edge; ++x)
+                spilled += !same(at(x, top), background);
+        EXPECT_GT(captionPixels, 1000);
+        EXPECT_EQ(spilled, 0);
+        std::set<uint32_t> gameColours;
+        for (int top = layout.gameTop; top < layout.gameTop + layout.gameHeight; top += 16)
+            for (int x = layout.gameLeft; x < layout.gameLeft + layout.gameWidth; x += 16) {
+                platform::Color32 c = at(x, top);
+                gameColours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        EXPECT_GT(gameColours.size(), 50u);
+        fs::path copied = dir.path() / "store/android/ca/images/phoneScreenshots" /
+                          (std::to_string(i + 1) + "_ca.png");
+        EXPECT_EQ(content::CheckStoreShot(copied, 1080, 1920), std::nullopt);
     }
     EXPECT_FALSE(fs::exists(folder / "8.png"));
-    EXPECT_TRUE(fs::exists(dir.path() / "contact-sheets" / "ca_360~640.png"));
+    EXPECT_TRUE(fs::exists(dir.path() / "contact-sheets" / "ca_1080~1920.png"));
+    EXPECT_TRUE(fs::exists(dir.path() / "contact-sheets" / "index.html"));
+    EXPECT_NE(run.out.find("store copy " + (dir.path() / "store").string() + ": 8 shots"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(SimulateProgram, ExplainsABadRequest) {
