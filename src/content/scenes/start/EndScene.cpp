@@ -120,7 +120,7 @@ void BuildEndScene() {
     // the universe behind: the six islands, plaster until their world is freed
     ColourAtlas atlas;
     auto coloured = std::make_shared<Material>(Color::white());
-    auto plaster = std::make_shared<Material>(Color(0.93f, 0.92f, 0.9f));
+    std::shared_ptr<Material> plaster = IslandPlaster();
     GameObject* universe = GameObject::Create("Universe", world->transform());
     std::vector<MeshRenderer*> islands;
     for (int k = 0; k < WORLDS; ++k) {
