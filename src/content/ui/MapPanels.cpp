@@ -108,6 +108,7 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
           On(universe, [](game::UiUniverseController& u) { u.OnPlayWorld(); })},
          {"Cancel", "MenuCancel", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
         980);  // room below the buttons (their bottom 400 above the panel's) for count and keys
+    FrameMenuPanel(playWorld, 170);  // the same card as a level's, the world's name in its header
     universe->playPanel = playWorld->gameObject();
     universe->textPlayName = worldName;
     universe->textProgress = Display(UiText("Progress", playWorld->transform(),
