@@ -76,7 +76,8 @@ const OptionInfo* RowOf(const std::vector<OptionInfo>& table, int code) {
     return nullptr;
 }
 
-std::string Spelt(const OptionInfo& row) {
+// "'--name'", for the messages.
+std::string Named(const OptionInfo& row) {
     return "'--" + row.name + "'";
 }
 
@@ -86,7 +87,7 @@ std::string UnknownLongOption(const std::vector<OptionInfo>& table, const std::s
         2, word.find('=') == std::string::npos ? std::string::npos : word.find('=') - 2);
     std::string matches;
     for (const OptionInfo& row : table)
-        if (row.name.rfind(name, 0) == 0)
+        if (!name.empty() && row.name.rfind(name, 0) == 0)
             matches += (matches.empty() ? "" : ", ") + ("--" + row.name);
     if (matches.find(',') != std::string::npos)
         return "option " + Log::Quote("--" + name) + " is ambiguous (" + matches + ")";
@@ -142,11 +143,11 @@ std::optional<std::string> Options::Parse(const std::vector<OptionInfo>& table,
         }
         if (code == ':') {
             if (const OptionInfo* row = RowOf(table, optopt); row && !row->argNames.empty())
-                return "option " + Spelt(*row) + " needs " + row->argNames.front();
+                return "option " + Named(*row) + " needs " + row->argNames.front();
         }
         if (code == '?') {
             if (const OptionInfo* row = optopt ? RowOf(table, optopt) : nullptr)
-                return "option " + Spelt(*row) + " takes no value";
+                return "option " + Named(*row) + " takes no value";
             if (optopt)
                 return "unknown option " + Log::Quote(std::string("-") + static_cast<char>(optopt));
             return UnknownLongOption(table, words[optind - 1]);
@@ -156,10 +157,10 @@ std::optional<std::string> Options::Parse(const std::vector<OptionInfo>& table,
             return "unexpected answer of getopt_long: " + std::to_string(code);
         std::vector<std::string> values;
         if (!row->argNames.empty())
-            values.push_back(optarg);
+            values.push_back(optarg ? optarg : "");
         for (size_t k = 1; k < row->argNames.size(); ++k) {
             if (optind >= argc)
-                return "option " + Spelt(*row) + " needs " + row->argNames[k];
+                return "option " + Named(*row) + " needs " + row->argNames[k];
             values.push_back(words[optind++]);
         }
         out.Set(row->name, std::move(values));

@@ -98,6 +98,7 @@ TEST(Options, SaysWhatIsWrongWithTheCommandLine) {
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--help=1"}, "option '--help' takes no value"},
         {{"--s", "3"}, "option '--s' is ambiguous (--seed, --scene)"},
+        {{"--=3"}, "unknown option '--'"},
         {{"--" + std::string(100000, 'x')}, "unknown option '--xxxxxxxx"},
     };
     for (const Row& row : rows) {
