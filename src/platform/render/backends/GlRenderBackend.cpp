@@ -460,6 +460,10 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     int width = frame.width > 0 ? frame.width : 1;
     int height = frame.height > 0 ? frame.height : 1;
     EnsureTarget(width, height);
+    if (!variantsPrepared_) {
+        variantsPrepared_ = true;
+        PrepareShaderVariants();
+    }
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     gl_.DepthMask(GL_TRUE);
     gl_.Viewport(0, 0, width, height);
@@ -543,10 +547,6 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame, const PixelRect& cover
     const Program* program = textured;
     gl_.ActiveTexture(GL_TEXTURE0);
 
-    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, frame.instances.size() * sizeof(RenderInstance),
-                   frame.instances.data(), GL_STREAM_DRAW);
-
     // Around a cover of at least an eighth of the screen the scene is drawn in up to four
     // scissored bands: the software rasteriser skips the tiles outside the scissor, and a
     // pixel's draws come in the same order either way. A smaller cover is not worth four passes.
@@ -612,17 +612,21 @@ void GlRenderBackend::DrawBatches(const RenderFrame& frame, const Program* plain
             TextureFor(batch.texture);
         gl_.Uniform1i((*program)["uLit"], batch.lit ? 1 : 0);
         gl_.BindVertexArray(mesh->vao);
+        // Each batch's instances start the buffer: software GL compiles its vertex fetch anew for
+        // every new offset of the instance attributes (a stall of 30-50 ms whenever a batch
+        // moved in the list, as when a coin or a panel came).
         gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        size_t base = batch.firstInstance * sizeof(RenderInstance);
+        gl_.BufferData(GL_ARRAY_BUFFER, batch.instanceCount * sizeof(RenderInstance),
+                       frame.instances.data() + batch.firstInstance, GL_STREAM_DRAW);
         const GLsizei stride = sizeof(RenderInstance);
         for (GLuint row = 0; row < 3; ++row)
             gl_.VertexAttribPointer(
                 MODEL_ROW0 + row, 4, GL_FLOAT, GL_FALSE, stride,
-                Offset(base + offsetof(RenderInstance, model) + row * 4 * sizeof(float)));
+                Offset(offsetof(RenderInstance, model) + row * 4 * sizeof(float)));
         gl_.VertexAttribPointer(INSTANCE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
-                                Offset(base + offsetof(RenderInstance, color)));
+                                Offset(offsetof(RenderInstance, color)));
         gl_.VertexAttribPointer(UV_TRANSFORM, 4, GL_FLOAT, GL_FALSE, stride,
-                                Offset(base + offsetof(RenderInstance, uvTransform)));
+                                Offset(offsetof(RenderInstance, uvTransform)));
         gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(batch.instanceCount));
     }

@@ -62,6 +62,12 @@ class GlRenderBackend : public RenderBackend {
                       const char* defines, const std::vector<const char*>& uniforms,
                       std::string* error);
     void EnsureTarget(int width, int height);
+    // Software GL compiles a program's machine code anew for each blend, depth and sampler state
+    // it meets, which stalls the frame that first needs one by 10-90 ms (a menu's tinted scene,
+    // a pick's panel, the first burst). The first frame meets every state the backend draws with,
+    // once, in one pixel that the frame then clears (GlShaderVariants.cpp).
+    void PrepareShaderVariants();
+    void DrawEveryState();
     MeshEntry* MeshFor(const std::shared_ptr<Mesh>& mesh);
     // Binds the texture (uploading it first when it is new or changed).
     TextureEntry& TextureFor(const std::shared_ptr<Texture2D>& texture);
@@ -91,6 +97,7 @@ class GlRenderBackend : public RenderBackend {
     std::vector<std::pair<size_t, size_t>> uiRanges_;  // per UI batch: first index, count
     ShadeFold shades_;
     int frames_ = 0;
+    bool variantsPrepared_ = false;
 };
 
 }  // namespace platform
