@@ -43,6 +43,8 @@ class GlRenderBackend : public RenderBackend {
         uint64_t version = 0;
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        GLuint instanceBuffer = 0;
+        std::vector<RenderInstance> instances;  // what the instance buffer holds
     };
     struct TextureEntry {
         std::weak_ptr<Texture2D> owner;
@@ -85,7 +87,6 @@ class GlRenderBackend : public RenderBackend {
     Program meshPrograms_[3];
     // Plain colour, textured, glyphs (coverage in red), and textured adding the tint.
     Program uiPrograms_[4];
-    GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     GLuint fbo_ = 0, uiFbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
