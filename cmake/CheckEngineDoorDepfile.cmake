@@ -30,9 +30,11 @@ string(LENGTH "${root}" root_length)
 string(SUBSTRING "${SOURCE}" ${root_length} -1 rel)
 rubblex_door_module("${rel}" module)
 
+# A system header is known by its path past the last include folder ("SDL2/SDL.h",
+# "emscripten/html5.h", "bullet/LinearMath/btScalar.h").
 set(engine_regex
-    "/(SDL2|GL|GLES[0-9]*|EGL|KHR|freetype2?|harfbuzz|fontconfig|stb|bullet|emscripten)/|/(SDL[A-Za-z0-9_]*|sqlite3[A-Za-z0-9_]*|ft2build|hb|hb-[a-z0-9-]+|stb_[a-z0-9_]+|btBullet[A-Za-z]*|emscripten)\\.h$")
-set(tool_regex "/(vorbis|ogg)/")
+    "^(SDL2|GL|GLES[0-9]*|EGL|KHR|freetype2?|harfbuzz|fontconfig|stb|bullet|emscripten)/|(^|/)(SDL[A-Za-z0-9_]*|sqlite3[A-Za-z0-9_]*|ft2build|hb|hb-[a-z0-9-]+|stb_[a-z0-9_]+|btBullet[A-Za-z]*|emscripten)\\.h$")
+set(tool_regex "^(vorbis|ogg)/")
 
 # "target: a b \<newline> c": one rule; an escaped space is part of a path.
 file(READ "${DEPFILE}" text)
@@ -70,10 +72,17 @@ foreach(dep IN LISTS deps)
     if(in_tree EQUAL 0 OR in_build EQUAL 0)
       continue()  # tests' and tools' own headers, the web build's library additions
     endif()
+    set(named "${dep}")
+    if(dep MATCHES "/include/(.*)$")
+      set(named "${CMAKE_MATCH_1}")
+      while(named MATCHES "/include/(.*)$")
+        set(named "${CMAKE_MATCH_1}")
+      endwhile()
+    endif()
     set(wrapped "")
-    if(dep MATCHES "${engine_regex}")
+    if(named MATCHES "${engine_regex}")
       set(wrapped "engine")
-    elseif(dep MATCHES "${tool_regex}")
+    elseif(named MATCHES "${tool_regex}")
       set(wrapped "tool")
     endif()
     rubblex_door_wrapped_fault("${rel}" "${module}" "${wrapped}" fault)

@@ -1,7 +1,7 @@
 #include "game/puzzle/Coin.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/puzzle/PuzzleUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
@@ -25,7 +25,7 @@ void Coin::Collect() {
         throwerObject = thrower->gameObject();
         transform()->SetParent(thrower->parent(), true);
     }
-    framework::RubblexAudioManager::PlayCoinCollect();
+    RubblexAudioManager::PlayCoinCollect();
     StartRoutine(MoveToCoinCounter());
 }
 

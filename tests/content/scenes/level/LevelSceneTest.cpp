@@ -6,24 +6,24 @@
 #include <set>
 #include <tuple>
 #include "content/app/ApplicationObject.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/screens/InterfaceSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/CameraController.h"
 #include "game/map/WorldMapFile.h"
 #include "game/progress/PlayerPlacement.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/Coin.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
-#include "game/puzzle/UiItemsController.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/InterfaceLevel.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiItemsController.h"
 #include "game/shell/UiLevelController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
@@ -180,7 +180,7 @@ TEST_F(LevelScene, TheBlowThatWearsOutTheHammerInHandIsHeard) {
     Prefs::SetInt("inventory/currenthammerusesleft", 2);
     Prefs::SetInt("inventory/numhammers", 1);
     Open(0);
-    auto* audio = framework::RubblexAudioManager::Instance();
+    auto* audio = game::RubblexAudioManager::Instance();
     TapScreen({270, 520});
     EXPECT_EQ(audio->EffectsPlayed("HammerWorn"), 0) << "one use is left";
     TapScreen({250, 560});
@@ -230,7 +230,7 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
         bar->GetComponent<RectTransform>()->screenRect()));
     EXPECT_EQ(reward->GetComponent<Image>()->color.a, 1.0f);
     EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
-    EXPECT_EQ(framework::RubblexAudioManager::Instance()->EffectsPlayed("Key"), 1);
+    EXPECT_EQ(game::RubblexAudioManager::Instance()->EffectsPlayed("Key"), 1);
     Frames(120);  // the panel's animation ends, then the coins
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
     EXPECT_TRUE(RubblexApp::IsLevelClear(0, 2));
