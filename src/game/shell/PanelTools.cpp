@@ -23,9 +23,9 @@ void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
 
 void ShowPickResult(framework::TextProvider* title, const VoxelDestructionController* puzzle,
                     const char* rightId, const char* wrongId) {
-    if (!title || !puzzle || !puzzle->picked)
+    if (!title || !puzzle || !puzzle->Picked())
         return;
-    title->idText = puzzle->pickedRight ? rightId : wrongId;
+    title->idText = puzzle->PickedRight() ? rightId : wrongId;
     title->UpdateText();
 }
 

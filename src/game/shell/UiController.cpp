@@ -168,7 +168,7 @@ bool UiController::IsPuzzlePicked() const {
         vdc = level->voxelDestructionController.Get();
     if (const UiSculptorController* sculptor = uiSculptorController.Get(); !vdc && sculptor)
         vdc = sculptor->voxelDestructionController.Get();
-    return vdc && vdc->picked;
+    return vdc && vdc->Picked();
 }
 
 void UiController::OnMenu() {

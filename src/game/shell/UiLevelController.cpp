@@ -75,8 +75,8 @@ void UiLevelController::OnMenuExitToWorld() {
 void UiLevelController::OnButtonNext() {
     RubblexAudioManager::PlayClick();
     if (VoxelDestructionController* vdc = voxelDestructionController.Get())
-        if (vdc->callbackOnButtonNext)
-            vdc->callbackOnButtonNext();
+        if (const auto& next = vdc->CallbackOnButtonNext())
+            next();
 }
 
 }  // namespace game

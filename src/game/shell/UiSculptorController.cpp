@@ -96,8 +96,8 @@ void UiSculptorController::OnShop() {
 void UiSculptorController::OnButtonNext() {
     RubblexAudioManager::PlayClick();
     if (VoxelDestructionController* vdc = voxelDestructionController.Get())
-        if (vdc->callbackOnButtonNext)
-            vdc->callbackOnButtonNext();
+        if (const auto& next = vdc->CallbackOnButtonNext())
+            next();
 }
 
 void UiSculptorController::OnButtonExit() {

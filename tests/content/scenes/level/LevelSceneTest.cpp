@@ -101,7 +101,7 @@ class LevelScene : public testsupport::EngineTest {
     // sides of stone voxels with no stone next to them, without cracks.
     void ExpectOnlyUncoveredStoneDrawn() {
         std::set<std::tuple<int, int, int>> stone;
-        Transform* container = vdc->voxelContainer->transform();
+        Transform* container = vdc->VoxelContainer()->transform();
         auto* grid = container->gameObject()->GetComponent<VoxelGridRenderer>();
         ASSERT_NE(grid, nullptr);
         for (int i = 0; i < container->childCount(); ++i) {
@@ -155,7 +155,7 @@ bool LevelScene::MenuButtonShows() const {
 TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
     Open(0);
     int full = vdc->NumberOfVoxels();
-    EXPECT_EQ(full, 1000 - vdc->treasureMatrix->GetNumberVoxels());
+    EXPECT_EQ(full, 1000 - vdc->GetTreasureMatrix()->GetNumberVoxels());
     EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);
     ExpectOnlyUncoveredStoneDrawn();
     // Taps in the middle of the screen land on the cube.
@@ -410,7 +410,7 @@ TEST_F(LevelScene, SettingsFromTheMenuComeBackToTheLevelAsItWas) {
     TapScreen({270, 520});
     TapScreen({250, 560});
     const int stone = vdc->NumberOfVoxels();
-    ASSERT_LT(stone, 1000 - vdc->treasureMatrix->GetNumberVoxels());
+    ASSERT_LT(stone, 1000 - vdc->GetTreasureMatrix()->GetNumberVoxels());
     Ref<VoxelDestructionController> kept = vdc;
     auto* level = GameObject::FindObjectOfType<InterfaceLevel>();
     const double startTime = level->startTime;
