@@ -16,9 +16,9 @@ void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter,
 }
 
 void Coin::Collect() {
-    if (collecting_)
+    if (collecting)
         return;  // a second tap on a flying coin counts nothing
-    collecting_ = true;
+    collecting = true;
     initialPos = transform()->position();
     // The coin leaves its thrower, whose animation would otherwise keep placing it.
     if (platform::Transform* thrower = transform()->parent()) {

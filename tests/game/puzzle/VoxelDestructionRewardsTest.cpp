@@ -182,11 +182,11 @@ TEST_F(Rewards, EveryTappedCoinFliesToTheCounterAndCountsOnce) {
 
     // The first coin tapped twice, the second while the first flies.
     TapCoin(coins[0]);
-    ASSERT_TRUE(coins[0]->collecting()) << "the first coin cannot be seen";
+    ASSERT_TRUE(coins[0]->Collecting()) << "the first coin cannot be seen";
     Frames(6);
     TapCoin(coins[0]);
     TapCoin(coins[1]);
-    ASSERT_TRUE(coins[1]->collecting());
+    ASSERT_TRUE(coins[1]->Collecting());
     // The counter moves during the flight: the coin follows it.
     counter->transform()->position({6, 16, 2});
     Frames(18);  // 0.4 s of the first flight

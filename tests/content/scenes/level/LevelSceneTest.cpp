@@ -240,7 +240,7 @@ namespace {
 std::vector<Coin*> WaitingCoins() {
     std::vector<Coin*> coins;
     for (Coin* c : GameObject::FindObjectsOfType<Coin>())
-        if (!c->collecting())
+        if (!c->Collecting())
             coins.push_back(c);
     return coins;
 }
@@ -276,7 +276,7 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyThenThrowsCoinsThatTapsCollect) {
         if (tapped < 2)
             TapScreen({p.x, p.y});
         ++tapped;
-        if (!coin->collecting()) {  // hidden behind the treasure: let the camera turn on
+        if (!coin->Collecting()) {  // hidden behind the treasure: let the camera turn on
             Frames(20);
             continue;
         }
