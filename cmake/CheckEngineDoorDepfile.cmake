@@ -53,7 +53,7 @@ string(REGEX REPLACE "[ \t]+" ";" deps "${text}")
 set(faults)
 foreach(dep IN LISTS deps)
   string(REPLACE "<space>" " " dep "${dep}")
-  cmake_path(ABSOLUTE_PATH dep BASE_DIRECTORY "${BIN}" NORMALIZE)
+  cmake_path(ABSOLUTE_PATH dep NORMALIZE)  # from the folder the compile ran in
   set(header "")
   string(FIND "${dep}" "${bin}include/" in_roots)
   string(FIND "${dep}" "${root}src/" in_src)

@@ -77,8 +77,15 @@ endfunction()
 # (cmake/CheckEngineDoorDepfile.cmake): a crossing stops the build at that file.
 set(RUBBLEX_DOOR_LAUNCHER sh "${CMAKE_SOURCE_DIR}/cmake/door-compile.sh" "${CMAKE_COMMAND}"
     "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}" ${CMAKE_CXX_COMPILER_LAUNCHER})
+# A change of the door's rules judges every file again.
+set(RUBBLEX_DOOR_RULES "${CMAKE_SOURCE_DIR}/cmake/door-compile.sh"
+    "${CMAKE_SOURCE_DIR}/cmake/CheckEngineDoorDepfile.cmake"
+    "${CMAKE_SOURCE_DIR}/cmake/EngineDoorRules.cmake")
 function(rubblex_door target)
   set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${RUBBLEX_DOOR_LAUNCHER}")
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${RUBBLEX_DOOR_RULES})
 endfunction()
 
 # rubblex_library(<name> [SOURCES extra...] [DIRS other folders...] DEPS libs...
