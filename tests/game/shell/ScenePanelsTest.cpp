@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/text/MireloLanguage.h"
 #include "game/progress/ItemInventory.h"
 #include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
+#include "game/shell/InterfaceSculptor.h"
 #include "game/shell/KeyHolderController.h"
 #include "game/shell/UiBallMachineController.h"
 #include "game/shell/UiController.h"
@@ -18,6 +20,7 @@
 #include "game/shell/UiLifeController.h"
 #include "game/shell/UiSculptorController.h"
 #include "game/shell/UiShopController.h"
+#include "game/shell/UiStartController.h"
 #include "game/shell/UiUniverseController.h"
 #include "game/shell/UiWorldController.h"
 #include "platform/core/GameObject.h"
@@ -106,6 +109,13 @@ class ScenePanels : public testsupport::EngineTest {
         sculptor->exitSculptor = Ui("SculptorExit", root);
         sculptor->buttonNext = Ui("SculptorNext", root)->GetComponent<RectTransform>();
         sculptor->buttonNextBesideExitX = 120.0f;
+        sculptor->sculptorProgressPanel = Ui("SculptorProgress", root);
+        for (size_t i = 0; i < sculptor->sculptorProgressSteps.size(); ++i)
+            sculptor->sculptorProgressSteps[i] = Ui("Step" + std::to_string(i), root);
+        sculptor->textNumCoins = Label("SculptorCoins", root);
+        start = Ui("Start", root)->AddComponent<game::UiStartController>();
+        start->panelStart = Ui("StartPanel", root);
+        start->feedbackHeart = Ui("Heart", root);
         Frames(1);
     }
 
@@ -161,6 +171,7 @@ class ScenePanels : public testsupport::EngineTest {
     game::UiShopController* shop = nullptr;
     game::UiBallMachineController* machine = nullptr;
     game::UiSculptorController* sculptor = nullptr;
+    game::UiStartController* start = nullptr;
 };
 
 struct MapCase {
@@ -345,4 +356,55 @@ TEST_F(ScenePanels, TheSculptorsRewardShowsAndAddsItsCoinsAndItsExitMovesNext) {
     sculptor->ShowExit(false);
     EXPECT_FALSE(sculptor->exitSculptor->activeSelf());
     EXPECT_FLOAT_EQ(sculptor->buttonNext->anchoredPosition.x, 0.0f);
+}
+
+TEST_F(ScenePanels, TheSculptorsProgressShowsItsCompletedStepsAndTheCoins) {
+    struct Case {
+        int steps;
+        std::vector<bool> shown;  // before: every step shown
+    };
+    for (Case c :
+         {Case{0, {false, false, false}}, Case{2, {true, true, false}}, Case{3, {true, true, true}},
+          Case{4, {true, true, true}}, Case{-1, {true, true, true}}}) {
+        SCOPED_TRACE(c.steps);
+        Restart();
+        Open([] { Prefs::SetInt(game::ItemInventory::ROUTE_INVENTORY_NUMCOINS, 12); });
+        for (auto& step : sculptor->sculptorProgressSteps)
+            step->SetActive(true);
+        GameObject* scene = GameObject::Create("SculptorScene");
+        scene->SetActive(false);  // its controller only counts the steps here
+        auto* controller = scene->AddComponent<game::InterfaceSculptor>();
+        controller->NumCompletedSteps(c.steps);
+        sculptor->ShowSculptorProgress(true, controller);
+        EXPECT_TRUE(sculptor->sculptorProgressPanel->activeSelf());
+        std::vector<bool> shown;
+        for (auto& step : sculptor->sculptorProgressSteps)
+            shown.push_back(step->activeSelf());
+        EXPECT_EQ(shown, c.shown);
+        const bool counted = c.steps >= 0 && c.steps <= 3;
+        EXPECT_EQ(sculptor->textNumCoins->text, counted ? "12" : "");
+        sculptor->ShowSculptorProgress(false, controller);
+        EXPECT_FALSE(sculptor->sculptorProgressPanel->activeSelf());
+    }
+}
+
+TEST_F(ScenePanels, TheStartPanelOffersFeedbackOnlyInEnglishAndSpanish) {
+    using framework::MireloLanguage;
+    struct Case {
+        MireloLanguage language;
+        bool asked, shown;
+    };
+    Open([] {});
+    for (Case c :
+         {Case{MireloLanguage::English, true, true}, Case{MireloLanguage::Spanish, true, true},
+          Case{MireloLanguage::French, true, false}, Case{MireloLanguage::English, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        app->Language(c.language);
+        start->ShowFeedbackHeart(c.asked);
+        EXPECT_EQ(start->feedbackHeart->activeSelf(), c.shown);
+    }
+    start->Show(false);
+    EXPECT_FALSE(start->IsVisible());
+    start->Show(true);
+    EXPECT_TRUE(start->IsVisible());
 }
