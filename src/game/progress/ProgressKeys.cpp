@@ -45,25 +45,25 @@ std::vector<ProgressKey> ProgressKeys() {
         for (int w = 0; w < worlds->GetNumberOfWorlds(); ++w) {
             const WorldInfo* info = worlds->GetWorldInfo(w);
             int levels = info ? info->numLevels : 0;
-            keys.push_back(String(RubblexApp::GetWorldClearKey(w), Text::YesNo));
+            keys.push_back(String(ProgressStore::GetWorldClearKey(w), Text::YesNo));
             // at most one key a level
-            keys.push_back(Int(RubblexApp::GetWorldNumberOfKeysKey(w), 0, levels));
+            keys.push_back(Int(ProgressStore::GetWorldNumberOfKeysKey(w), 0, levels));
             for (int l = 0; l < levels; ++l)
-                keys.push_back(String(RubblexApp::GetLevelClearKey(w, l), Text::YesNo));
+                keys.push_back(String(ProgressStore::GetLevelClearKey(w, l), Text::YesNo));
         }
     }
     for (const char* s : {"hammerhits", "levelsclear", "levelsfailed", "coinsearned", "coinsspent",
                           "hammersbought", "hammersspent", "playedseconds", "smallestleveltimems"})
         keys.push_back(Int(std::string("statistics/") + s));
     for (const char* t : {"Move", "Break", "SelectSolution", "Sculptor"})
-        keys.push_back(String(RubblexApp::GetTutorialMadeKey(t), Text::YesNo));
-    keys.push_back(String(RubblexApp::ROUTE_MISC_INTROPLAYED, Text::YesNo));
+        keys.push_back(String(ProgressStore::GetTutorialMadeKey(t), Text::YesNo));
+    keys.push_back(String(ProgressStore::ROUTE_MISC_INTROPLAYED, Text::YesNo));
     int lastWorld = WorldInfoList::Instance()
                         ? std::max(0, WorldInfoList::Instance()->GetNumberOfWorlds() - 1)
                         : INT_MAX;
-    keys.push_back(Int(RubblexApp::ROUTE_MISC_LASTVISITEDWORLDINDEX, 0, lastWorld));
-    keys.push_back(String(RubblexApp::ROUTE_MISC_LASTPLAYERPLACEMENT, Text::Placement));
-    keys.push_back(String(RubblexApp::ROUTE_MISC_ONUNIVERSEMAP, Text::YesNo));
+    keys.push_back(Int(ProgressStore::ROUTE_MISC_LASTVISITEDWORLDINDEX, 0, lastWorld));
+    keys.push_back(String(ProgressStore::ROUTE_MISC_LASTPLAYERPLACEMENT, Text::Placement));
+    keys.push_back(String(ProgressStore::ROUTE_MISC_ONUNIVERSEMAP, Text::YesNo));
     keys.push_back(Int(ItemInventory::ROUTE_INVENTORY_NUMHAMMERS));
     keys.push_back(Int(ItemInventory::ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT, 0,
                        ItemInventory::HAMMER_NUMBER_OF_USES));
@@ -74,7 +74,7 @@ std::vector<ProgressKey> ProgressKeys() {
     keys.push_back(String(framework::MireloApp::ROUTE_MISC_SHOWASKFEEDBACK, Text::YesNo));
     keys.push_back(String(framework::MireloApp::ROUTE_SETTINGS_SOUND, Text::YesNo));
     keys.push_back(String(framework::MireloApp::ROUTE_SETTINGS_LANGUAGE, Text::Language));
-    keys.push_back(String(RubblexApp::ROUTE_SETTINGS_REDUCEDMOTION, Text::YesNo));
+    keys.push_back(String(ProgressStore::ROUTE_SETTINGS_REDUCEDMOTION, Text::YesNo));
     return keys;
 }
 

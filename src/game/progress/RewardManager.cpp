@@ -24,11 +24,6 @@ void RewardManager::OnDestroy() {
     platform::Single<RewardManager>::Release(this);
 }
 
-void RewardManager::Initialize() {
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    Initialize(app ? app->NumAppStarts() : 0);
-}
-
 void RewardManager::Initialize(int numAppStarts) {
     rewards.clear();
     if (numAppStarts >= MIN_STARTS_FOR_REWARD)

@@ -31,8 +31,7 @@ void InterfaceBallMachine::Start() {
         pile->Rotate({0.0f, 45.0f * static_cast<float>(platform::Random::Range(0, 8)), 0.0f},
                      false);
     framework::RubblexAudioManager::PlayBackgroundBallMachine();
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceBallMachine::Update() {

@@ -12,9 +12,8 @@ namespace game {
 
 void InterfaceSculptor::Start() {
     UiController* ui = uiController.Get();
-    TutorialManager* tutorials = TutorialManager::Instance();
-    if (tutorials)
-        tutorials->InitializeForScene(ui);
+    TutorialManager& tutorials = Imports().tutorials;
+    tutorials.InitializeForScene(ui);
     if (ui) {
         ui->InitializeUi(nullptr, nullptr, nullptr, this, nullptr, nullptr);
         ui->SetUiState(UiState::SculptorDefault);
@@ -24,10 +23,8 @@ void InterfaceSculptor::Start() {
     if (ui)
         ui->UpdateUi();
     framework::RubblexAudioManager::PlayBackgroundSculptor();
-    if (tutorials)
-        tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_SCULPTOR, 1.0f);
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    tutorials.ShowTutorialIfNotMade(TutorialManager::TUTORIAL_SCULPTOR, 1.0f);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceSculptor::Update() {
@@ -44,9 +41,7 @@ void InterfaceSculptor::OnSceneReturned() {
 }
 
 void InterfaceSculptor::CreateSculptorBoomBox() {
-    ResourceProvider* provider = ResourceProvider::Instance();
-    std::vector<Solution> solutions =
-        provider ? provider->GetRandomSculptorSolutions(NUM_SOLUTIONS) : std::vector<Solution>{};
+    std::vector<Solution> solutions = Imports().resources.GetRandomSculptorSolutions(NUM_SOLUTIONS);
     VoxelDestructionController* vdc = voxelDestructionController.Get();
     if (!vdc)
         return;

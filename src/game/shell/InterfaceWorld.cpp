@@ -32,13 +32,11 @@ DialogBubble* Bubble(PlayerController* player) {
 
 void InterfaceWorld::Start() {
     UiController* ui = uiController.Get();
-    TutorialManager* tutorials = TutorialManager::Instance();
-    if (tutorials)
-        tutorials->InitializeForScene(ui);
-    RubblexApp* app = RubblexApp::Instance();
-    worldIndex = app ? app->CurrentWorldIndex() : 0;
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* world = worlds ? worlds->GetWorldInfo(worldIndex) : nullptr;
+    TutorialManager& tutorials = Imports().tutorials;
+    tutorials.InitializeForScene(ui);
+    SceneFlow& flow = Imports().flow;
+    worldIndex = flow.CurrentWorldIndex();
+    WorldInfo* world = Imports().worlds.GetWorldInfo(worldIndex);
     if (!worldController.Get())
         worldController = platform::GameObject::FindObjectOfType<WorldController>();
     WorldController* controller = worldController.Get();
@@ -51,14 +49,14 @@ void InterfaceWorld::Start() {
     }
 
     // The placement: where the figure last stood in this world, or a new one.
-    std::optional<PlayerPlacement> placement = app ? app->LastLevelPlacement() : std::nullopt;
+    std::optional<PlayerPlacement> placement = flow.LastLevelPlacement();
     int savedNode = -1;
     if (placement && placement->WorldIndex() == worldIndex) {
         savedNode = placement->WorldNodeIndex();
     } else {
         placement = PlayerPlacement::CreateNew(worldIndex, 0);
-        if (app && app->NextWorldInitialPosition() == WorldInitialPosition::LastLevel)
-            app->NextWorldInitialPosition(WorldInitialPosition::StartGate);
+        if (flow.NextWorldInitialPosition() == WorldInitialPosition::LastLevel)
+            flow.NextWorldInitialPosition(WorldInitialPosition::StartGate);
     }
 
     // The nodes: their models, the gates, the levels' places, the figure's node.
@@ -103,8 +101,7 @@ void InterfaceWorld::Start() {
     }
     UpdateMapGraph();
 
-    WorldInitialPosition entry =
-        app ? app->NextWorldInitialPosition() : WorldInitialPosition::StartGate;
+    WorldInitialPosition entry = flow.NextWorldInitialPosition();
     if (entry == WorldInitialPosition::LastLevel && !current)
         entry = WorldInitialPosition::StartGate;
     if (entry != WorldInitialPosition::LastLevel) {
@@ -113,7 +110,7 @@ void InterfaceWorld::Start() {
         if (gate) {
             placement->Update(worldIndex, start ? startChild : finalChild,
                               gate->transform()->position(),
-                              platform::Quaternion::Euler(0, start ? 270.0f : 90.0f, 0));
+                              platform::Quaternion::Euler(0, start ? 270.0f : 90.0f, 0), flow);
             current = gate;
         } else {
             platform::Log::Error("world " + std::to_string(worldIndex) + ": the map has no " +
@@ -154,12 +151,13 @@ void InterfaceWorld::Start() {
 
     if (ui)
         ui->InitializeUi(nullptr, this, nullptr, nullptr, nullptr, nullptr);
-    bool moveMade = RubblexApp::HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
-    if (app && !moveMade)
-        app->ShowMenuInWorld(false);
+    const ProgressStore& progress = Imports().progress;
+    bool moveMade = progress.HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
+    if (!moveMade)
+        flow.ShowMenuInWorld(false);
     if (ui) {
-        if (app && app->ShowMenuInWorld()) {
-            app->ShowMenuInWorld(false);
+        if (flow.ShowMenuInWorld()) {
+            flow.ShowMenuInWorld(false);
             platform::Ref<UiController> self = ui;
             ui->InitializeStart([self] {
                 if (UiController* u = self.Get())
@@ -170,22 +168,18 @@ void InterfaceWorld::Start() {
             ui->SetUiState(UiState::WorldDefault);
         }
     }
-    if (app) {
-        app->LastVisitedWorldIndex(worldIndex);
-        app->NextWorldInitialPosition(WorldInitialPosition::LastLevel);
-    }
-    RubblexApp::OnUniverseMap(false);
+    flow.LastVisitedWorldIndex(worldIndex);
+    flow.NextWorldInitialPosition(WorldInitialPosition::LastLevel);
+    progress.OnUniverseMap(false);
     framework::RubblexAudioManager::PlayBackgroundWorld();
-    if (app && !app->IntroPlayed())
-        app->IntroPlayed(true);
+    if (!flow.IntroPlayed())
+        flow.IntroPlayed(true);
     if (!moveMade) {
         if (DialogBubble* bubble = Bubble(player))
             bubble->ShowIconQuestion();
-        if (tutorials)
-            tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_MOVE, 1.0f);
+        tutorials.ShowTutorialIfNotMade(TutorialManager::TUTORIAL_MOVE, 1.0f);
     }
-    if (app)
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceWorld::Update() {
@@ -214,8 +208,7 @@ void InterfaceWorld::OnNodeReachedCallback(MapNode* reachedNode) {
         if (level->IsClear())
             return;
         StoreLevelInfoForNextPlay(level);
-        RubblexApp* app = RubblexApp::Instance();
-        ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
+        ItemInventory* inventory = Imports().app.GetItemInventory();
         if (inventory && inventory->CurrentHammerUsesLeft() <= 0) {
             if (DialogBubble* bubble = Bubble(player))
                 bubble->ShowIconHammer();
@@ -228,52 +221,50 @@ void InterfaceWorld::OnNodeReachedCallback(MapNode* reachedNode) {
     auto* gate = dynamic_cast<MapNodeGate*>(reachedNode);
     if (!gate)
         return;
-    if (!gate->isStart && !RubblexApp::IsWorldClear(worldIndex)) {
-        WorldInfoList* worlds = WorldInfoList::Instance();
-        if (!worlds || !worlds->HasAllKeys(worldIndex)) {
+    SceneFlow& flow = Imports().flow;
+    if (!gate->isStart && !Imports().progress.IsWorldClear(worldIndex)) {
+        const WorldInfoList& worlds = Imports().worlds;
+        if (!worlds.HasAllKeys(worldIndex)) {
             framework::RubblexAudioManager::PlayMissingKeys();
             if (DialogBubble* bubble = Bubble(player))
                 bubble->ShowIconKey();
             return;
         }
         framework::RubblexAudioManager::PlayGateOpen();
-        RubblexApp::SetWorldClear(worldIndex, true);
-        if (worldIndex + 1 >= worlds->GetNumberOfWorlds()) {
-            RubblexApp::LoadRubblexScene(framework::Scenes::END);
+        Imports().progress.SetWorldClear(worldIndex, true);
+        if (worldIndex + 1 >= worlds.GetNumberOfWorlds()) {
+            flow.LoadRubblexScene(framework::Scenes::END);
             return;
         }
-        if (RubblexApp* app = RubblexApp::Instance())
-            app->RemarkNewAvailableWorld(true);
+        flow.RemarkNewAvailableWorld(true);
     }
-    RubblexApp::LoadRubblexScene(framework::Scenes::UNIVERSE);
+    flow.LoadRubblexScene(framework::Scenes::UNIVERSE);
 }
 
 void InterfaceWorld::StoreLevelInfoForNextPlay(MapNodeLevel* level) {
-    RubblexApp* app = RubblexApp::Instance();
-    if (!app || !level)
+    if (!level)
         return;
+    SceneFlow& flow = Imports().flow;
     PlayerPlacement placement =
-        app->LastLevelPlacement().value_or(PlayerPlacement::CreateNew(worldIndex, 0));
+        flow.LastLevelPlacement().value_or(PlayerPlacement::CreateNew(worldIndex, 0));
     platform::Transform* figure = playerController.Get() ? playerController->transform() : nullptr;
     placement.Update(worldIndex, GetMapNodeIndexInCompleteGraph(level),
                      figure ? figure->position() : level->transform()->position(),
-                     figure ? figure->rotation() : platform::Quaternion::identity());
-    app->CurrentLevelIndex(level->GetLevelIndex());
+                     figure ? figure->rotation() : platform::Quaternion::identity(), flow);
+    flow.CurrentLevelIndex(level->GetLevelIndex());
     // The solutions: the real treasure first, then the decoys, each with its picture.
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* info = worlds ? worlds->GetWorldInfo(worldIndex) : nullptr;
-    std::string worldName = info ? info->GetInternalWorldName() : "";
-    ResourceProvider* provider = ResourceProvider::Instance();
+    const WorldInfoList& worlds = Imports().worlds;
+    std::string worldName = worlds.InternalName(worldIndex);
+    const ResourceProvider& provider = Imports().resources;
     std::vector<Solution> solutions;
     auto add = [&](const platform::Template& t) {
-        solutions.emplace_back(
-            t, provider ? provider->LoadWorldThumbnail(worldName, t.name) : platform::Sprite{});
+        solutions.emplace_back(t, provider.LoadWorldThumbnail(worldName, t.name));
     };
     add(level->treasureTemplate);
     for (const platform::Template& fake : level->fakeTreasureTemplates)
         add(fake);
-    app->CurrentLevelSolutions(std::move(solutions));
-    app->CurrentLevelGivesKey(level->hasKey && !(worlds && worlds->HasAllKeys(worldIndex)));
+    flow.CurrentLevelSolutions(std::move(solutions));
+    flow.CurrentLevelGivesKey(level->hasKey && !worlds.HasAllKeys(worldIndex));
 }
 
 int InterfaceWorld::GetMapNodeIndexInCompleteGraph(const MapNode* mapNode) const {
@@ -316,8 +307,7 @@ void InterfaceWorld::UpdateState() {
 void InterfaceWorld::UpdateState(const platform::PanGestureRecognizer* event) {
     using platform::GestureState;
     GestureState pan = event ? event->state() : GestureState::Possible;
-    RubblexApp* app = RubblexApp::Instance();
-    bool loading = app && app->IsLoadingScene();
+    bool loading = Imports().flow.IsLoadingScene();
     float now = platform::Time::realtimeSinceStartup();
     switch (currentCameraState) {
         case CameraState::Following:

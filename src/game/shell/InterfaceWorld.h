@@ -28,7 +28,7 @@ class WorldController;
 
 enum class CameraState : int { Following = 0, Dragging = 1, Waiting = 2, Returning = 3 };
 
-class InterfaceWorld : public framework::InterfaceScene, public BannerScene {
+class InterfaceWorld : public framework::InterfaceScene, public BannerScene, public ImportsUser {
   public:
     static constexpr float SPEED_DRAG = 0.00025f;
     static constexpr float SPEED_CAMERA_RETURN = 1.0f;

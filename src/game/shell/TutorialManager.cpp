@@ -36,7 +36,7 @@ std::vector<std::string> TutorialManager::GetAllIds() {
 void TutorialManager::ShowTutorialIfNotMade(const std::string& tutorialId,
                                             float waitBeforeSeconds) {
     UiController* ui = uiController.Get();
-    if (RubblexApp::HasMadeTutorial(tutorialId) || !ui)
+    if (ProgressStore().HasMadeTutorial(tutorialId) || !ui)
         return;
     platform::Ref<TutorialManager> self = this;
     ui->ShowTutorial(
@@ -49,17 +49,17 @@ void TutorialManager::ShowTutorialIfNotMade(const std::string& tutorialId,
 }
 
 void TutorialManager::OnTutorialFinished(const std::string& tutorialId) {
-    RubblexApp::SetMadeTutorial(tutorialId, true);
+    ProgressStore().SetMadeTutorial(tutorialId, true);
 }
 
 void TutorialManager::MarkAllAsMade() {
     for (const std::string& id : GetAllIds())
-        RubblexApp::SetMadeTutorial(id, true);
+        ProgressStore().SetMadeTutorial(id, true);
 }
 
 void TutorialManager::MarkAllAsNotMade() {
     for (const std::string& id : GetAllIds())
-        RubblexApp::SetMadeTutorial(id, false);
+        ProgressStore().SetMadeTutorial(id, false);
 }
 
 }  // namespace game

@@ -32,16 +32,14 @@ using S = game::UiState;
 namespace {
 
 // A scene of the given name with a registered controller and the common UI.
-class PlainScene : public framework::InterfaceScene {
+class PlainScene : public framework::InterfaceScene, public ImportsUser {
   protected:
-    void Start() override {
-        if (auto* app = RubblexApp::Instance())
-            app->OnSceneStarted(this);
-    }
+    void Start() override { Imports().app.OnSceneStarted(this); }
 };
 void BuildUiScene() {
     Instantiate(content::CommonUiTemplate());
     GameObject::Create("Controller")->AddComponent<PlainScene>();
+    content::BindSceneImports();
 }
 SceneRegistration level("Level_77", &BuildUiScene);
 SceneRegistration world("World_42", &BuildUiScene);
@@ -235,7 +233,7 @@ TEST_F(CommonUi, ATutorialShowsOnceAfterItsWait) {
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     Frames(40);
     ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(RubblexApp::HasMadeTutorial("Break"));
+    EXPECT_FALSE(ProgressStore().HasMadeTutorial("Break"));
     panel->gameObject()->GetComponent<TutorialStepController>()->OnClickFinish();
     EXPECT_FALSE(ui->IsShowingTutorial());
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());

@@ -224,6 +224,7 @@ void BuildUniverseScene() {
     controller->transformWorlds = worlds->transform();
     controller->transformBridges = bridges->transform();
     controller->mainCanvas = uiObject->GetComponent<Canvas>();
+    BindSceneImports();
 }
 
 SceneRegistration registration(framework::Scenes::UNIVERSE, &BuildUniverseScene);

@@ -36,7 +36,7 @@ class Sculptor : public testsupport::EngineTest {
         Random::InitState(5);
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-        RubblexApp::SetMadeTutorial("Sculptor", true);
+        ProgressStore().SetMadeTutorial("Sculptor", true);
         SceneManager::LoadScene("Sculptor");
         Frames(20);  // the scene's fade-in
         app = RubblexApp::Instance();
