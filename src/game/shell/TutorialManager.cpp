@@ -1,17 +1,12 @@
 #include "game/shell/TutorialManager.h"
 
-#include "game/progress/RubblexApp.h"
+#include "game/progress/ProgressStore.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Single.h"
 
 namespace game {
-namespace {}
-
-TutorialManager* TutorialManager::Instance() {
-    return platform::Single<TutorialManager>::Get();
-}
 
 void TutorialManager::Awake() {
     if (!platform::Single<TutorialManager>::Claim(this)) {

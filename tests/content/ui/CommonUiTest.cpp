@@ -221,8 +221,7 @@ TEST_F(CommonUi, TheKeysPanelHasASlotPerRequiredKey) {
 
 TEST_F(CommonUi, ATutorialShowsOnceAfterItsWait) {
     Open("Level_77");
-    TutorialManager* tutorials = TutorialManager::Instance();
-    ASSERT_NE(tutorials, nullptr);
+    TutorialManager* tutorials = &app->Imports().tutorials;
     tutorials->InitializeForScene(ui);
     Transform* panel = ui->transform()->Find("TutorialLayer/TutorialBreak");
     ASSERT_NE(panel, nullptr);

@@ -68,8 +68,8 @@ class LevelScene : public testsupport::EngineTest {
         for (auto& name : names) {
             const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
             ASSERT_NE(t, nullptr) << name;
-            solutions.emplace_back(
-                *t, ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
+            solutions.emplace_back(*t,
+                                   app->Imports().resources.LoadWorldThumbnail("Medieval", name));
         }
         app->Flow().CurrentLevelIndex(level);
         app->Flow().CurrentLevelSolutions(solutions);

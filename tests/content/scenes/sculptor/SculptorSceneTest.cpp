@@ -143,7 +143,7 @@ TEST_F(Sculptor, ARightPickRevealsTheTreasureLayerByLayerFromTheTop) {
     EXPECT_EQ(vdc->objectTreasure->GetComponent<MeshRenderer>()->sharedMaterial(),
               sculptor->materialOriginal);
     EXPECT_EQ(sculptor->materialOriginal->mainTexture(),
-              ResourceProvider::Instance()->GetPaletteMaterial()->mainTexture());
+              RubblexApp::Instance()->Imports().resources.GetPaletteMaterial()->mainTexture());
 }
 
 TEST_F(Sculptor, ThreeRightPicksInARowPayOnceAndResetTheMarkers) {
