@@ -41,6 +41,8 @@ void UiWorldController::FillPlay() {
         name->text = info->GetLevelName(Imports().flow.CurrentLevelIndex());
     if (UiLifeController* life = uiPlayLifeController.Get())
         life->FillLife();
+    if (platform::GameObject* key = keyBadge.Get())
+        key->SetActive(Imports().flow.CurrentLevelGivesKey());
 }
 
 void UiWorldController::OnPlayLevel() {
