@@ -31,7 +31,7 @@ RubblexApp* RubblexApp::Instance() {
 
 void RubblexApp::FirstTimeSpecificInitialization() {
     MireloApp::FirstTimeSpecificInitialization();
-    RepairStoredProgress();  // before anything reads it
+    RepairStoredProgress(Worlds());  // before anything reads it
     timeManager = std::make_unique<TimeManager>();
     flow.ShowMenuInWorld(true);
     itemInventory = std::make_unique<ItemInventory>();
@@ -40,6 +40,10 @@ void RubblexApp::FirstTimeSpecificInitialization() {
     // Played time on game time: 10 s at once, then 10 s per 10 s played.
     InvokeRepeating([this] { progress.UpdateStatsPlayedTime(); }, 0.0f,
                     static_cast<float>(ProgressStore::PLAYED_TIME_PERIOD_CHECK_SECONDS));
+}
+
+const WorldInfoList* RubblexApp::Worlds() const {
+    return imports ? &imports->worlds : nullptr;
 }
 
 void RubblexApp::ReadStartUpValues() {
@@ -51,7 +55,7 @@ void RubblexApp::ReadStartUpValues() {
 }
 
 void RubblexApp::ReloadAllFromStore() {
-    RepairStoredProgress();
+    RepairStoredProgress(Worlds());
     if (imports)
         imports->worlds.InitializeWorldList();
     timeManager = std::make_unique<TimeManager>();

@@ -85,6 +85,8 @@ class RubblexApp : public framework::MireloApp {
 
   private:
     void ReadStartUpValues();
+    // The catalogue the stored progress is held against (none before the imports are set).
+    const WorldInfoList* Worlds() const;
 
     ProgressStore progress;
     SceneFlow flow{progress};
