@@ -1,6 +1,5 @@
 #include "game/progress/RewardManager.h"
 
-#include "framework/app/MireloApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Single.h"

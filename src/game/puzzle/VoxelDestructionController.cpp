@@ -1,9 +1,9 @@
 #include "game/puzzle/VoxelDestructionController.h"
 
-#include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/tools/MireloTools.h"
 #include "game/map/CameraController.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/CameraShake.h"
 #include "game/puzzle/Coin.h"

@@ -1,6 +1,7 @@
 #include "game/shell/InterfaceBallMachine.h"
 
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexApp.h"
 #include "game/shell/UiController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"

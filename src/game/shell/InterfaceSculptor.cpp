@@ -1,6 +1,7 @@
 #include "game/shell/InterfaceSculptor.h"
 
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexApp.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/TutorialManager.h"

@@ -1,6 +1,7 @@
 #include "game/shell/InterfaceShop.h"
 
 #include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/ShopInventory.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"

@@ -6,6 +6,7 @@
 #include "game/map/MapNodeWorld.h"
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"

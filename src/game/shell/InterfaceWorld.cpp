@@ -9,6 +9,7 @@
 #include "game/map/MapNodeLevel.h"
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"

@@ -1,12 +1,12 @@
 #include "game/shell/UiController.h"
 
 #include "framework/app/InterfaceScene.h"
-#include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/DialogBubble.h"
 #include "game/progress/RewardManager.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/UiItemsController.h"

@@ -1,8 +1,8 @@
 #include "game/shell/UiStartController.h"
 
-#include "framework/app/MireloApp.h"
 #include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/TextProvider.h"
+#include "game/progress/RubblexApp.h"
 #include "game/shell/InterfaceLevel.h"
 #include "game/shell/UiController.h"
 #include "platform/animation/Animator.h"

@@ -5,7 +5,6 @@
 #include "content/ui/CommonUiParts.h"
 #include "content/ui/Look.h"
 #include "framework/app/InterfaceScene.h"
-#include "framework/app/MireloApp.h"
 #include "framework/screens/OverlayChooseColour.h"
 #include "framework/screens/OverlayTabController.h"
 #include "framework/text/TextProvider.h"
