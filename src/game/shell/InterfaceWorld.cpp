@@ -60,65 +60,14 @@ void InterfaceWorld::Start() {
             flow.NextWorldInitialPosition(WorldInitialPosition::StartGate);
     }
 
-    // The nodes: their models, the gates, the levels' places, the figure's node.
-    std::vector<platform::Vector3> levelCoordinates;
-    MapNode* current = nullptr;
-    MapNodeGate* startGate = nullptr;
-    MapNodeGate* finalGate = nullptr;
-    int startChild = 0, finalChild = 0;
-    numLevels = numSteps = 0;
-    int children = map ? map->transform()->childCount() : 0;
-    for (int k = 0; k < children; ++k) {
-        MapNode* node = map->transform()->GetChild(k)->gameObject()->GetComponent<MapNode>();
-        if (!node)
-            continue;
-        node->InitializeNode(worldIndex, levelVoxelTemplate, {}, true);
-        if (auto* gate = dynamic_cast<MapNodeGate*>(node)) {
-            (gate->isStart ? startGate : finalGate) = gate;
-            (gate->isStart ? startChild : finalChild) = k;
-        } else if (dynamic_cast<MapNodeLevel*>(node)) {
-            levelCoordinates.push_back(node->transform()->position());
-            ++numLevels;
-        } else if (dynamic_cast<MapNodeStep*>(node)) {
-            ++numSteps;
-        }
-        if (k == savedNode)
-            current = node;
-    }
-    // The map's node list decides; the catalogue's counts follow it.
-    if (world) {
-        world->LevelCoordinates(levelCoordinates);
-        if (world->numLevels != numLevels || world->numSteps != numSteps) {
-            platform::Log::Warning("world " + world->GetInternalWorldName() +
-                                   ": the catalogue counts " + std::to_string(world->numLevels) +
-                                   " levels and " + std::to_string(world->numSteps) +
-                                   " steps, its map " + std::to_string(numLevels) + " and " +
-                                   std::to_string(numSteps) + "; the map's nodes are used");
-            world->numLevels = numLevels;
-            world->numSteps = numSteps;
-            world->InitializeWorldInfo(worldIndex);
-            world->LevelCoordinates(levelCoordinates);
-        }
-    }
+    MapNodes nodes = InitializeNodes(map, savedNode);
+    FollowMapCounts(world, nodes.levelCoordinates);
     UpdateMapGraph();
 
     WorldInitialPosition entry = flow.NextWorldInitialPosition();
-    if (entry == WorldInitialPosition::LastLevel && !current)
+    if (entry == WorldInitialPosition::LastLevel && !nodes.current)
         entry = WorldInitialPosition::StartGate;
-    if (entry != WorldInitialPosition::LastLevel) {
-        bool start = entry == WorldInitialPosition::StartGate;
-        MapNodeGate* gate = start ? startGate : finalGate;
-        if (gate) {
-            placement->Update(worldIndex, start ? startChild : finalChild,
-                              gate->transform()->position(),
-                              platform::Quaternion::Euler(0, start ? 270.0f : 90.0f, 0), flow);
-            current = gate;
-        } else {
-            platform::Log::Error("world " + std::to_string(worldIndex) + ": the map has no " +
-                                 (start ? "start" : "final") + " gate");
-            current = map ? map->GetStartNode() : nullptr;
-        }
-    }
+    MapNode* current = EntryNode(nodes, map, entry, placement);
     // Back at a cleared level: beside its treasure, never inside it (a placement stored on the
     // node by an older version included); nothing is saved.
     if (auto* level = dynamic_cast<MapNodeLevel*>(current);
@@ -156,19 +105,7 @@ void InterfaceWorld::Start() {
     bool moveMade = progress.HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
     if (!moveMade)
         flow.ShowMenuInWorld(false);
-    if (ui) {
-        if (flow.ShowMenuInWorld()) {
-            flow.ShowMenuInWorld(false);
-            platform::Ref<UiController> self = ui;
-            ui->InitializeStart([self] {
-                if (UiController* u = self.Get())
-                    u->SetUiState(UiState::WorldDefault);
-            });
-            ui->SetUiState(UiState::WorldStart);
-        } else {
-            ui->SetUiState(UiState::WorldDefault);
-        }
-    }
+    ShowStartPanelOrMap(ui);
     flow.LastVisitedWorldIndex(worldIndex);
     flow.NextWorldInitialPosition(WorldInitialPosition::LastLevel);
     progress.OnUniverseMap(false);
@@ -181,6 +118,85 @@ void InterfaceWorld::Start() {
         tutorials.ShowTutorialIfNotMade(TutorialManager::TUTORIAL_MOVE, 1.0f);
     }
     Imports().app.OnSceneStarted(this);
+}
+
+MapNode* InterfaceWorld::EntryNode(const MapNodes& nodes, MapGraph* map, WorldInitialPosition entry,
+                                   std::optional<PlayerPlacement>& placement) {
+    if (entry == WorldInitialPosition::LastLevel)
+        return nodes.current;
+    bool start = entry == WorldInitialPosition::StartGate;
+    MapNodeGate* gate = start ? nodes.startGate : nodes.finalGate;
+    if (!gate) {
+        platform::Log::Error("world " + std::to_string(worldIndex) + ": the map has no " +
+                             (start ? "start" : "final") + " gate");
+        return map ? map->GetStartNode() : nullptr;
+    }
+    placement->Update(worldIndex, start ? nodes.startChild : nodes.finalChild,
+                      gate->transform()->position(),
+                      platform::Quaternion::Euler(0, start ? 270.0f : 90.0f, 0), Imports().flow);
+    return gate;
+}
+
+InterfaceWorld::MapNodes InterfaceWorld::InitializeNodes(MapGraph* map, int savedNode) {
+    MapNodes nodes;
+    numLevels = numSteps = 0;
+    int children = map ? map->transform()->childCount() : 0;
+    for (int k = 0; k < children; ++k) {
+        MapNode* node = map->transform()->GetChild(k)->gameObject()->GetComponent<MapNode>();
+        if (!node)
+            continue;
+        node->InitializeNode(worldIndex, levelVoxelTemplate, {}, true);
+        if (auto* gate = dynamic_cast<MapNodeGate*>(node)) {
+            (gate->isStart ? nodes.startGate : nodes.finalGate) = gate;
+            (gate->isStart ? nodes.startChild : nodes.finalChild) = k;
+        } else if (dynamic_cast<MapNodeLevel*>(node)) {
+            nodes.levelCoordinates.push_back(node->transform()->position());
+            ++numLevels;
+        } else if (dynamic_cast<MapNodeStep*>(node)) {
+            ++numSteps;
+        }
+        if (k == savedNode)
+            nodes.current = node;
+    }
+    return nodes;
+}
+
+// The map's node list decides; the catalogue's counts follow it.
+void InterfaceWorld::FollowMapCounts(WorldInfo* world,
+                                     const std::vector<platform::Vector3>& levels) {
+    if (!world)
+        return;
+    world->LevelCoordinates(levels);
+    if (world->numLevels == numLevels && world->numSteps == numSteps)
+        return;
+    platform::Log::Warning("world " + world->GetInternalWorldName() + ": the catalogue counts " +
+                           std::to_string(world->numLevels) + " levels and " +
+                           std::to_string(world->numSteps) + " steps, its map " +
+                           std::to_string(numLevels) + " and " + std::to_string(numSteps) +
+                           "; the map's nodes are used");
+    world->numLevels = numLevels;
+    world->numSteps = numSteps;
+    world->InitializeWorldInfo(worldIndex);
+    world->LevelCoordinates(levels);
+}
+
+// The start panel the first time a map shows in a run (once the move tutorial was made),
+// otherwise the map itself.
+void InterfaceWorld::ShowStartPanelOrMap(UiController* ui) {
+    if (!ui)
+        return;
+    SceneFlow& flow = Imports().flow;
+    if (!flow.ShowMenuInWorld()) {
+        ui->SetUiState(UiState::WorldDefault);
+        return;
+    }
+    flow.ShowMenuInWorld(false);
+    platform::Ref<UiController> self = ui;
+    ui->InitializeStart([self] {
+        if (UiController* u = self.Get())
+            u->SetUiState(UiState::WorldDefault);
+    });
+    ui->SetUiState(UiState::WorldStart);
 }
 
 void InterfaceWorld::Update() {
