@@ -1,7 +1,7 @@
 #include "game/shell/InterfaceIntro.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/UiController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -40,7 +40,7 @@ void InterfaceIntro::OnClickStart() {
 
 void InterfaceEnd::Start() {
     MuteSceneAudioWhenSoundIsOff(Imports().app);
-    framework::RubblexAudioManager::PlayBackgroundEnd();
+    RubblexAudioManager::PlayBackgroundEnd();
     Imports().app.OnSceneStarted(this);
 }
 

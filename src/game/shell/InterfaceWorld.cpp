@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/DialogBubble.h"
 #include "game/map/MapNodeGate.h"
 #include "game/map/MapNodeLevel.h"
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
@@ -109,7 +109,7 @@ void InterfaceWorld::Start() {
     flow.LastVisitedWorldIndex(worldIndex);
     flow.NextWorldInitialPosition(WorldInitialPosition::LastLevel);
     progress.OnUniverseMap(false);
-    framework::RubblexAudioManager::PlayBackgroundWorld();
+    RubblexAudioManager::PlayBackgroundWorld();
     if (!flow.IntroPlayed())
         flow.IntroPlayed(true);
     if (!moveMade) {
@@ -242,12 +242,12 @@ void InterfaceWorld::OnNodeReachedCallback(MapNode* reachedNode) {
     if (!gate->isStart && !Imports().progress.IsWorldClear(worldIndex)) {
         const WorldInfoList& worlds = Imports().worlds;
         if (!worlds.HasAllKeys(worldIndex)) {
-            framework::RubblexAudioManager::PlayMissingKeys();
+            RubblexAudioManager::PlayMissingKeys();
             if (DialogBubble* bubble = Bubble(player))
                 bubble->ShowIconKey();
             return;
         }
-        framework::RubblexAudioManager::PlayGateOpen();
+        RubblexAudioManager::PlayGateOpen();
         Imports().progress.SetWorldClear(worldIndex, true);
         if (worldIndex + 1 >= worlds.GetNumberOfWorlds()) {
             flow.LoadRubblexScene(framework::Scenes::END);

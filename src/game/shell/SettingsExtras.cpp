@@ -3,11 +3,11 @@
 #include "framework/ads/Gdpr.h"
 #include "framework/app/MireloApp.h"
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/device/ui/MireloToast.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/ProgressTransfer.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Toggle.h"
@@ -20,7 +20,7 @@ void SettingsExtras::Start() {
         toggle->SetIsOnWithoutNotify(progress.ReducedMotion());
         toggle->onValueChanged.AddListener([&progress](bool value) {
             progress.ReducedMotion(value);
-            framework::RubblexAudioManager::PlayClick();
+            RubblexAudioManager::PlayClick();
         });
     }
 }
@@ -30,7 +30,7 @@ std::string SettingsExtras::TransferPath() const {
 }
 
 void SettingsExtras::OnClickExport() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     std::string path = TransferPath();
     std::string error = ProgressTransfer::ExportToFile(path);
     if (!error.empty()) {
@@ -43,7 +43,7 @@ void SettingsExtras::OnClickExport() {
 }
 
 void SettingsExtras::OnClickImport() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     std::string error = ProgressTransfer::ImportFromFile(TransferPath());
     if (!error.empty()) {
         platform::Log::Warning("import refused: " + error);
@@ -65,12 +65,12 @@ void SettingsExtras::OnClickImport() {
 }
 
 void SettingsExtras::OnClickConsent() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     framework::Gdpr::ResetConsent();
 }
 
 void SettingsExtras::OnClickMoreGames() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     Imports().app.LoadKnowOurAppsScene(framework::Scenes::SETTINGS);
 }
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/InterfaceBallMachine.h"
 #include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
@@ -20,7 +20,7 @@ namespace game {
 // the ball machine's panels
 
 void UiBallMachineController::OnClickPlay() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     UiController* ui = uiController.Get();
     if (!ui)
         return;
@@ -40,7 +40,7 @@ void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
 }
 
 void UiBallMachineController::OnClickExit() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     Imports().flow.LoadRubblexScene(framework::Scenes::START);
 }
 

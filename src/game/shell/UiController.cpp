@@ -1,20 +1,21 @@
 #include "game/shell/UiController.h"
 
 #include "framework/app/InterfaceScene.h"
-#include "framework/audio/RubblexAudioManager.h"
+
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/DialogBubble.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
-#include "game/puzzle/UiItemsController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/KeyHolderController.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/TutorialStepController.h"
 #include "game/shell/UiBallMachineController.h"
+#include "game/shell/UiItemsController.h"
 #include "game/shell/UiLevelController.h"
 #include "game/shell/UiSculptorController.h"
 #include "game/shell/UiShopController.h"
@@ -152,7 +153,7 @@ bool UiController::HandledBackThisFrame() const {
 void UiController::OnCancel() {
     if (Imports().app.IsFading())
         return;
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     SetUiState(previousState);
 }
 
@@ -166,7 +167,7 @@ bool UiController::IsPuzzlePicked() const {
         vdc = level->voxelDestructionController.Get();
     if (const UiSculptorController* sculptor = uiSculptorController.Get(); !vdc && sculptor)
         vdc = sculptor->voxelDestructionController.Get();
-    return vdc && vdc->picked;
+    return vdc && vdc->Picked();
 }
 
 void UiController::OnMenu() {
@@ -175,7 +176,7 @@ void UiController::OnMenu() {
         scene == framework::Scenes::SCULPTOR || StartsWith(scene, framework::Scenes::LEVEL_PREFIX);
     if (puzzleScene && IsPuzzlePicked())
         return;  // the menu would bring back a picked puzzle's pictures
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (scene == framework::Scenes::UNIVERSE)
         SetUiState(UiState::UniverseMenu);
     else if (scene == framework::Scenes::SCULPTOR)
@@ -189,7 +190,7 @@ void UiController::OnMenu() {
 }
 
 void UiController::OnSettings() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (interfaceLevel || interfaceSculptor)
         Imports().flow.LoadRubblexSceneOver(framework::Scenes::SETTINGS);
     else
