@@ -54,7 +54,7 @@ game::WorldInfoList* CreateWorldCatalogue() {
 
 // The application object this run made: there from its making on, before it wakes (and takes
 // its place as the one application), so a scene's builder that asks twice gets the same one.
-struct MadeApplication : platform::EngineService {
+struct MadeApplicationPlace : platform::EngineService {
     platform::Ref<game::RubblexApp> app;
 };
 
@@ -76,7 +76,7 @@ std::vector<framework::HouseAd> HouseAds() {
 
 platform::GameObject* CreateApplicationObject() {
     platform::Ref<game::RubblexApp>& made =
-        platform::Engine::Current().Service<MadeApplication>().app;
+        platform::Engine::Current().Service<MadeApplicationPlace>().app;
     if (game::RubblexApp* app = made.Get())
         return app->gameObject();
     game::WorldInfoList* worlds = CreateWorldCatalogue();
@@ -102,6 +102,10 @@ platform::GameObject* CreateApplicationObject() {
     app->imageFeedback = ui::Picture("Thumbnails/Medieval/treasures/goblet");
     game::HandImportsBelow(app->Imports(), go);
     return go;
+}
+
+game::RubblexApp* MadeApplication() {
+    return platform::Engine::Current().Service<MadeApplicationPlace>().app.Get();
 }
 
 const game::GameImports& ApplicationImports() {

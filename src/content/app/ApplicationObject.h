@@ -10,7 +10,8 @@ class GameObject;
 
 namespace game {
 struct GameImports;
-}
+class RubblexApp;
+}  // namespace game
 
 namespace content {
 
@@ -20,6 +21,10 @@ inline constexpr const char* APP_ICON = "Thumbnails/Medieval/treasures/sword";
 // The existing one when there is one. The world catalogue comes from "Worlds/Catalogue"; a
 // missing or malformed catalogue is logged and the game goes on without worlds.
 platform::GameObject* CreateApplicationObject();
+
+// The application object this run made, or nullptr before the first scene makes it (it may
+// still be waking).
+game::RubblexApp* MadeApplication();
 
 // What the application object hands every scene (the object is made first when there is none).
 const game::GameImports& ApplicationImports();
