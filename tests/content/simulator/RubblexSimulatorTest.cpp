@@ -99,7 +99,7 @@ TEST_F(GameReset, TheStorePreviewPlaysALevelToItsRewardWithoutAnAd) {
     EXPECT_GE(sim->VideoFrames(), 15 * fps);
     EXPECT_LE(sim->VideoFrames(), 30 * fps);
     EXPECT_EQ(framesWithBanner, 0);
-    EXPECT_TRUE(game::RubblexApp::IsLevelClear(0, 3));
+    EXPECT_TRUE(game::ProgressStore().IsLevelClear(0, 3));
     // the game itself keeps its banner once the simulator is through
     EXPECT_TRUE(app->ShouldHaveBanner());
 }
