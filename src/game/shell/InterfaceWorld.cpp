@@ -154,7 +154,7 @@ void InterfaceWorld::Start() {
 
     if (ui)
         ui->InitializeUi(nullptr, this, nullptr, nullptr, nullptr, nullptr);
-    bool moveMade = RubblexApp::HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
+    bool moveMade = mapUnreadable || RubblexApp::HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
     if (app && !moveMade)
         app->ShowMenuInWorld(false);
     if (ui) {
