@@ -25,6 +25,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Resources.h"
+#include "platform/time/WallClock.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 
@@ -253,26 +254,33 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
         if (frames < 0)
             return Fail("option '--frames' needs a number of 0 or more");
     }
-    int64_t seed = 0;
-    if (options.Has("seed")) {
-        if (auto error = options.GetInt("seed", seed))
-            return Fail(*error);
-        Random::InitState(static_cast<uint64_t>(seed));
-    } else {
-        Random::InitState(Random::FreshSeed());
-    }
-
     // The journal is read before anything is written, so a bad journal changes nothing.
     std::unique_ptr<JournalParseResult> journal;
+    const std::string journalPath = options.Get("input");
     if (options.Has("input")) {
-        std::string path = options.Get("input");
         std::string text;
-        if (auto error = ReadJournalFile(path, text))
+        if (auto error = ReadJournalFile(journalPath, text))
             return Fail(*error);
         journal = std::make_unique<JournalParseResult>(ParseInputJournal(text));
         if (!journal->ok())
-            return Fail(path + ": " + journal->error);
+            return Fail(journalPath + ": " + journal->error);
     }
+    // A recorded journal's seed is the run's, unless the command line names the same one.
+    std::optional<uint64_t> recordedSeed = journal ? journal->run.seed : std::nullopt;
+    uint64_t seed = recordedSeed.value_or(0);
+    if (options.Has("seed")) {
+        int64_t asked = 0;
+        if (auto error = options.GetInt("seed", asked))
+            return Fail(*error);
+        if (recordedSeed && *recordedSeed != static_cast<uint64_t>(asked))
+            return Fail(journalPath + " was recorded with --seed " + std::to_string(*recordedSeed) +
+                        "; a replay with --seed " + std::to_string(asked) +
+                        " would not be that run");
+        seed = static_cast<uint64_t>(asked);
+    } else if (!recordedSeed) {
+        seed = Random::FreshSeed();
+    }
+    Random::InitState(seed);
     const std::string assets = FindAssetsDir(options);
     if (!info.assetsMarker.empty() &&
         !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec)) {
@@ -303,6 +311,12 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     }
     if (!Prefs::Open((fs::path(dataDir) / "prefs.db").string()))
         Log::Error("the game goes on without saving: the preference store could not be opened");
+    // A recorded run replays only on the store it began on; it reads the clock it read then.
+    if (journal && journal->run.store && *journal->run.store != Prefs::Fingerprint())
+        return Fail(journalPath + " was recorded on another store than the one in '" + dataDir +
+                    "' (its values differ): a replay on it would not be that run");
+    if (journal && !journal->run.clock.empty())
+        WallClock::Follow(journal->run.clock);
     Resources::SetRoot(assets);
     Log::Info("resources: \"" + Resources::Root() + "\"");
     if (!info.icon.empty() && !headless)
@@ -318,7 +332,7 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     if (journal)
         state_->player = std::make_unique<JournalPlayer>(std::move(journal->entries), &TapPoint);
     if (options.Has("record")) {
-        state_->recorder = JournalRecorder::Open(options.Get("record"));
+        state_->recorder = JournalRecorder::Open(options.Get("record"), seed, Prefs::Fingerprint());
         if (!state_->recorder)
             return Fail("cannot write the input journal '" + options.Get("record") + "'", 1);
     }
