@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -36,6 +37,11 @@ void UiBallMachineController::OnClickPlay() {
 }
 
 void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
+    // The day's draw is taken with its coins, as one action: a game ended before the payout
+    // leaves the draw due, never taken without its coins.
+    platform::PrefsBatch draw;
+    if (RewardItem* reward = BallMachineReward())
+        reward->Consume();
     if (numberOfCoins <= 0) {
         SetPanelActive(containerRewardCoins, false);
         SetPanelActive(panelReward, false);
@@ -112,8 +118,7 @@ void UiBallmachineRewardController::OnClick() {
     RewardItem* reward = BallMachineReward();
     if (!reward || !reward->IsAvailable())
         return;
-    reward->Consume();
-    RubblexApp::LoadRubblexScene(framework::Scenes::BALLMACHINE);
+    RubblexApp::LoadRubblexScene(framework::Scenes::BALLMACHINE);  // the draw is taken there
 }
 
 std::string UiBallmachineRewardController::FormatTimeLeft(int seconds) {

@@ -64,7 +64,7 @@ TEST(RewardJournal, TheThirdStartDrawsOnceADay) {
 // A journal's run lines make a replay of a run that read the clock the same run: its seed, its
 // store (another one is refused) and its wall clock, here five seconds before the day's draw is
 // due. The box is tapped before and after; every replay, and the replay of its own recording,
-// draws at the same second with the same coins.
+// takes the draw at the same second with the same coins.
 TEST(RewardJournal, ARecordedRunThatCrossesTheDayReplaysExactly) {
     platform::Engine engine;  // a run of its own that prepares and reads the stores
     testsupport::ScratchDir dir;
@@ -113,7 +113,7 @@ TEST(RewardJournal, ARecordedRunThatCrossesTheDayReplaysExactly) {
     EXPECT_NE(first.out.find("BallMachineReward -> BallMachineExit"), std::string::npos)
         << first.out;
     Drawn a = drawn("a");
-    EXPECT_EQ(a.at, "2027-01-05T12:00:06+01:00");  // the clock of the journal, not the device's
+    EXPECT_EQ(a.at, "2027-01-05T12:00:10+01:00");  // paid at 10 s on the journal's clock
     EXPECT_GT(a.coins, 10);
     testsupport::ProgramRun second = play("b");
     ASSERT_EQ(second.exitCode, 0) << second.out;
