@@ -65,10 +65,10 @@ std::vector<StartHook>& Hooks() {
     static std::vector<StartHook> hooks;
     return hooks;
 }
-GameInfo& RunningGameInfo() {
-    static GameInfo info;
-    return info;
-}
+// The game a run plays, kept by its engine.
+struct RunningGameService : EngineService {
+    GameInfo info;
+};
 }  // namespace
 
 namespace {
@@ -109,7 +109,10 @@ std::string FindAssetsDir(const Options& options) {
 }
 
 const GameInfo& RunningGame() {
-    return RunningGameInfo();
+    static const GameInfo none;
+    Engine* engine = Engine::CurrentOrNull();
+    RunningGameService* running = engine ? engine->FindService<RunningGameService>() : nullptr;
+    return running ? running->info : none;
 }
 
 namespace {
@@ -186,7 +189,6 @@ ProgramRun::ProgramRun() = default;
 ProgramRun::~ProgramRun() = default;
 
 std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const GameInfo& info) {
-    RunningGameInfo() = info;
     state_ = std::make_unique<State>();
     Options& options = state_->options;
     if (auto error = Options::Parse(args, options))
@@ -242,6 +244,7 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     state_->engine = std::make_unique<Engine>(
         headless ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>(1.0 / 60.0))
                  : MakeSteadyClock());
+    state_->engine->Service<RunningGameService>().info = info;
     // Headless runs make no sound: voices still advance with the frame loop.
     if (options.Has("headless"))
         AudioSystem::UseSilentOutput(true);
