@@ -1,5 +1,9 @@
 #include "platform/app/Runner.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <csignal>
@@ -40,6 +44,17 @@ int Fail(const std::string& message, int code = 2) {
 
 // Journals are small texts; anything larger is not one (and a device would never end).
 constexpr size_t MAX_JOURNAL_BYTES = 64u << 20;
+
+// Blocks of 256 KB and more (pictures and their decoding, mesh uploads, the driver's copies of
+// them) get pages of their own, given back whole when freed. Left to itself glibc raises that
+// size to the largest block freed so far (up to 32 MB), after which those blocks come from the
+// heap, and the holes they leave between longer-lived ones are never given back: the soak that
+// draws every frame grew 7 % over 500 levels that way (scripts/soak.sh).
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 std::optional<std::string> ReadJournalFile(const std::string& path, std::string& text) {
     std::error_code ec;
@@ -204,6 +219,7 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     // A file-size limit makes a write fail, as a full disk does, instead of ending the game:
     // the store keeps what it could not write.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepLargeBlocksMapped();
     // The window's settings are read before anything is written, as the journal is.
     WindowSettings windowSettings;
     if (options.Has("window")) {
