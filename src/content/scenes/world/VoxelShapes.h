@@ -3,6 +3,7 @@
 // castles) and a height field of square columns (the ground), each turned into one mesh that
 // holds only the faces open to the air, coloured per vertex.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -43,7 +44,9 @@ class VoxelSet {
 
     // The open faces of the voxels whose x lies in [xMin, xMax), each voxel a cube of `scale`
     // with its lowest corner at origin + (x, y, z) × scale.
-    // With an atlas the colours go into the texture coordinates and the vertices stay white.
+    // With an atlas the colours go into the texture coordinates and the vertices carry the light
+    // alone: each face's side and how shut in each of its corners is (where a wall meets the
+    // ground, under eaves), so the model's shapes still read in one plain material.
     std::shared_ptr<platform::Mesh> BuildMesh(float scale, platform::Vector3 origin, int xMin,
                                               int xMax, ColourAtlas* atlas = nullptr) const {
         return BuildMesh(scale, origin, xMin, xMax, -(1 << 20), 1 << 20, atlas);
@@ -73,9 +76,11 @@ class VoxelSet {
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
                                            platform::Vector3 origin, ColourAtlas* atlas) const;
     // The mesh of the open faces of the given voxels.
+    // `solid` tells which cells hold a voxel, for the corners' light of an atlas's mesh.
+    using Solid = std::function<bool(int, int, int)>;
     static std::shared_ptr<platform::Mesh> MeshOfSurface(const std::vector<Surface>& surface,
                                                          float scale, platform::Vector3 origin,
-                                                         ColourAtlas* atlas);
+                                                         ColourAtlas* atlas, const Solid& solid);
     VoxelCells cells;
 };
 
