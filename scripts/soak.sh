@@ -5,7 +5,7 @@
 # without and once with a screenshot (so every frame is drawn offscreen), samples the game's
 # memory five times a second and reports it early in the run, halfway and at the end. Aim:
 # growth under 2 %. Part of what the run with pictures grows is the world map's: each level
-# cleared on the way shows its treasure there, drawn from meshes of its own (about 1.6 MB in the
+# cleared on the way shows its treasure there, drawn from meshes of its own (about 1.3 MB in the
 # game and the driver); SOAK_FIRST_PICK_EVERY=100000 (always the middle picture) keeps the map as
 # it is once a middle picture is wrong, so the figures show the rest alone.
 #
