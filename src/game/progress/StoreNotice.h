@@ -5,6 +5,7 @@
 // journal went missing). Lives on the application object; a message
 // waits until a scene shows, not fading, and while progress is not saved every new scene says so
 // again.
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/prefs/Prefs.h"
@@ -15,7 +16,7 @@ class InterfaceScene;
 
 namespace game {
 
-class StoreNotice : public platform::Component {
+class StoreNotice : public platform::Component, public ImportsUser {
   protected:
     void Update() override;
 

@@ -17,12 +17,6 @@
 #include "platform/ui/Text.h"
 
 namespace game {
-namespace {
-RewardItem* BallMachineReward() {
-    RewardManager* rewards = RewardManager::Instance();
-    return rewards ? rewards->GetRewardBallMachine() : nullptr;
-}
-}  // namespace
 
 // the ball machine's panels
 
@@ -40,19 +34,20 @@ void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
     // The day's draw is taken with its coins, as one action: a game ended before the payout
     // leaves the draw due, never taken without its coins.
     platform::PrefsBatch draw;
-    if (RewardItem* reward = BallMachineReward())
+    if (RewardItem* reward = Imports().rewards.GetRewardBallMachine())
         reward->Consume();
     if (numberOfCoins <= 0) {
         SetPanelActive(containerRewardCoins, false);
         SetPanelActive(panelReward, false);
         return;
     }
-    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins);
+    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins,
+                           Imports().app.GetItemInventory());
 }
 
 void UiBallMachineController::OnClickExit() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadRubblexScene(framework::Scenes::START);
+    Imports().flow.LoadRubblexScene(framework::Scenes::START);
 }
 
 void UiBallMachineController::ShowPanelStartReward(bool show) {
@@ -66,7 +61,7 @@ void UiBallMachineController::ShowPanelExitReward(bool show) {
 // the gift box
 
 void UiBallmachineRewardController::ShowGiftBox(bool show, bool hasAnimationAndTime) {
-    if (!BallMachineReward())
+    if (!Imports().rewards.GetRewardBallMachine())
         return;
     platform::Animator* box = animatorGift.Get();
     if (box)
@@ -92,7 +87,7 @@ platform::Routine UiBallmachineRewardController::Refresh() {
 
 void UiBallmachineRewardController::UpdateReward() {
     platform::Animator* box = animatorGift.Get();
-    RewardItem* reward = BallMachineReward();
+    RewardItem* reward = Imports().rewards.GetRewardBallMachine();
     if (!box || !box->gameObject()->activeInHierarchy() || !reward)
         return;
     if (reward->IsAvailable())
@@ -115,10 +110,10 @@ void UiBallmachineRewardController::EnableGift(bool enable, const std::string& t
 }
 
 void UiBallmachineRewardController::OnClick() {
-    RewardItem* reward = BallMachineReward();
+    RewardItem* reward = Imports().rewards.GetRewardBallMachine();
     if (!reward || !reward->IsAvailable())
         return;
-    RubblexApp::LoadRubblexScene(framework::Scenes::BALLMACHINE);  // the draw is taken there
+    Imports().flow.LoadRubblexScene(framework::Scenes::BALLMACHINE);  // the draw is taken there
 }
 
 std::string UiBallmachineRewardController::FormatTimeLeft(int seconds) {

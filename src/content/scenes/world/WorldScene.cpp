@@ -20,7 +20,7 @@
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
 #include "game/map/WorldMapFile.h"
-#include "game/progress/WorldNames.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/shell/InterfaceWorld.h"
 #include "game/shell/UiController.h"
 #include "platform/camera/Camera.h"
@@ -138,8 +138,7 @@ void ShowUnreadableMap(Transform* canvas, const std::string& error) {
 }
 
 void BuildWorldScene(int worldIndex) {
-    CreateApplicationObject();
-    std::string world = game::WorldInternalName(worldIndex);
+    std::string world = ApplicationImports().worlds.InternalName(worldIndex);
     WorldTheme theme = ThemeOfWorld(worldIndex);
     WorldLook look = LookOf(theme);
     game::WorldMapParseResult file = game::LoadWorldMap(world);
@@ -200,6 +199,7 @@ void BuildWorldScene(int worldIndex) {
         controller->mapUnreadable = true;
         ShowUnreadableMap(uiObject->transform(), file.error);
     }
+    BindSceneImports();
 }
 
 SceneRegistration world0("World_00", [] { BuildWorldScene(0); });
