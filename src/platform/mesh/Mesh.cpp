@@ -7,6 +7,8 @@
 namespace platform {
 
 Bounds Mesh::bounds() const {
+    if (released_)
+        return releasedBounds_;
     if (vertices.empty())
         return {};
     Vector3 lo = vertices[0], hi = vertices[0];
@@ -15,6 +17,29 @@ Bounds Mesh::bounds() const {
         hi = Vector3::Max(hi, v);
     }
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+void Mesh::ShrinkToFit() {
+    vertices.shrink_to_fit();
+    normals.shrink_to_fit();
+    uv.shrink_to_fit();
+    colors.shrink_to_fit();
+    triangles.shrink_to_fit();
+}
+
+void Mesh::ReleaseArrays() {
+    if (released_)
+        return;
+    releasedBounds_ = bounds();
+    releasedVertices_ = vertices.size();
+    releasedTriangles_ = triangles.size() / 3;
+    released_ = true;
+    // Swapped with empty arrays, so the memory itself goes.
+    std::vector<Vector3>().swap(vertices);
+    std::vector<Vector3>().swap(normals);
+    std::vector<Vector2>().swap(uv);
+    std::vector<Color32>().swap(colors);
+    std::vector<uint32_t>().swap(triangles);
 }
 
 void Mesh::RecalculateNormals() {

@@ -496,6 +496,7 @@ std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surfac
             i = j;
         }
     }
+    mesh->ShrinkToFit();
     mesh->MarkChanged();
     return mesh;
 }
@@ -584,6 +585,7 @@ std::shared_ptr<Mesh> HeightField::BuildMesh(int i0, int i1, int k0, int k1) con
             }
         }
     }
+    mesh->ShrinkToFit();
     mesh->MarkChanged();
     return mesh;
 }
