@@ -19,6 +19,8 @@ class VoxelCells {
     using Cell = std::pair<uint64_t, platform::Color32>;
 
     void Set(uint64_t key, platform::Color32 color);
+    // Every cell from key `low` to key `high` on all three axes, inclusive: brick by brick.
+    void SetBox(uint64_t low, uint64_t high, platform::Color32 color);
     void Erase(uint64_t key);
     bool Contains(uint64_t key) const { return Find(key) != nullptr; }
     // The colour of a voxel, nullptr when there is none.
@@ -45,8 +47,15 @@ class VoxelCells {
     Iterator begin() const { return {*this, 0, 0}; }
     Iterator end() const { return {*this, bricks.size(), 0}; }
 
+    // The bricks themselves, for walks of whole bricks: a brick's lowest cell and which of its
+    // cells hold a voxel, bit x << 4 | y << 2 | z for the cell at (x, y, z) from that corner.
+    static constexpr int SIDE = 4;
+    size_t brickCount() const { return bricks.size(); }
+    uint64_t BrickCorner(size_t brick) const { return KeyOf(bricks[brick].key, 0); }
+    uint64_t BrickCells(size_t brick) const { return bricks[brick].filled[0]; }
+
   private:
-    static constexpr int CELLS = 64;
+    static constexpr int CELLS = 64;  // one word of bits a brick
     struct Brick {
         uint64_t key;  // the brick's coordinates, 19 bits each
         uint64_t filled[CELLS / 64];

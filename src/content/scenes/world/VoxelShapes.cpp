@@ -78,10 +78,8 @@ bool VoxelSet::Has(int x, int y, int z) const {
     return cells.Contains(Key(x, y, z));
 }
 void VoxelSet::Box(int x0, int y0, int z0, int x1, int y1, int z1, Color32 color) {
-    for (int x = x0; x < x1; ++x)
-        for (int y = y0; y < y1; ++y)
-            for (int z = z0; z < z1; ++z)
-                Set(x, y, z, color);
+    if (x0 < x1 && y0 < y1 && z0 < z1)
+        cells.SetBox(Key(x0, y0, z0), Key(x1 - 1, y1 - 1, z1 - 1), color);
 }
 
 int VoxelSet::MinX() const {
@@ -124,10 +122,11 @@ std::shared_ptr<platform::Texture2D> ColourAtlas::Texture() {
 // over the rows after it.
 namespace {
 struct OpenFace {
-    int s, b, a;
+    int s = 0, b = 0, a = 0;
     Color32 color;
-    uint64_t order;  // slice, row and column in one number, for sorting
+    uint64_t order = 0;  // slice, row and column in one number, for sorting
 
+    OpenFace() = default;
     OpenFace(int s, int b, int a, Color32 color) : s(s), b(b), a(a), color(color) {
         auto part = [](int v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
         order = part(s) << 42 | part(b) << 21 | part(a);
@@ -173,6 +172,46 @@ struct SliceGrid {
         return open[at] && Same(colors[at], c);
     }
 };
+
+// Faces sorted by slice, row and column (their `order`): a stable counting pass a field, column
+// first, for the few hundred values a chunk's fields take; a general sort for far-flung sets.
+struct FaceSort {
+    std::vector<OpenFace> scratch;
+    std::vector<uint32_t> counts;
+};
+
+void SortFaces(std::vector<OpenFace>& faces, FaceSort& sorting) {
+    if (faces.size() < 2)
+        return;
+    constexpr int MAX_RANGE = 1 << 16;
+    int OpenFace::*const fields[] = {&OpenFace::a, &OpenFace::b, &OpenFace::s};
+    int low[3], range[3];
+    for (int k = 0; k < 3; ++k) {
+        int lo = faces[0].*fields[k], hi = lo;
+        for (const OpenFace& f : faces) {
+            lo = std::min(lo, f.*fields[k]);
+            hi = std::max(hi, f.*fields[k]);
+        }
+        low[k] = lo;
+        range[k] = hi - lo + 1;
+        if (range[k] > MAX_RANGE) {
+            std::sort(faces.begin(), faces.end(),
+                      [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
+            return;
+        }
+    }
+    sorting.scratch.resize(faces.size());
+    for (int k = 0; k < 3; ++k) {
+        sorting.counts.assign(static_cast<size_t>(range[k]) + 1, 0);
+        for (const OpenFace& f : faces)
+            ++sorting.counts[static_cast<size_t>(f.*fields[k] - low[k]) + 1];
+        for (size_t i = 1; i < sorting.counts.size(); ++i)
+            sorting.counts[i] += sorting.counts[i - 1];
+        for (const OpenFace& f : faces)
+            sorting.scratch[sorting.counts[static_cast<size_t>(f.*fields[k] - low[k])]++] = f;
+        faces.swap(sorting.scratch);
+    }
+}
 
 // A slice's faces sorted by row and column; a slice whose grid would be huge is met in bands of
 // rows so that its grid stays small (only far-flung sets of voxels have such slices).
@@ -256,26 +295,31 @@ struct VoxelSet::Surface {
     uint8_t open;
 };
 
-// Which cells of the set's box hold a voxel, one byte a cell: the neighbour tests of a big set's
-// meshes without a hash lookup each.
+// Which cells of the set's box hold a voxel, one bit a cell in rows along z: the neighbour tests
+// of a big set's meshes without a lookup each, 64 cells at a time, so the insides of solid
+// blocks cost next to nothing.
 struct VoxelSet::Occupancy {
-    static constexpr size_t MAX_CELLS = size_t{1} << 26;  // 64 MB at most
+    static constexpr size_t MAX_CELLS = size_t{1} << 26;  // 8 MB of bits at most
     std::array<int, 3> low{0, 0, 0}, size{0, 0, 0};
-    std::vector<uint8_t> cells;
+    int words = 0;  // a row's words
+    std::vector<uint64_t> bits;
 
     // Empty (the set's own lookups serve) when the set is empty or its box too big.
     explicit Occupancy(const VoxelCells& set) {
-        if (set.empty())
-            return;
+        constexpr int SIDE = VoxelCells::SIDE;
         std::array<int, 3> high{INT_MIN, INT_MIN, INT_MIN};
         low = {INT_MAX, INT_MAX, INT_MAX};
-        for (const auto& cell : set) {
-            std::array<int, 3> v = Unkey(cell.first);
+        for (size_t b = 0; b < set.brickCount(); ++b) {
+            if (set.BrickCells(b) == 0)
+                continue;
+            std::array<int, 3> corner = Unkey(set.BrickCorner(b));
             for (int a = 0; a < 3; ++a) {
-                low[a] = std::min(low[a], v[a]);
-                high[a] = std::max(high[a], v[a]);
+                low[a] = std::min(low[a], corner[a]);
+                high[a] = std::max(high[a], corner[a] + SIDE - 1);
             }
         }
+        if (low[0] > high[0])
+            return;
         size_t volume = 1;
         for (int a = 0; a < 3; ++a) {
             size[a] = high[a] - low[a] + 1;
@@ -283,21 +327,33 @@ struct VoxelSet::Occupancy {
             if (volume > MAX_CELLS)
                 return;
         }
-        cells.assign(volume, 0);
-        for (const auto& cell : set)
-            cells[Index(Unkey(cell.first))] = 1;
+        words = (size[2] + 63) / 64;
+        bits.assign(static_cast<size_t>(size[0]) * size[1] * words, 0);
+        for (size_t b = 0; b < set.brickCount(); ++b) {
+            const uint64_t cells = set.BrickCells(b);
+            if (cells == 0)
+                continue;
+            std::array<int, 3> corner = Unkey(set.BrickCorner(b));
+            // Bricks and rows both start at a multiple of SIDE from `low`: a brick's four cells
+            // along z never straddle two words.
+            const int z = corner[2] - low[2];
+            for (int x = 0; x < SIDE; ++x)
+                for (int y = 0; y < SIDE; ++y) {
+                    const uint64_t column = (cells >> (x * 16 + y * 4)) & 0xF;
+                    if (column)
+                        Row(corner[0] + x, corner[1] + y)[z / 64] |= column << (z % 64);
+                }
+        }
     }
-    bool Usable() const { return !cells.empty(); }
-    size_t Index(std::array<int, 3> v) const {
-        return (static_cast<size_t>(v[0] - low[0]) * size[1] + (v[1] - low[1])) * size[2] +
-               (v[2] - low[2]);
+    bool Usable() const { return !bits.empty(); }
+    uint64_t* Row(int x, int y) {
+        return &bits[(static_cast<size_t>(x - low[0]) * size[1] + (y - low[1])) * words];
     }
-    bool Has(int x, int y, int z) const {
-        std::array<int, 3> v{x, y, z};
-        for (int a = 0; a < 3; ++a)
-            if (v[a] < low[a] || v[a] >= low[a] + size[a])
-                return false;
-        return cells[Index(v)] != 0;
+    // The row at (x, y), nullptr outside the box.
+    const uint64_t* RowAt(int x, int y) const {
+        if (x < low[0] || x >= low[0] + size[0] || y < low[1] || y >= low[1] + size[1])
+            return nullptr;
+        return &bits[(static_cast<size_t>(x - low[0]) * size[1] + (y - low[1])) * words];
     }
     // The voxels with x in [x0, x1) and z in [z0, z1) that have an open face, in grid order.
     void SurfaceOf(const VoxelCells& set, int x0, int x1, int z0, int z1,
@@ -305,21 +361,49 @@ struct VoxelSet::Occupancy {
         out.clear();
         x0 = std::max(x0, low[0]);
         x1 = std::min(x1, low[0] + size[0]);
-        z0 = std::max(z0, low[2]);
-        z1 = std::min(z1, low[2] + size[2]);
+        z0 = std::max(z0, low[2]) - low[2];
+        z1 = std::min(z1, low[2] + size[2]) - low[2];
+        if (x0 >= x1 || z0 >= z1)
+            return;
+        auto word = [](const uint64_t* row, int w, int words) {
+            return row && w >= 0 && w < words ? row[w] : uint64_t{0};
+        };
         for (int x = x0; x < x1; ++x) {
             for (int y = low[1]; y < low[1] + size[1]; ++y) {
-                for (int z = z0; z < z1; ++z) {
-                    if (!cells[Index({x, y, z})])
+                const uint64_t* row = RowAt(x, y);
+                const uint64_t* left = RowAt(x - 1, y);
+                const uint64_t* right = RowAt(x + 1, y);
+                const uint64_t* below = RowAt(x, y - 1);
+                const uint64_t* above = RowAt(x, y + 1);
+                for (int w = z0 / 64; w <= (z1 - 1) / 64; ++w) {
+                    uint64_t here = row[w];
+                    // The cells of the chunk's range of z in this word.
+                    const int from = std::max(z0 - w * 64, 0), to = std::min(z1 - w * 64, 64);
+                    here &= (to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1) &
+                            (~uint64_t{0} << from);
+                    if (!here)
                         continue;
-                    uint8_t open = 0;
-                    for (size_t d = 0; d < std::size(FACES); ++d) {
-                        const Face& f = FACES[d];
-                        if (!Has(x + f.dx, y + f.dy, z + f.dz))
-                            open |= static_cast<uint8_t>(1u << d);
+                    // Bit i of each: the neighbour of cell i in that direction holds a voxel.
+                    const uint64_t back = row[w] << 1 | word(row, w - 1, words) >> 63;
+                    const uint64_t front = row[w] >> 1 | word(row, w + 1, words) << 63;
+                    const uint64_t near[6] = {back,
+                                              front,
+                                              word(left, w, words),
+                                              word(right, w, words),
+                                              word(above, w, words),
+                                              word(below, w, words)};
+                    uint64_t closed = here;
+                    for (uint64_t n : near)
+                        closed &= n;
+                    for (uint64_t open = here & ~closed; open; open &= open - 1) {
+                        const int bit = __builtin_ctzll(open);
+                        uint8_t faces = 0;
+                        for (size_t d = 0; d < std::size(FACES); ++d)
+                            if (!((near[d] >> bit) & 1))
+                                faces |= static_cast<uint8_t>(1u << d);
+                        const int z = low[2] + w * 64 + bit;
+                        out.push_back({{x, y, z}, *set.Find(Key(x, y, z)), faces});
                     }
-                    if (open)
-                        out.push_back({{x, y, z}, *set.Find(Key(x, y, z)), open});
                 }
             }
         }
@@ -401,6 +485,7 @@ std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surfac
                                               Vector3 origin, ColourAtlas* atlas) {
     auto mesh = std::make_shared<Mesh>();
     std::vector<OpenFace> open;
+    FaceSort sorting;
     SliceGrid grid;
     for (size_t d = 0; d < std::size(FACES); ++d) {
         const Face& f = FACES[d];
@@ -414,8 +499,7 @@ std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surfac
                 open.emplace_back(cell.v[axisN], cell.v[axisB], cell.v[axisA],
                                   Shade(cell.color, light));
         }
-        std::sort(open.begin(), open.end(),
-                  [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
+        SortFaces(open, sorting);
         for (size_t i = 0; i < open.size();) {
             size_t j = i;
             while (j < open.size() && open[j].s == open[i].s)
