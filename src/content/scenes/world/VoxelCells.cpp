@@ -29,14 +29,32 @@ uint64_t VoxelCells::KeyOf(uint64_t brickKey, int cell) {
     return x << 42 | y << 21 | z;
 }
 
+size_t VoxelCells::SlotOf(uint64_t brickKey) const {
+    const size_t mask = index.size() - 1;
+    size_t at = static_cast<size_t>((brickKey * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (index[at].key != EMPTY && index[at].key != brickKey)
+        at = (at + 1) & mask;
+    return at;
+}
+
+void VoxelCells::Grow() {
+    std::vector<Slot> old(std::max<size_t>(64, index.size() * 2));
+    old.swap(index);
+    for (const Slot& slot : old)
+        if (slot.key != EMPTY)
+            index[SlotOf(slot.key)] = slot;
+}
+
 const VoxelCells::Brick* VoxelCells::BrickOf(uint64_t key) const {
     uint64_t b = BrickKey(key);
     if (b != lastKey) {
-        auto it = index.find(b);
-        if (it == index.end())
+        if (index.empty())
+            return nullptr;
+        const Slot& slot = index[SlotOf(b)];
+        if (slot.key == EMPTY)
             return nullptr;
         lastKey = b;
-        lastBrick = it->second;
+        lastBrick = slot.brick;
     }
     return &bricks[lastBrick];
 }
@@ -52,7 +70,9 @@ VoxelCells::Brick* VoxelCells::BrickOf(uint64_t key, bool make) {
     bricks.push_back(brick);
     lastKey = b;
     lastBrick = static_cast<uint32_t>(bricks.size() - 1);
-    index.emplace(b, lastBrick);
+    if (2 * bricks.size() > index.size())
+        Grow();
+    index[SlotOf(b)] = {b, lastBrick};
     return &bricks.back();
 }
 

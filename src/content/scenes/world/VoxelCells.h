@@ -5,7 +5,6 @@
 // walking a block stays within a few bricks, and the last brick used is found without a lookup.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +52,10 @@ class VoxelCells {
     size_t brickCount() const { return bricks.size(); }
     uint64_t BrickCorner(size_t brick) const { return KeyOf(bricks[brick].key, 0); }
     uint64_t BrickCells(size_t brick) const { return bricks[brick].filled[0]; }
+    // The colour of cell `cell` (numbered as the bits above) of a brick.
+    platform::Color32 BrickColor(size_t brick, int cell) const {
+        return bricks[brick].colors[cell];
+    }
 
   private:
     static constexpr int CELLS = 64;  // one word of bits a brick
@@ -68,8 +71,18 @@ class VoxelCells {
     Brick* BrickOf(uint64_t key, bool make);
     const Brick* BrickOf(uint64_t key) const;
 
+    // Where each brick's key lies in `bricks`: an open-addressed table of keys and places, at
+    // most half full (a brick key has 57 bits, so EMPTY is none).
+    static constexpr uint64_t EMPTY = ~uint64_t{0};
+    struct Slot {
+        uint64_t key = EMPTY;
+        uint32_t brick = 0;
+    };
+    size_t SlotOf(uint64_t brickKey) const;
+    void Grow();
+
     std::vector<Brick> bricks;
-    std::unordered_map<uint64_t, uint32_t> index;
+    std::vector<Slot> index;
     size_t count = 0;
     mutable uint64_t lastKey = ~uint64_t{0};
     mutable uint32_t lastBrick = 0;

@@ -173,8 +173,9 @@ struct SliceGrid {
     }
 };
 
-// Faces sorted by slice, row and column (their `order`): a stable counting pass a field, column
-// first, for the few hundred values a chunk's fields take; a general sort for far-flung sets.
+// Faces sorted by slice, row and column (their `order`): two stable counting passes, by row and
+// column together, then by slice, for the few thousand places a chunk's slices have; a general
+// sort for far-flung sets.
 struct FaceSort {
     std::vector<OpenFace> scratch;
     std::vector<uint32_t> counts;
@@ -183,34 +184,37 @@ struct FaceSort {
 void SortFaces(std::vector<OpenFace>& faces, FaceSort& sorting) {
     if (faces.size() < 2)
         return;
-    constexpr int MAX_RANGE = 1 << 16;
-    int OpenFace::*const fields[] = {&OpenFace::a, &OpenFace::b, &OpenFace::s};
-    int low[3], range[3];
-    for (int k = 0; k < 3; ++k) {
-        int lo = faces[0].*fields[k], hi = lo;
-        for (const OpenFace& f : faces) {
-            lo = std::min(lo, f.*fields[k]);
-            hi = std::max(hi, f.*fields[k]);
-        }
-        low[k] = lo;
-        range[k] = hi - lo + 1;
-        if (range[k] > MAX_RANGE) {
-            std::sort(faces.begin(), faces.end(),
-                      [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
-            return;
+    constexpr int64_t MAX_PLACES = int64_t{1} << 18;
+    int lo[3] = {faces[0].s, faces[0].b, faces[0].a}, hi[3] = {lo[0], lo[1], lo[2]};
+    for (const OpenFace& f : faces) {
+        const int v[3] = {f.s, f.b, f.a};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], v[k]);
+            hi[k] = std::max(hi[k], v[k]);
         }
     }
-    sorting.scratch.resize(faces.size());
-    for (int k = 0; k < 3; ++k) {
-        sorting.counts.assign(static_cast<size_t>(range[k]) + 1, 0);
+    const int64_t slices = int64_t{hi[0]} - lo[0] + 1, columns = int64_t{hi[2]} - lo[2] + 1;
+    const int64_t places = (int64_t{hi[1]} - lo[1] + 1) * columns;
+    if (slices > MAX_PLACES || places > MAX_PLACES) {
+        std::sort(faces.begin(), faces.end(),
+                  [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
+        return;
+    }
+    auto pass = [&](int64_t range, auto key) {
+        sorting.counts.assign(static_cast<size_t>(range) + 1, 0);
         for (const OpenFace& f : faces)
-            ++sorting.counts[static_cast<size_t>(f.*fields[k] - low[k]) + 1];
+            ++sorting.counts[key(f) + 1];
         for (size_t i = 1; i < sorting.counts.size(); ++i)
             sorting.counts[i] += sorting.counts[i - 1];
+        sorting.scratch.resize(faces.size());
         for (const OpenFace& f : faces)
-            sorting.scratch[sorting.counts[static_cast<size_t>(f.*fields[k] - low[k])]++] = f;
+            sorting.scratch[sorting.counts[key(f)]++] = f;
         faces.swap(sorting.scratch);
-    }
+    };
+    pass(places, [&](const OpenFace& f) {
+        return static_cast<size_t>((f.b - lo[1]) * columns + (f.a - lo[2]));
+    });
+    pass(slices, [&](const OpenFace& f) { return static_cast<size_t>(f.s - lo[0]); });
 }
 
 // A slice's faces sorted by row and column; a slice whose grid would be huge is met in bands of
@@ -288,11 +292,30 @@ std::array<int, 3> Unkey(uint64_t key) {
 }
 }  // namespace
 
-// A voxel with at least one open face: bit d of `open` is set when face FACES[d] is.
+// The open faces of some voxels, by direction (FACES[d]): each in its direction's slice, row and
+// column, and shaded as its direction shows.
 struct VoxelSet::Surface {
-    std::array<int, 3> v;
-    Color32 color;
-    uint8_t open;
+    struct Axes {
+        int n, a, b;  // the slice's axis and the axes of its columns and rows
+        float light;
+    };
+    static constexpr Axes AXES[] = {{2, 0, 1, 0.86f}, {2, 0, 1, 0.86f}, {0, 1, 2, 0.86f},
+                                    {0, 1, 2, 0.86f}, {1, 0, 2, 1.0f},  {1, 0, 2, 0.6f}};
+    std::vector<OpenFace> faces[std::size(FACES)];
+
+    void Clear() {
+        for (std::vector<OpenFace>& f : faces)
+            f.clear();
+    }
+    // A voxel; bit d of `open` is set when face FACES[d] is open.
+    void Add(const std::array<int, 3>& v, Color32 color, uint8_t open) {
+        for (size_t d = 0; d < std::size(FACES); ++d) {
+            if (open & (1u << d)) {
+                const Axes& x = AXES[d];
+                faces[d].emplace_back(v[x.n], v[x.b], v[x.a], Shade(color, x.light));
+            }
+        }
+    }
 };
 
 // Which cells of the set's box hold a voxel, one bit a cell in rows along z: the neighbour tests
@@ -303,6 +326,11 @@ struct VoxelSet::Occupancy {
     std::array<int, 3> low{0, 0, 0}, size{0, 0, 0};
     int words = 0;  // a row's words
     std::vector<uint64_t> bits;
+    // Which brick of the set lies at each place of the box's grid of bricks (NO_BRICK for none),
+    // so a voxel's colour needs no lookup.
+    static constexpr uint32_t NO_BRICK = ~uint32_t{0};
+    std::array<int, 3> brickSize{0, 0, 0};
+    std::vector<uint32_t> brickAt;
 
     // Empty (the set's own lookups serve) when the set is empty or its box too big.
     explicit Occupancy(const VoxelCells& set) {
@@ -329,11 +357,15 @@ struct VoxelSet::Occupancy {
         }
         words = (size[2] + 63) / 64;
         bits.assign(static_cast<size_t>(size[0]) * size[1] * words, 0);
+        for (int a = 0; a < 3; ++a)
+            brickSize[a] = size[a] / SIDE;
+        brickAt.assign(static_cast<size_t>(brickSize[0]) * brickSize[1] * brickSize[2], NO_BRICK);
         for (size_t b = 0; b < set.brickCount(); ++b) {
             const uint64_t cells = set.BrickCells(b);
             if (cells == 0)
                 continue;
             std::array<int, 3> corner = Unkey(set.BrickCorner(b));
+            brickAt[BrickSlot(corner[0], corner[1], corner[2])] = static_cast<uint32_t>(b);
             // Bricks and rows both start at a multiple of SIDE from `low`: a brick's four cells
             // along z never straddle two words.
             const int z = corner[2] - low[2];
@@ -346,6 +378,18 @@ struct VoxelSet::Occupancy {
         }
     }
     bool Usable() const { return !bits.empty(); }
+    size_t BrickSlot(int x, int y, int z) const {
+        constexpr int SIDE = VoxelCells::SIDE;
+        return (static_cast<size_t>((x - low[0]) / SIDE) * brickSize[1] + (y - low[1]) / SIDE) *
+                   brickSize[2] +
+               (z - low[2]) / SIDE;
+    }
+    // The colour of a voxel of the box.
+    Color32 ColorAt(const VoxelCells& set, int x, int y, int z) const {
+        constexpr int SIDE = VoxelCells::SIDE;
+        const int lx = (x - low[0]) % SIDE, ly = (y - low[1]) % SIDE, lz = (z - low[2]) % SIDE;
+        return set.BrickColor(brickAt[BrickSlot(x, y, z)], lx << 4 | ly << 2 | lz);
+    }
     uint64_t* Row(int x, int y) {
         return &bits[(static_cast<size_t>(x - low[0]) * size[1] + (y - low[1])) * words];
     }
@@ -356,9 +400,8 @@ struct VoxelSet::Occupancy {
         return &bits[(static_cast<size_t>(x - low[0]) * size[1] + (y - low[1])) * words];
     }
     // The voxels with x in [x0, x1) and z in [z0, z1) that have an open face, in grid order.
-    void SurfaceOf(const VoxelCells& set, int x0, int x1, int z0, int z1,
-                   std::vector<Surface>& out) const {
-        out.clear();
+    void SurfaceOf(const VoxelCells& set, int x0, int x1, int z0, int z1, Surface& out) const {
+        out.Clear();
         x0 = std::max(x0, low[0]);
         x1 = std::min(x1, low[0] + size[0]);
         z0 = std::max(z0, low[2]) - low[2];
@@ -402,7 +445,7 @@ struct VoxelSet::Occupancy {
                             if (!((near[d] >> bit) & 1))
                                 faces |= static_cast<uint8_t>(1u << d);
                         const int z = low[2] + w * 64 + bit;
-                        out.push_back({{x, y, z}, *set.Find(Key(x, y, z)), faces});
+                        out.Add({x, y, z}, ColorAt(set, x, y, z), faces);
                     }
                 }
             }
@@ -433,7 +476,7 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
     if (occupied.Usable()) {
         // Each box's part of the grid walked in memory order; only the voxels with an open
         // face look up their colour.
-        std::vector<Surface> surface;
+        Surface surface;
         for (size_t j = 0; j < rows; ++j) {
             for (size_t i = 0; i < columns; ++i) {
                 occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1],
@@ -466,7 +509,7 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
                                        ColourAtlas* atlas) const {
     // Which faces of each voxel are open, found in one walk: most voxels of a big set are
     // inside its solids and have none, and the walks of the six directions meet only the others.
-    std::vector<Surface> surface;
+    Surface surface;
     for (const auto& [key, color] : voxels) {
         std::array<int, 3> v = Unkey(key);
         uint8_t open = 0;
@@ -476,29 +519,21 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
                 open |= static_cast<uint8_t>(1u << d);
         }
         if (open)
-            surface.push_back({v, color, open});
+            surface.Add(v, color, open);
     }
     return MeshOfSurface(surface, scale, origin, atlas);
 }
 
-std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surface, float scale,
-                                              Vector3 origin, ColourAtlas* atlas) {
+std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(Surface& surface, float scale, Vector3 origin,
+                                              ColourAtlas* atlas) {
     auto mesh = std::make_shared<Mesh>();
-    std::vector<OpenFace> open;
     FaceSort sorting;
     SliceGrid grid;
     for (size_t d = 0; d < std::size(FACES); ++d) {
         const Face& f = FACES[d];
-        int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
-        int axisA = axisN == 0 ? 1 : 0;
-        int axisB = axisN == 2 ? 1 : 2;
-        float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
-        open.clear();
-        for (const Surface& cell : surface) {
-            if (cell.open & (1u << d))
-                open.emplace_back(cell.v[axisN], cell.v[axisB], cell.v[axisA],
-                                  Shade(cell.color, light));
-        }
+        const int axisN = Surface::AXES[d].n, axisA = Surface::AXES[d].a,
+                  axisB = Surface::AXES[d].b;
+        std::vector<OpenFace>& open = surface.faces[d];
         SortFaces(open, sorting);
         for (size_t i = 0; i < open.size();) {
             size_t j = i;

@@ -72,9 +72,9 @@ class VoxelSet {
     // The open faces of the given voxels of this set (their neighbours looked up in all of it).
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
                                            platform::Vector3 origin, ColourAtlas* atlas) const;
-    // The mesh of the open faces of the given voxels.
-    static std::shared_ptr<platform::Mesh> MeshOfSurface(const std::vector<Surface>& surface,
-                                                         float scale, platform::Vector3 origin,
+    // The mesh of the open faces of the given voxels (sorted in place).
+    static std::shared_ptr<platform::Mesh> MeshOfSurface(Surface& surface, float scale,
+                                                         platform::Vector3 origin,
                                                          ColourAtlas* atlas);
     VoxelCells cells;
 };
