@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace content {
 namespace {
@@ -124,12 +127,11 @@ namespace {
 struct OpenFace {
     int s = 0, b = 0, a = 0;
     Color32 color;
-    uint64_t order = 0;  // slice, row and column in one number, for sorting
 
-    OpenFace() = default;
-    OpenFace(int s, int b, int a, Color32 color) : s(s), b(b), a(a), color(color) {
+    // Slice, row and column in one number, for sorting.
+    uint64_t Order() const {
         auto part = [](int v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
-        order = part(s) << 42 | part(b) << 21 | part(a);
+        return part(s) << 42 | part(b) << 21 | part(a);
     }
 };
 
@@ -173,7 +175,7 @@ struct SliceGrid {
     }
 };
 
-// Faces sorted by slice, row and column (their `order`): two stable counting passes, by row and
+// Faces sorted by slice, row and column (their `Order()`): two stable counting passes, by row and
 // column together, then by slice, for the few thousand places a chunk's slices have; a general
 // sort for far-flung sets.
 struct FaceSort {
@@ -197,7 +199,7 @@ void SortFaces(std::vector<OpenFace>& faces, FaceSort& sorting) {
     const int64_t places = (int64_t{hi[1]} - lo[1] + 1) * columns;
     if (slices > MAX_PLACES || places > MAX_PLACES) {
         std::sort(faces.begin(), faces.end(),
-                  [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
+                  [](const OpenFace& p, const OpenFace& q) { return p.Order() < q.Order(); });
         return;
     }
     auto pass = [&](int64_t range, auto key) {
@@ -302,6 +304,9 @@ struct VoxelSet::Surface {
     static constexpr Axes AXES[] = {{2, 0, 1, 0.86f}, {2, 0, 1, 0.86f}, {0, 1, 2, 0.86f},
                                     {0, 1, 2, 0.86f}, {1, 0, 2, 1.0f},  {1, 0, 2, 0.6f}};
     std::vector<OpenFace> faces[std::size(FACES)];
+    // The last colour added, shaded for each light: neighbouring voxels mostly share one.
+    std::optional<Color32> lastColor;
+    Color32 shaded[std::size(FACES)];
 
     void Clear() {
         for (std::vector<OpenFace>& f : faces)
@@ -309,10 +314,15 @@ struct VoxelSet::Surface {
     }
     // A voxel; bit d of `open` is set when face FACES[d] is open.
     void Add(const std::array<int, 3>& v, Color32 color, uint8_t open) {
+        if (!lastColor || !Same(color, *lastColor)) {
+            lastColor = color;
+            for (size_t d = 0; d < std::size(FACES); ++d)
+                shaded[d] = Shade(color, AXES[d].light);
+        }
         for (size_t d = 0; d < std::size(FACES); ++d) {
             if (open & (1u << d)) {
                 const Axes& x = AXES[d];
-                faces[d].emplace_back(v[x.n], v[x.b], v[x.a], Shade(color, x.light));
+                faces[d].push_back({v[x.n], v[x.b], v[x.a], shaded[d]});
             }
         }
     }
@@ -453,6 +463,38 @@ struct VoxelSet::Occupancy {
     }
 };
 
+namespace {
+// Runs job(box, surface) for every box < count, each with a surface of its thread's own to fill;
+// with `threads`, on up to four threads where the build has them (a page without threads runs
+// them one after another).
+template <class Surface, class Job>
+void ForEachBox(size_t count, bool threads, Job job) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        Surface surface;
+        for (size_t box = next++; box < count; box = next++)
+            job(box, surface);
+    };
+    std::vector<std::thread> helpers;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    const unsigned cores = std::thread::hardware_concurrency();
+    const size_t wanted = threads ? std::min<size_t>({3, cores > 1 ? cores - 1 : 0, count}) : 0;
+    for (size_t t = 0; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads: the ones there (and this one) do the rest
+        }
+    }
+#else
+    (void)threads;
+#endif
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+}
+}  // namespace
+
 std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax, int zMin,
                                           int zMax, ColourAtlas* atlas) const {
     std::vector<Cell> inside;
@@ -475,15 +517,14 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
     Occupancy occupied(cells);
     if (occupied.Usable()) {
         // Each box's part of the grid walked in memory order; only the voxels with an open
-        // face look up their colour.
-        Surface surface;
-        for (size_t j = 0; j < rows; ++j) {
-            for (size_t i = 0; i < columns; ++i) {
-                occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1],
-                                   surface);
-                meshes.push_back(MeshOfSurface(surface, scale, origin, atlas));
-            }
-        }
+        // face look up their colour. The boxes only read the set, so a few threads share them
+        // (not with an atlas, which each mesh adds colours to).
+        meshes.resize(columns * rows);
+        ForEachBox<Surface>(meshes.size(), atlas == nullptr, [&](size_t box, Surface& surface) {
+            const size_t i = box % columns, j = box / columns;
+            occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1], surface);
+            meshes[box] = MeshOfSurface(surface, scale, origin, atlas);
+        });
         return meshes;
     }
     std::vector<std::vector<Cell>> boxes(columns * rows);
