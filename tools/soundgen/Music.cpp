@@ -168,6 +168,9 @@ Samples Render(const Song& song) {
     }
     Reverb(s, 0.3f, 2.2);
     if (song.ends) {
+        // the home chord rings a bar and a half, its last two seconds fading out, so the track
+        // closes well inside the scene it plays under
+        EndWithFade(s, loop + 1.5 * bar, 2.0);
         TrimTail(s, 0.002f);
     } else {
         FoldLoop(s, loop);
@@ -272,7 +275,7 @@ std::vector<Sound> MakeMusic() {
          0.13f},
         // the spell undone: C major, bell arpeggios rising to the home chord, which rings out
         {"Music/End",
-         76,
+         84,
          6,
          {{0, {0, 4, 7}},
           {9, {0, 3, 7}},

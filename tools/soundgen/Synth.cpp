@@ -248,6 +248,15 @@ void TrimTail(Samples& s, float floor) {
         s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
+void EndWithFade(Samples& s, double endSeconds, double fadeSeconds) {
+    s.resize(std::min(s.size(), static_cast<size_t>(Frames(endSeconds))));
+    const size_t fade = std::min(s.size(), static_cast<size_t>(Frames(fadeSeconds)));
+    for (size_t i = 0; i < fade; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(fade);  // 0 at the end
+        s[s.size() - 1 - i] *= static_cast<float>(0.5 - 0.5 * std::cos(PI * t));
+    }
+}
+
 void FoldLoop(Samples& s, double loopSeconds) {
     const size_t loop = static_cast<size_t>(Frames(loopSeconds));
     if (s.size() < loop)

@@ -51,6 +51,8 @@ void Normalize(Samples& s, float peak);
 void FadeEdges(Samples& s, double seconds);  // no click at either end
 // Cuts the inaudible end of a ringing tail (below `floor` of the peak), then fades out.
 void TrimTail(Samples& s, float floor);
+// Ends the sound at `endSeconds`, its last `fadeSeconds` falling to silence along a cosine.
+void EndWithFade(Samples& s, double endSeconds, double fadeSeconds);
 // Folds everything after `loopSeconds` back onto the start, so the take loops without a seam
 // (the tails of the last notes ring on into the first).
 void FoldLoop(Samples& s, double loopSeconds);

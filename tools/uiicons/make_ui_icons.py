@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the UI's small icons (coin, hammer, gift box and its two halves, question mark) into assets/Ui as PNGs.
+"""Draws the UI's small icons (coin, hammer, gift box and its two halves, question mark, the map's speech bubble) into assets/Ui as PNGs.
 
 Shapes are signed-distance tests sampled 4 x 4 per pixel, so the edges come out smooth.
 Run from anywhere: python3 tools/uiicons/make_ui_icons.py
@@ -25,7 +25,8 @@ def png(path, pixels):
 
 
 def render(layers):
-    """layers: list of (inside(x, y) -> bool, (r, g, b)) painted in order; x, y in 0..1, y up."""
+    """layers: list of (inside(x, y) -> bool, (r, g, b) or (r, g, b, a)) painted in order, each
+    over the ones before it; x, y in 0..1, y up."""
     rows = []
     for py in range(SIZE - 1, -1, -1):  # PNG rows run from the top
         row = []
@@ -35,12 +36,15 @@ def render(layers):
                 for sx in range(SS):
                     x = (px + (sx + 0.5) / SS) / SIZE
                     y = (py + (sy + 0.5) / SS) / SIZE
-                    colour = None
+                    r = g = b = a = 0.0
                     for inside, c in layers:
                         if inside(x, y):
-                            colour = c
-                    if colour:
-                        acc[0] += colour[0]; acc[1] += colour[1]; acc[2] += colour[2]; acc[3] += 1
+                            alpha = c[3] / 255 if len(c) > 3 else 1.0
+                            r = c[0] * alpha + r * (1 - alpha)
+                            g = c[1] * alpha + g * (1 - alpha)
+                            b = c[2] * alpha + b * (1 - alpha)
+                            a = alpha + a * (1 - alpha)
+                    acc[0] += r; acc[1] += g; acc[2] += b; acc[3] += a
             n = acc[3]
             if n:
                 row += [int(acc[0] / n), int(acc[1] / n), int(acc[2] / n), int(255 * n / (SS * SS))]
@@ -139,10 +143,53 @@ def question():
     ])
 
 
+def rounded_box(x0, y0, x1, y1, r):
+    def inside(x, y):
+        dx = max(x0 + r - x, 0, x - (x1 - r))
+        dy = max(y0 + r - y, 0, y - (y1 - r))
+        return dx * dx + dy * dy <= r * r and x0 <= x <= x1 and y0 <= y <= y1
+    return inside
+
+
+def triangle(a, b, c):
+    def side(p, q, x, y):
+        return (q[0] - p[0]) * (y - p[1]) - (q[1] - p[1]) * (x - p[0])
+    def inside(x, y):
+        s0, s1, s2 = side(a, b, x, y), side(b, c, x, y), side(c, a, x, y)
+        return (s0 >= 0 and s1 >= 0 and s2 >= 0) or (s0 <= 0 and s1 <= 0 and s2 <= 0)
+    return inside
+
+
+def union(*shapes):
+    return lambda x, y: any(s(x, y) for s in shapes)
+
+
+def offset(shape, dx, dy):
+    return lambda x, y: shape(x - dx, y - dy)
+
+
+def bubble():
+    """The speech bubble over the figure on the map: a rounded cream body with a navy outline, its
+    tail pointing down at the speaker from the middle of the bottom edge (its tip at the
+    picture's bottom), and a soft shadow below and to the right so it reads on snow."""
+    def shape(grow):
+        g = grow
+        body = rounded_box(0.06 - g, 0.30 - g, 0.90 + g, 0.94 + g, 0.17 + g)
+        tail = triangle((0.38 - g * 1.4, 0.34), (0.58 + g * 1.4, 0.34), (0.48, 0.03 - g * 1.6))
+        return union(body, tail)
+    return render([
+        (offset(shape(0.035), 0.035, -0.03), (10, 20, 40, 70)),
+        (shape(0.035), (34, 52, 92)),
+        (shape(0.0), (255, 252, 242)),
+        (rounded_box(0.12, 0.76, 0.84, 0.88, 0.06), (255, 255, 255)),
+    ])
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, draw in [("coin", coin), ("hammer", hammer), ("gift", gift), ("gift_bottom", gift_bottom),
-                       ("gift_top", gift_top), ("question", question)]:
+                       ("gift_top", gift_top), ("question", question),
+                       ("bubble", bubble)]:
         png(os.path.join(OUT, name + ".png"), draw())
         print("wrote", os.path.normpath(os.path.join(OUT, name + ".png")))
 

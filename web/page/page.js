@@ -37,18 +37,10 @@
   var needsMoreFonts = (MORE_FONTS.test(browserLanguage) && playsInIt) ||
                        /DevLanguages/.test(location.search);
 
-  var extra = [];
+  // The words of the address after "?" are the program's own ("--scene=Shop", "--seed 7"): its
+  // parser reads "--name=value" as it reads "--name value".
   var query = decodeURIComponent(location.search.replace(/^\?/, '').replace(/\+/g, ' ')).trim();
-  if (query) {
-    query.split(/\s+/).forEach(function(word) {
-      var eq = word.indexOf('=');
-      if (word.indexOf('--') == 0 && eq > 0) {
-        extra.push(word.slice(0, eq), word.slice(eq + 1));
-      } else {
-        extra.push(word);
-      }
-    });
-  }
+  var extra = query ? query.split(/\s+/) : [];
 
   var Module = window.Module = {
     canvas: document.getElementById('canvas'),

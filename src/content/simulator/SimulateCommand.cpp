@@ -23,6 +23,7 @@ extern char** environ;
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace content {
@@ -224,53 +225,106 @@ std::optional<std::pair<int, int>> ParseResolution(const std::string& name) {
     return std::make_pair(*w, *h);
 }
 
+namespace {
+using Error = std::optional<std::string>;
+}  // namespace
+
+const std::vector<SimulateOption>& SimulateOptions() {
+    static const std::vector<SimulateOption> options{
+        {{"help", {}, "show this help and exit", 'h'}, nullptr},
+        {{"out", {"DIR"}, "the folder the pictures go to (needed)"},
+         [](const std::string& value, SimulateRequest& request) -> Error {
+             request.out = value;
+             return std::nullopt;
+         }},
+        {{"languages",
+          {"LIST"},
+          "the game's languages to play, comma-separated (default en,es,pl,ca,ru)"},
+         [](const std::string& value, SimulateRequest& request) -> Error {
+             request.languages = SplitCommas(value);
+             for (const std::string& code : request.languages)
+                 if (!GameLanguage(code))
+                     return platform::Log::Quote(code) +
+                            " is not a language of the game (en, es, pl, ca, ru)";
+             return std::nullopt;
+         }},
+        {{"resolutions",
+          {"LIST"},
+          "the screens W:H of the screenshots, comma-separated, 16 to 8192 pixels a side "
+          "(default 1080:1920,1242:2688,2048:2732); a video has its own"},
+         [](const std::string& value, SimulateRequest& request) -> Error {
+             request.resolutions = SplitCommas(value);
+             for (const std::string& r : request.resolutions)
+                 if (!ParseResolution(r))
+                     return platform::Log::Quote(r) +
+                            " is no resolution like 1080:1920 (16 to 8192 pixels)";
+             return std::nullopt;
+         }},
+        {{"assets", {"DIR"}, "the resource root (default: the assets folder of the game)"},
+         [](const std::string& value, SimulateRequest& request) -> Error {
+             request.assets = value;
+             return std::nullopt;
+         }},
+        {{"verbose", {}, "print informational log lines on stderr"},
+         [](const std::string&, SimulateRequest& request) -> Error {
+             request.verbose = true;
+             return std::nullopt;
+         }},
+    };
+    return options;
+}
+
+std::string SimulateHelp() {
+    std::vector<platform::OptionInfo> table;
+    for (const SimulateOption& option : SimulateOptions())
+        table.push_back(option.info);
+    std::string text =
+        "Usage: rubblex simulate screenshots|video [OPTION]...\n" +
+        platform::WrapText(
+            "Plays the game by script, headless, once per screen size with every language, "
+            "and writes the store's screenshots (with a contact sheet per language and size) "
+            "or a video's frames under the folder of --out.",
+            0) +
+        "\n";
+    if (!framework::MireloSimulator::IsAvailable())
+        text += "This build has no simulator (configure with -DRUBBLEX_SIMULATOR=ON).\n";
+    return text + "\nOptions:\n" + platform::Options::Help(table, false);
+}
+
 std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& args,
                                                 SimulateRequest& request) {
-    const std::string usage =
-        "usage: rubblex simulate screenshots|video [--languages en,es,pl,ca,ru] "
-        "[--resolutions 1080:1920,...] --out DIR [--assets DIR] [--verbose]";
-    if (args.empty())
-        return usage;
-    if (args[0] == "screenshots")
+    std::vector<platform::OptionInfo> table;
+    for (const SimulateOption& option : SimulateOptions())
+        table.push_back(option.info);
+    platform::Options given;
+    if (auto error = platform::Options::Parse(table, args, given))
+        return error;
+    if (given.Has("help")) {
+        request.help = true;
+        return std::nullopt;
+    }
+    const std::vector<std::string>& words = given.Operands();
+    if (words.empty())
+        return "which simulation, 'screenshots' or 'video'?";
+    if (words.size() > 1)
+        return "unexpected argument " + platform::Log::Quote(words[1]);
+    if (words[0] == "screenshots")
         request.video = false;
-    else if (args[0] == "video")
+    else if (words[0] == "video")
         request.video = true;
     else
-        return "unknown simulation '" + args[0] + "'\n" + usage;
+        return "unknown simulation " + platform::Log::Quote(words[0]) + " (screenshots or video)";
     for (const char* code : GAME_LANGUAGES)
         request.languages.push_back(code);
     if (!request.video)
         for (const char* r : DEFAULT_RESOLUTIONS)
             request.resolutions.push_back(r);
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--verbose") {
-            request.verbose = true;
-            continue;
-        }
-        if (arg != "--languages" && arg != "--resolutions" && arg != "--out" && arg != "--assets")
-            return "unknown option '" + arg + "'\n" + usage;
-        if (i + 1 >= args.size())
-            return "option '" + arg + "' needs a value";
-        const std::string& value = args[++i];
-        if (arg == "--languages") {
-            request.languages = SplitCommas(value);
-            for (const std::string& code : request.languages)
-                if (!GameLanguage(code))
-                    return "'" + code + "' is not a language of the game (en, es, pl, ca, ru)";
-        } else if (arg == "--resolutions") {
-            request.resolutions = SplitCommas(value);
-            for (const std::string& r : request.resolutions)
-                if (!ParseResolution(r))
-                    return "'" + r + "' is no resolution like 1080:1920 (16 to 8192 pixels)";
-        } else if (arg == "--out") {
-            request.out = value;
-        } else {
-            request.assets = value;
-        }
-    }
+    for (const SimulateOption& option : SimulateOptions())
+        if (option.apply && given.Has(option.info.name))
+            if (auto error = option.apply(given.Get(option.info.name), request))
+                return error;
     if (request.out.empty())
-        return "option '--out' is needed\n" + usage;
+        return "option '--out' is needed";
     if (request.languages.empty())
         return "no language to simulate";
     return std::nullopt;
@@ -279,8 +333,13 @@ std::optional<std::string> ParseSimulateRequest(const std::vector<std::string>& 
 int RunSimulateCommand(const std::vector<std::string>& args, const platform::GameInfo& game) {
     SimulateRequest request;
     if (auto error = ParseSimulateRequest(args, request)) {
-        std::fprintf(stderr, "rubblex: %s\n", error->c_str());
+        std::fprintf(stderr, "rubblex simulate: %s\nTry 'rubblex simulate --help'.\n",
+                     error->c_str());
         return 2;
+    }
+    if (request.help) {
+        std::fputs(SimulateHelp().c_str(), stdout);
+        return 0;
     }
     if (!framework::MireloSimulator::IsAvailable()) {
         std::fprintf(stderr,
@@ -290,8 +349,10 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
     }
     std::error_code ec;
     fs::create_directories(request.out, ec);
-    if (!fs::is_directory(request.out, ec)) {
-        std::fprintf(stderr, "rubblex: cannot create the folder '%s'\n", request.out.c_str());
+    if (std::error_code isFolder; !fs::is_directory(request.out, isFolder)) {
+        std::string reason = (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message();
+        std::fprintf(stderr, "rubblex simulate: cannot create the folder %s: %s\n",
+                     platform::Log::Quote(request.out).c_str(), reason.c_str());
         return 1;
     }
     std::vector<std::string> resolutions = request.resolutions;
@@ -366,10 +427,11 @@ int RunSimulateCommand(const std::vector<std::string>& args, const platform::Gam
 }
 
 namespace {
-platform::CommandRegistration simulateCommand("simulate", [](const std::vector<std::string>& args,
-                                                             const platform::GameInfo& info) {
-    return RunSimulateCommand(args, info);
-});
+platform::CommandRegistration simulateCommand(
+    "simulate", "play the game by script for the store's screenshots and videos",
+    [](const std::vector<std::string>& args, const platform::GameInfo& info) {
+        return RunSimulateCommand(args, info);
+    });
 }  // namespace
 
 }  // namespace content

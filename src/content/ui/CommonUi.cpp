@@ -184,14 +184,17 @@ void BuildStart(GameObject& root, game::UiController* ui) {
     ui->uiStartController = start;
 }
 
+// The figure's speech bubble: its picture's tail ends at the bottom, a little left of the middle
+// (the shadow takes the right edge), and that tip is the pivot the bubble is held by, over the
+// figure's head. The icon sits in the body above the tail.
 void BuildBubble(GameObject& root, game::UiController* ui) {
-    Image* bubble = UiImage("DialogBubble", root.transform(), At(0.5f, 0.5f, {0, 0}, {160, 160}),
-                            Color::white());
-    bubble->rectTransform()->pivot = {0.5f, -0.4f};
-    bubble->raycastTarget = false;
+    Image* bubble = Icon("DialogBubble", root.transform(), At(0.5f, 0.5f, {0, 0}, {200, 200}),
+                         "Ui/bubble", CREAM);
+    bubble->rectTransform()->pivot = {0.48f, 0.0f};
     auto* dialog = bubble->gameObject()->AddComponent<game::DialogBubble>();
     dialog->imageIcon =
-        Icon("Icon", bubble->transform(), Fill(20, 20, 20, 20), "Ui/question", BLUE);
+        Icon("Icon", bubble->transform(), Fill(34, 76, 42, 28), "Ui/question", BLUE);
+    dialog->imageIcon->preserveAspect = true;
     dialog->iconQuestion = Picture("Ui/question");
     dialog->iconHammer = Picture("Ui/hammer");
     dialog->iconKey = Picture("Thumbnails/Medieval/treasures/key");

@@ -104,6 +104,49 @@ Image* MenuPanel(const std::string& name, Transform* parent, const std::string& 
     return panel;
 }
 
+void FrameMenuPanel(Image* panel, float headerHeight) {
+    constexpr float FRAME = 10;
+    const Color frameGold{0.86f, 0.64f, 0.16f}, header{0.17f, 0.31f, 0.56f},
+        foot{0.0f, 0.0f, 0.05f, 0.07f};
+    RectTransform* rect = panel->rectTransform();
+    const Vector2 size = rect->sizeDelta;
+    if (ShadeBehind* behind = panel->GetComponent<ShadeBehind>())
+        if (GameObject* shade = behind->shade.Get())
+            UiImage("CardShadow", shade->transform(),
+                    At(0.5f, 0.5f, rect->anchoredPosition + Vector2(14, -20), size),
+                    Color(0.0f, 0.02f, 0.08f, 0.45f))
+                ->raycastTarget = false;
+    const Color body = panel->color;
+    panel->color = frameGold;
+    // under everything the panel already holds, in drawing order
+    int below = 0;
+    auto under = [panel, &below](Image* image) {
+        image->raycastTarget = false;
+        image->transform()->SetSiblingIndex(below++);
+        return image;
+    };
+    under(UiImage("Body", panel->transform(), Fill(FRAME, FRAME, FRAME, FRAME), body));
+    // the body darkens toward its foot in soft steps, as if lit from above
+    const float bodyHeight = size.y - 2 * FRAME - headerHeight;
+    for (int step = 1; step <= 4; ++step)
+        under(UiImage("Foot", panel->transform(),
+                      Anchors{{0, 0},
+                              {1, 0},
+                              {0.5f, 0},
+                              {0, FRAME},
+                              {-2 * FRAME, bodyHeight * (1.0f - step * 0.2f)}},
+                      foot));
+    under(UiImage("Header", panel->transform(),
+                  Anchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -FRAME}, {-2 * FRAME, headerHeight}},
+                  header));
+    under(UiImage("HeaderRule", panel->transform(),
+                  Anchors{{0, 1}, {1, 1}, {0.5f, 1}, {0, -FRAME - headerHeight}, {-2 * FRAME, 8}},
+                  frameGold));
+    if (Transform* title = panel->transform()->Find("Title"))
+        if (auto* t = title->GetComponent<RectTransform>())
+            t->anchoredPosition = {0, -FRAME - (headerHeight - t->sizeDelta.y) * 0.5f};
+}
+
 game::UiLifeController* MenuLifeBar(Transform* panel, float top) {
     UiImage("LifeBack", panel, At(0.5f, 1, {0, -top}, {420, 40}), Color(0.05f, 0.05f, 0.08f));
     Image* life = UiImage("Life", panel, At(0.5f, 1, {0, -top - 4}, {408, 32}), look::GREEN);

@@ -54,6 +54,11 @@ platform::Image* MenuPanel(const std::string& name, platform::Transform* parent,
                            const std::string& titleId, platform::Text** title,
                            const std::vector<MenuButtonSpec>& buttons, float height = 900);
 
+// Dresses a menu panel as a framed card: a gold frame round a navy body that darkens toward its
+// foot, a header band of `headerHeight` at the top with a gold rule under it (the title moves
+// into it), and a shadow under the card on the shade behind it.
+void FrameMenuPanel(platform::Image* panel, float headerHeight);
+
 // The hammer in hand's life across a menu panel, `top` below its top edge.
 game::UiLifeController* MenuLifeBar(platform::Transform* panel, float top);
 

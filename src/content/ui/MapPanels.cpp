@@ -20,6 +20,15 @@ namespace content::ui {
 using namespace platform;
 using namespace look;
 
+namespace {
+// Moves a menu panel's button to `top` below the panel's top edge.
+void PlaceButton(Image* panel, const char* name, float top) {
+    if (Transform* button = panel->transform()->Find(name))
+        if (auto* rect = button->GetComponent<RectTransform>())
+            rect->anchoredPosition.y = top;
+}
+}  // namespace
+
 void BuildMapPanels(GameObject& root, game::UiController* ui) {
     Transform* t = root.transform();
     auto* world = root.AddComponent<game::UiWorldController>();
@@ -55,10 +64,23 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
         "WorldPlayLevel", t, "", &levelName,
         {{"Play", "Play", GREEN, On(world, [](game::UiWorldController& w) { w.OnPlayLevel(); })},
          {"Cancel", "MenuCancel", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
-        640);
+        730);
+    // a framed card: the level's name in the header, the hammer's life under it (with a key
+    // beside it when the level hands one out), then the buttons
+    FrameMenuPanel(play, 170);
+    PlaceButton(play, "Play", -310);
+    PlaceButton(play, "Cancel", -500);
     world->playPanel = play->gameObject();
     world->textPlayName = levelName;
-    world->uiPlayLifeController = MenuLifeBar(play->transform(), 168);
+    levelName->resizeTextForBestFit = true;
+    levelName->resizeTextMinSize = 40;
+    levelName->resizeTextMaxSize = 64;
+    Image* key = Icon("KeyBadge", play->transform(), At(0.5f, 1, {262, -206}, {84, 84}),
+                      "Thumbnails/Medieval/treasures/key", GOLD);
+    key->preserveAspect = true;
+    world->keyBadge = key->gameObject();
+    Icon("Hammer", play->transform(), At(0.5f, 1, {-262, -212}, {72, 72}), "Ui/hammer", GOLD);
+    world->uiPlayLifeController = MenuLifeBar(play->transform(), 228);
     ui->uiWorldController = world;
 
     auto* universe = root.AddComponent<game::UiUniverseController>();
@@ -86,6 +108,7 @@ void BuildMapPanels(GameObject& root, game::UiController* ui) {
           On(universe, [](game::UiUniverseController& u) { u.OnPlayWorld(); })},
          {"Cancel", "MenuCancel", RED, On(ui, [](game::UiController& u) { u.OnCancel(); })}},
         980);  // room below the buttons (their bottom 400 above the panel's) for count and keys
+    FrameMenuPanel(playWorld, 170);  // the same card as a level's, the world's name in its header
     universe->playPanel = playWorld->gameObject();
     universe->textPlayName = worldName;
     universe->textProgress = Display(UiText("Progress", playWorld->transform(),

@@ -43,12 +43,14 @@ class AudioChannel {
 
 // A pending music request: what the music channel plays once the running track has faded out.
 struct AudioClipInfo {
-    AudioClipInfo(std::shared_ptr<platform::AudioClip> clip, float pitch, float volume, float time)
-        : Clip(std::move(clip)), Pitch(pitch), Volume(volume), Time(time) {}
+    AudioClipInfo(std::shared_ptr<platform::AudioClip> clip, float pitch, float volume, float time,
+                  bool loop = true)
+        : Clip(std::move(clip)), Pitch(pitch), Volume(volume), Time(time), Loop(loop) {}
     std::shared_ptr<platform::AudioClip> Clip;
     float Pitch;
     float Volume;  // the volume the fade-in ends at
     float Time;    // start position, seconds
+    bool Loop;     // false: the track plays once
 };
 
 }  // namespace framework

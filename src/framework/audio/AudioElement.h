@@ -49,6 +49,10 @@ class AudioElement : public std::enable_shared_from_this<AudioElement> {
     eAudioType Type() const { return type; }
     eLoadType LoadType() const { return loadType; }
     float Pitch() const { return pitch; }
+    // Music loops unless it is a track that ends (the ending's): that one plays once and the
+    // music channel then falls silent.
+    bool Loops() const { return loops; }
+    void Loops(bool value) { loops = value; }
 
     bool IsLoadTypeStatic() const { return loadType == eLoadType::Static; }
     bool IsLoadTypeDynamicResources() const { return loadType == eLoadType::DynamicResources; }
@@ -76,6 +80,7 @@ class AudioElement : public std::enable_shared_from_this<AudioElement> {
     std::string filename;
     Clip clip;
     float pitch = 1.0f;
+    bool loops = true;
     eAudioType type = eAudioType::SoundEffect;
     eLoadType loadType = eLoadType::Static;
 };

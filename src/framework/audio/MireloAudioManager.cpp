@@ -264,7 +264,7 @@ void MireloAudioManager::PlayBackgroundMusic(const Element& element, float volum
     if (!element || Silenced())
         return;
     if (AudioElement::Clip clip = element->GetAudioClip())
-        nextClipInfo.emplace(std::move(clip), element->Pitch(), volume, time);
+        nextClipInfo.emplace(std::move(clip), element->Pitch(), volume, time, element->Loops());
 }
 
 void MireloAudioManager::PlayBackgroundMusic(const std::string& id, float volume, float time) {
@@ -318,6 +318,7 @@ void MireloAudioManager::ControlBackgroundMusic() {
 void MireloAudioManager::StartNextBackgroundMusic() {
     if (musicState != BackgroundMusicState::NoMusic || !nextClipInfo)
         return;
+    backgroundMusicAudioChannel->Loop(nextClipInfo->Loop);
     backgroundMusicAudioChannel->Play(nextClipInfo->Clip, nextClipInfo->Pitch, 0.0f,
                                       nextClipInfo->Time);
     fadeInFinalVolume = nextClipInfo->Volume;

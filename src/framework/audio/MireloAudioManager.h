@@ -1,7 +1,8 @@
 #pragma once
 // The framework's audio service, one for the program (it lives on an object that survives scene
 // loads): a registry of named sounds (AudioElement), a small pool of sound-effect channels (when
-// all play, a new sound takes the one started earliest), one looping music channel that changes
+// all play, a new sound takes the one started earliest), one music channel that loops its track
+// (a track that ends plays once) and changes
 // track by fading out and in over FADE_SECONDS each, the ambient sounds of the scene that
 // started, and the user's gallery of added sound files, kept in the preference store. Every play
 // request honours the app's sound setting.

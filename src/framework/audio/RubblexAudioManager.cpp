@@ -80,7 +80,8 @@ void RubblexAudioManager::InitializeAudio() {
     RegisterBackgroundMusic(BKG_MUSIC_NAME_SCULPTOR, backgroundSculptor, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_LEVEL, backgroundLevel, 1.0f);
     RegisterBackgroundMusic(BKG_MUSIC_NAME_UNIVERSE, backgroundUniverse, 1.0f);
-    RegisterBackgroundMusic(BKG_MUSIC_NAME_END, backgroundEnd, 1.0f);
+    // the ending's music closes on its home chord: it plays once
+    RegisterBackgroundMusic(BKG_MUSIC_NAME_END, backgroundEnd, 1.0f)->Loops(false);
     RegisterStockStaticSoundEffect(SOUND_NAME_KEY, clipKey, 1.0f);
     RegisterStockStaticSoundEffect(SOUND_NAME_GATE_OPEN, clipGateOpen, 1.0f);
     RegisterStockStaticSoundEffect(SOUND_NAME_MISSING_KEYS, clipMissingKeys, 1.0f);

@@ -45,6 +45,8 @@ void UiWorldController::FillPlay() {
         name->text = info->GetLevelName(app->CurrentLevelIndex());
     if (UiLifeController* life = uiPlayLifeController.Get())
         life->FillLife();
+    if (platform::GameObject* key = keyBadge.Get())
+        key->SetActive(app && app->CurrentLevelGivesKey());
 }
 
 void UiWorldController::OnPlayLevel() {

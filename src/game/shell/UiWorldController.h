@@ -14,6 +14,8 @@ class UiWorldController : public UiScenePanels {
   public:
     platform::Ref<platform::GameObject> universeButton;
     platform::Ref<UiLifeController> uiPlayLifeController;
+    // On the play panel: shows while the level offered hands out a key.
+    platform::Ref<platform::GameObject> keyBadge;
 
     void OnPlayLevel();
     void OnUniverse();

@@ -1,12 +1,13 @@
 #include "platform/app/Runner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 
@@ -41,21 +42,32 @@ int Fail(const std::string& message, int code = 2) {
 constexpr size_t MAX_JOURNAL_BYTES = 64u << 20;
 
 std::optional<std::string> ReadJournalFile(const std::string& path, std::string& text) {
+    const std::string named = "the input journal " + Log::Quote(path);
     std::error_code ec;
     if (fs::is_directory(path, ec))
-        return "the input journal '" + path + "' is a folder, not a file";
-    std::ifstream in(path, std::ios::binary);
+        return named + " is a folder, not a file";
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                       &std::fclose);
     if (!in)
-        return "cannot read the input journal '" + path + "'";
+        return "cannot read " + named + ": " + std::strerror(errno);
     char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<size_t>(in.gcount()));
+    while (size_t n = std::fread(buf, 1, sizeof buf, in.get())) {
+        text.append(buf, n);
         if (text.size() > MAX_JOURNAL_BYTES)
-            return "the input journal '" + path + "' is larger than 64 MB: not a journal";
+            return named + " is larger than 64 MB: not a journal";
     }
-    if (in.bad())
-        return "cannot read the input journal '" + path + "'";
+    if (std::ferror(in.get()))
+        return "cannot read " + named + ": " + std::strerror(errno);
     return std::nullopt;
+}
+
+// "there is no scene named 'X'; the scenes are:" and the names, a few a line.
+std::string NoSuchScene(const std::string& scene) {
+    std::string names;
+    for (const std::string& name : SceneManager::SceneNames())
+        names += (names.empty() ? "" : ", ") + name;
+    return "there is no scene named " + Log::Quote(scene) + "; the scenes are:\n  " +
+           WrapText(names, 2);
 }
 }  // namespace
 
@@ -71,14 +83,35 @@ GameInfo& RunningGameInfo() {
 }  // namespace
 
 namespace {
-std::map<std::string, Command>& Commands() {
-    static std::map<std::string, Command> commands;
+struct CommandEntry {
+    std::string summary;
+    Command command;
+};
+std::map<std::string, CommandEntry>& Commands() {
+    static std::map<std::string, CommandEntry> commands;
     return commands;
 }
 }  // namespace
 
-void AddCommand(const std::string& name, Command command) {
-    Commands()[name] = std::move(command);
+void AddCommand(const std::string& name, const std::string& summary, Command command) {
+    Commands()[name] = {summary, std::move(command)};
+}
+
+std::string ProgramHelp(const GameInfo& info) {
+    const std::string& name = info.name;
+    std::string text = "Usage: " + name + " [OPTION]...\n  or:  " + name +
+                       " COMMAND [ARGUMENT]...\n"
+                       "A 3D puzzle game: break the stone cube, find the hidden treasure.\n\n"
+                       "Options:\n" +
+                       Options::Help(Options::ProgramTable(), false) +
+                       "\nDeveloper options (tests, scripted play):\n" +
+                       Options::Help(Options::ProgramTable(), true);
+    if (!Commands().empty()) {
+        text += "\nCommands ('" + name + " COMMAND --help' tells more):\n";
+        for (const auto& [command, entry] : Commands())
+            text += Options::HelpLine("  " + command, entry.summary);
+    }
+    return text;
 }
 
 void AddStartHook(StartHook hook) {
@@ -86,7 +119,8 @@ void AddStartHook(StartHook hook) {
 }
 
 std::string DefaultDataDir(const std::string& name) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    // A relative XDG_DATA_HOME is no folder of the user's: it is left out, as the XDG rules say.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return (fs::path(xdg) / name).string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / name).string();
@@ -159,7 +193,8 @@ int RunProgram(const std::vector<std::string>& args, const GameInfo& info) {
     if (!args.empty()) {
         auto command = Commands().find(args.front());
         if (command != Commands().end())
-            return command->second(std::vector<std::string>(args.begin() + 1, args.end()), info);
+            return command->second.command(std::vector<std::string>(args.begin() + 1, args.end()),
+                                           info);
     }
     auto run = std::make_unique<ProgramRun>();
     if (std::optional<int> code = run->Start(args, info))
@@ -188,10 +223,13 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     RunningGameInfo() = info;
     state_ = std::make_unique<State>();
     Options& options = state_->options;
-    if (auto error = Options::Parse(args, options))
-        return Fail(*error + "\nTry 'rubblex --help'.");
+    const std::string tryHelp = "\nTry '" + info.name + " --help'.";
+    if (auto error = Options::Parse(Options::ProgramTable(), args, options))
+        return Fail(*error + tryHelp);
+    if (!options.Operands().empty())
+        return Fail("unexpected argument " + Log::Quote(options.Operands().front()) + tryHelp);
     if (options.Has("help")) {
-        std::fputs(Options::Usage().c_str(), stdout);
+        std::fputs(ProgramHelp(info).c_str(), stdout);
         return 0;
     }
     if (options.Has("version")) {
@@ -206,8 +244,8 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     if (options.Has("window")) {
         auto size = ParseWindowSize(options.Get("window"));
         if (!size)
-            return Fail("option '--window' needs a size like 540x960, not '" +
-                        options.Get("window") + "'");
+            return Fail("option '--window' needs a size like 540x960, not " +
+                        Log::Quote(options.Get("window")));
         windowSettings.width = size->first;
         windowSettings.height = size->second;
         // The renderer draws, and the screenshot holds, at most a picture's largest side; a
@@ -228,6 +266,9 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     state_->screenshot = options.Get("screenshot");
     if (options.Has("screenshot") && state_->screenshot.empty())
         return Fail("option '--screenshot' needs a file name");
+    // Before the data folder is made: a wrong name leaves no store behind.
+    if (options.Has("scene") && !SceneManager::HasScene(options.Get("scene")))
+        return Fail(NoSuchScene(options.Get("scene")));
     // Headless runs draw (offscreen) only when a picture is asked for.
     windowSettings.mode = !headless ? WindowMode::Windowed
                           : options.Has("screenshot") || options.Has("offscreen")
@@ -287,8 +328,10 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     std::string dataDir =
         options.Has("data-dir") ? options.Get("data-dir") : DefaultDataDir(info.name);
     fs::create_directories(dataDir, ec);
-    if (!fs::is_directory(dataDir, ec))
-        return Fail("cannot create the data folder '" + dataDir + "'", 1);
+    if (std::error_code isFolder; !fs::is_directory(dataDir, isFolder))
+        return Fail("cannot create the data folder " + Log::Quote(dataDir) + ": " +
+                        (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message(),
+                    1);
     std::unique_ptr<DataFolderLock>& lock = state_->lock;
     std::string lockError;
     switch (DataFolderLock::Take(dataDir, lock, lockError)) {
@@ -318,9 +361,10 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     if (journal)
         state_->player = std::make_unique<JournalPlayer>(std::move(journal->entries), &TapPoint);
     if (options.Has("record")) {
-        state_->recorder = JournalRecorder::Open(options.Get("record"));
+        std::string recordError;
+        state_->recorder = JournalRecorder::Open(options.Get("record"), recordError);
         if (!state_->recorder)
-            return Fail("cannot write the input journal '" + options.Get("record") + "'", 1);
+            return Fail(recordError, 1);
     }
 
     std::string scene = options.Has("scene") ? options.Get("scene") : info.startScene;
@@ -333,8 +377,8 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     }
     if (SceneManager::HasScene(scene)) {
         SceneManager::LoadScene(scene);
-    } else if (options.Has("scene")) {
-        return Fail("there is no scene named '" + scene + "'");
+    } else if (scene != info.startScene) {
+        return Fail(NoSuchScene(scene));
     } else {
         Log::Info("no start scene '" + scene + "' in this build: running an empty scene");
     }
@@ -362,13 +406,16 @@ int ProgramRun::Finish() {
     int code = 0;
     std::string recordError;
     if (s.recorder && !s.recorder->Finish(recordError))
-        code = Fail(recordError, 1);
+        code = recordError.empty() ? 1 : Fail(recordError, 1);  // else said when it happened
     if (!s.screenshot.empty()) {
         std::shared_ptr<Texture2D> picture = ScreenCapture::CaptureScreenshotAsTexture();
+        errno = 0;
         if (!picture)
-            code = Fail("no frame was drawn: '" + s.screenshot + "' not written", 1);
+            code = Fail("no frame was drawn: " + Log::Quote(s.screenshot) + " not written", 1);
         else if (!picture->SavePng(s.screenshot))
-            code = Fail("cannot write the screenshot '" + s.screenshot + "'", 1);
+            code = Fail("cannot write the screenshot " + Log::Quote(s.screenshot) +
+                            (errno ? std::string(": ") + std::strerror(errno) : ""),
+                        1);
     }
     s.window.reset();
     AudioSystem::CloseOutput();

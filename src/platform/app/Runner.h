@@ -33,14 +33,17 @@ struct StartHookRegistration {
 };
 
 // A command word before the options ("rubblex simulate ..."): content registers the command, which
-// gets the words after its name and answers the exit code. It may call RunProgram itself.
+// gets the words after its name and answers the exit code. It may call RunProgram itself. The
+// summary is its line in the program's --help.
 using Command = std::function<int(const std::vector<std::string>& args, const GameInfo& info)>;
-void AddCommand(const std::string& name, Command command);
+void AddCommand(const std::string& name, const std::string& summary, Command command);
 struct CommandRegistration {
-    CommandRegistration(const std::string& name, Command command) {
-        AddCommand(name, std::move(command));
+    CommandRegistration(const std::string& name, const std::string& summary, Command command) {
+        AddCommand(name, summary, std::move(command));
     }
 };
+// What --help prints: the usage, the options (the developer ones apart) and the commands.
+std::string ProgramHelp(const GameInfo& info);
 
 // Returns the process exit code. A desktop program runs the frames itself; in the browser the
 // page's frame callback runs them after RunProgram has returned (with 0).
@@ -71,7 +74,7 @@ const GameInfo& RunningGame();
 // screen point of the 3D object's position; none when the object does not show.
 std::optional<Vector2> TapPoint(const std::string& path);
 
-// $XDG_DATA_HOME/<name>, else ~/.local/share/<name>.
+// $XDG_DATA_HOME/<name> when that is an absolute path, else ~/.local/share/<name>.
 std::string DefaultDataDir(const std::string& name);
 // --assets, else $RUBBLEX_ASSETS, else the data folder at RUBBLEX_DATA_FROM_BIN from the program's
 // folder (<prefix>/share/rubblex beside <prefix>/bin, or what the install folders make it).

@@ -1,7 +1,9 @@
 #include "platform/input/InputJournal.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -167,10 +169,11 @@ JournalPlayer::~JournalPlayer() {
         e->Service<InputState>().beforeFrame = nullptr;
 }
 
-std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path) {
+std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path,
+                                                       std::string& error) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
-        Log::Error("cannot write the input journal '" + path + "'");
+        error = "cannot write the input journal " + Log::Quote(path) + ": " + std::strerror(errno);
         return nullptr;
     }
     std::fputs("# rubblex input journal: <seconds> <kind> <x> <y> [<touch index>]\n", f);
@@ -181,18 +184,21 @@ JournalRecorder::JournalRecorder(std::FILE* file, std::string path)
     : file_(file), path_(std::move(path)) {
     Engine::Current().Service<InputState>().onApplied = [this](const InputEvent& e, double now) {
         std::string line = FormatJournalEntry({now, e});
-        if (line.empty())
+        if (line.empty() || failed_)
             return;
         std::fputs(line.c_str(), file_);
         std::fputc('\n', file_);
         // a killed session keeps what it recorded
-        if (std::fflush(file_) != 0 && !failed_) {
+        if (std::fflush(file_) != 0) {
             failed_ = true;
-            Log::Error("cannot write the input journal '" + path_ +
-                       "': the rest of the session "
-                       "is not recorded");
+            Log::Error(CannotWrite(errno) + "; the rest of the session is not recorded");
         }
     };
+}
+
+std::string JournalRecorder::CannotWrite(int errorNumber) const {
+    return "cannot write the input journal " + Log::Quote(path_) + ": " +
+           std::strerror(errorNumber ? errorNumber : EIO);
 }
 
 JournalRecorder::~JournalRecorder() {
@@ -205,12 +211,18 @@ JournalRecorder::~JournalRecorder() {
 bool JournalRecorder::Finish(std::string& error) {
     if (Engine* e = Engine::CurrentOrNull())
         e->Service<InputState>().onApplied = nullptr;
-    bool ok = !failed_ && std::fflush(file_) == 0 && !std::ferror(file_);
-    ok = std::fclose(file_) == 0 && ok;
+    errno = 0;
+    int writeError = std::fflush(file_) != 0 || std::ferror(file_) ? errno : 0;
+    bool whole = writeError == 0 && !std::ferror(file_);
+    if (std::fclose(file_) != 0 && whole) {
+        writeError = errno;
+        whole = false;
+    }
     file_ = nullptr;
-    if (!ok)
-        error = "cannot write the input journal '" + path_ + "': it is not whole";
-    return ok;
+    if (whole && !failed_)
+        return true;
+    error = failed_ ? "" : CannotWrite(writeError) + "; it is not whole";
+    return false;
 }
 
 }  // namespace platform

@@ -70,15 +70,18 @@ class JournalPlayer {
 // Writes every input event the engine applies to a journal file.
 class JournalRecorder {
   public:
-    // nullptr with a message on stderr when the file cannot be written.
-    static std::unique_ptr<JournalRecorder> Open(const std::string& path);
+    // nullptr when the file cannot be written, with `error` saying why.
+    static std::unique_ptr<JournalRecorder> Open(const std::string& path, std::string& error);
     ~JournalRecorder();
     // Writes out what is left and closes the file; false when any of the journal could not be
-    // written (a full disk), with `error` saying so.
+    // written (a full disk). A write that failed during the session was said on stderr then,
+    // once; otherwise `error` says why.
     bool Finish(std::string& error);
 
   private:
     JournalRecorder(std::FILE* file, std::string path);
+    // "cannot write the input journal '<path>': <the system's reason>"
+    std::string CannotWrite(int errorNumber) const;
     std::FILE* file_;
     std::string path_;
     bool failed_ = false;

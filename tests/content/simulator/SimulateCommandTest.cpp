@@ -12,6 +12,7 @@
 #include "platform/image/Texture2D.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
+#include "support/TextColumns.h"
 
 namespace {
 
@@ -38,23 +39,57 @@ TEST(SimulateCommand, ReadsTheRequest) {
     SimulateRequest video;
     ASSERT_FALSE(ParseSimulateRequest({"video", "--languages", "ru", "--out", "o"}, video));
     EXPECT_TRUE(video.video);
+
+    // The options the GNU way: anywhere, with "=", an unambiguous beginning of a name.
+    SimulateRequest gnu;
+    ASSERT_FALSE(ParseSimulateRequest(
+        {"--out=o", "--lang", "pl", "screenshots", "--resolutions=360:640", "--verbose"}, gnu));
+    EXPECT_FALSE(gnu.video);
+    EXPECT_EQ(gnu.out, "o");
+    EXPECT_EQ(gnu.languages, (std::vector<std::string>{"pl"}));
+    EXPECT_EQ(gnu.resolutions, (std::vector<std::string>{"360:640"}));
+    EXPECT_TRUE(gnu.verbose);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"screenshots", "--help"}, {"bogus", "--help"}}) {
+        SimulateRequest help;
+        EXPECT_FALSE(ParseSimulateRequest(args, help)) << args[0];
+        EXPECT_TRUE(help.help) << args[0];
+    }
 }
 
 TEST(SimulateCommand, RefusesBadRequests) {
-    const std::vector<std::vector<std::string>> bad = {
-        {},
-        {"pictures", "--out", "o"},
-        {"screenshots"},                                        // no --out
-        {"screenshots", "--out"},                               // no value
-        {"screenshots", "--languages", "en,fr", "--out", "o"},  // not a game language
-        {"screenshots", "--resolutions", "1080x1920", "--out", "o"},
-        {"screenshots", "--resolutions", "0:1920", "--out", "o"},
-        {"screenshots", "--frames", "3", "--out", "o"},
+    struct Row {
+        std::vector<std::string> args;
+        const char* error;
     };
-    for (const auto& args : bad) {
+    const Row rows[] = {
+        {{}, "which simulation"},
+        {{"pictures", "--out", "o"}, "unknown simulation 'pictures'"},
+        {{"screenshots", "video", "--out", "o"}, "unexpected argument 'video'"},
+        {{"screenshots"}, "option '--out' is needed"},
+        {{"screenshots", "--out"}, "option '--out' needs DIR"},
+        {{"screenshots", "--languages", "en,fr", "--out", "o"}, "'fr' is not a language"},
+        {{"screenshots", "--languages", ",", "--out", "o"}, "no language to simulate"},
+        {{"screenshots", "--resolutions", "1080x1920", "--out", "o"}, "'1080x1920' is no resol"},
+        {{"screenshots", "--resolutions", "0:1920", "--out", "o"}, "'0:1920' is no resolution"},
+        {{"screenshots", "--frames", "3", "--out", "o"}, "unknown option '--frames'"},
+        {{"screenshots", "--verbose=yes", "--out", "o"}, "option '--verbose' takes no value"},
+        {{"screenshots", "--out", "o", "--", "--verbose"}, "unexpected argument '--verbose'"},
+    };
+    for (const Row& row : rows) {
         SimulateRequest r;
-        EXPECT_TRUE(ParseSimulateRequest(args, r)) << (args.empty() ? "" : args[0]);
+        auto error = ParseSimulateRequest(row.args, r);
+        ASSERT_TRUE(error) << row.error;
+        EXPECT_EQ(error->rfind(row.error, 0), 0u) << *error;
     }
+}
+
+TEST(SimulateCommand, TheHelpFitsEightyColumns) {
+    std::string help = content::SimulateHelp();
+    EXPECT_EQ(testsupport::LinesWiderThan(help, 80), std::vector<std::string>()) << help;
+    for (const content::SimulateOption& option : content::SimulateOptions())
+        EXPECT_NE(help.find("--" + option.info.name), std::string::npos) << option.info.name;
 }
 
 TEST(SimulateCommand, ReadsResolutions) {
@@ -135,6 +170,7 @@ TEST(SimulateProgram, ExplainsABadRequest) {
         testsupport::RunProgram(RUBBLEX_EXE, "simulate screenshots --languages xx --out /tmp/x");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.out.find("'xx' is not a language of the game"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Try 'rubblex simulate --help'."), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -222,6 +222,29 @@ TEST_F(AudioManagerTest, EveryMusicRequestStartsItsTrackAgainFromTheRequestedPos
     EXPECT_FALSE(manager->NextClipInfo().has_value());
 }
 
+// A track that ends (the ending's) is heard once and the channel falls silent; a looping one
+// played after it on the same channel loops again, and so does one that comes before it.
+TEST_F(AudioManagerTest, ATrackThatEndsPlaysOnceAndTheLoopsAroundItGoOnLooping) {
+    MakeManager();
+    manager->RegisterBackgroundMusic("Loop", audiotest::Clip(2.0f, "loop"), 1.0f);
+    manager->RegisterBackgroundMusic("Once", audiotest::Clip(2.0f, "once"), 1.0f)->Loops(false);
+    auto* channel = manager->BackgroundMusicChannel();
+    struct Step {
+        const char* id;
+        bool playingAfterFourSeconds;
+    };
+    for (const Step& step : {Step{"Loop", true}, Step{"Once", false}, Step{"Loop", true}}) {
+        SCOPED_TRACE(step.id);
+        manager->PlayBackgroundMusic(step.id, 0.5f, 0.0f);
+        Frames(60);  // the last track's fade-out, then the new one's fade-in
+        ASSERT_TRUE(channel->IsPlaying());
+        EXPECT_EQ(channel->Source()->loop(), step.playingAfterFourSeconds);
+        Frames(180);  // past the 2 s clip's end
+        EXPECT_EQ(channel->IsPlaying(), step.playingAfterFourSeconds);
+        EXPECT_EQ(MusicClip(), step.playingAfterFourSeconds ? "loop" : "once");
+    }
+}
+
 TEST_F(AudioManagerTest, AnAppWithoutMusicOrAmbienceHasNoSuchChannels) {
     app.music = false;
     app.ambient = false;

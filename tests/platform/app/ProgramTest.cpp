@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Options.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
+#include "support/TextColumns.h"
 
 namespace {
 testsupport::ProgramRun RunRubblex(const std::string& args) {
@@ -115,7 +116,10 @@ TEST(Program, OptionErrorsStopWithAMessage) {
          {Row{"--bogus", 2, "unknown option '--bogus'"}, Row{"--headless --frames", 2, "needs N"},
           Row{"--headless --frames ten", 2, "whole number"},
           Row{"--headless --scene Nowhere --frames 1", 2, "no scene named"},
-          Row{"--version", 0, "rubblex "}, Row{"--help", 0, "--data-dir DIR"}}) {
+          Row{"--headless --frames=1 stray", 2, "unexpected argument 'stray'"},
+          Row{"--headless --frames 1 -- --frames", 2, "unexpected argument '--frames'"},
+          Row{"--version", 0, "rubblex "}, Row{"-V", 0, "rubblex "},
+          Row{"--help", 0, "--data-dir DIR"}, Row{"-h", 0, "--data-dir DIR"}}) {
         auto r = RunRubblex("--data-dir " + dir.File("data") + " " + row.args);
         EXPECT_EQ(r.exitCode, row.exitCode) << row.args << ": " << r.out;
         EXPECT_NE(r.out.find(row.says), std::string::npos) << row.args << ": " << r.out;
@@ -142,23 +146,6 @@ TEST(Program, JournalsReplayTheSameSession) {
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.out.find("line 2"), std::string::npos) << bad.out;
     EXPECT_FALSE(std::filesystem::exists(dir.File("fresh")));  // nothing was written
-}
-
-TEST(Options, ParsesTheTable) {
-    platform::Options o;
-    EXPECT_FALSE(
-        platform::Options::Parse({"--headless", "--seed=9", "--frames", "3"}, o).has_value());
-    EXPECT_TRUE(o.Has("headless"));
-    int64_t n = 0;
-    EXPECT_FALSE(o.GetInt("seed", n).has_value());
-    EXPECT_EQ(n, 9);
-    EXPECT_EQ(o.Get("frames"), "3");
-    EXPECT_EQ(o.Get("scene", "Start"), "Start");
-    platform::Options::AddOption({"play-level", {"W", "L"}, "play one level"});
-    platform::Options p;
-    EXPECT_FALSE(platform::Options::Parse({"--play-level", "0", "4"}, p).has_value());
-    EXPECT_EQ(p.Args("play-level"), (std::vector<std::string>{"0", "4"}));
-    EXPECT_TRUE(platform::Options::Parse({"stray"}, p).has_value());
 }
 
 TEST(Program, BadFoldersAndFilesStopWithAMessage) {
@@ -205,6 +192,87 @@ TEST(Program, AJournalThatCannotBeWrittenAndAWindowTooBigAreSaid) {
     };
     EXPECT_EQ(word(16), 4096);
     EXPECT_EQ(word(20), 2048);
+
+    auto square = RunRubblex("--window 16384x16384" + data);
+    EXPECT_EQ(square.exitCode, 0) << square.out;
+    EXPECT_NE(square.out.find("16384x16384 is more than the renderer draws (4096 on a side); "
+                              "4096x4096 is used"),
+              std::string::npos)
+        << square.out;
+}
+
+// The program's help and its command's list every option within 80 columns, the program's
+// developer options apart from the others and its commands after them.
+TEST(Program, TheHelpsFitEightyColumns) {
+    struct Row {
+        const char* args;
+        std::vector<const char*> says;
+    };
+    for (const Row& row : {Row{"--help", {"Developer options", "--play-level W L", "simulate "}},
+                           Row{"simulate --help", {"--out DIR", "--languages LIST"}},
+                           Row{"simulate -h", {"screenshots|video"}}}) {
+        auto r = RunRubblex(row.args);
+        EXPECT_EQ(r.exitCode, 0) << row.args << ": " << r.out;
+        EXPECT_EQ(testsupport::LinesWiderThan(r.out, 80), std::vector<std::string>()) << row.args;
+        for (const char* said : row.says)
+            EXPECT_NE(r.out.find(said), std::string::npos) << row.args << ": " << r.out;
+    }
+}
+
+// A scene that does not exist is said with the names there are, before anything is written.
+TEST(Program, AnUnknownSceneListsTheScenesAndWritesNothing) {
+    testsupport::ScratchDir dir;
+    for (const std::string& scene : {std::string("Nope"), std::string(5000, 'N')}) {
+        auto r = RunRubblex("--headless --frames 5 --data-dir " + dir.File("data") + " --scene " +
+                            scene);
+        EXPECT_EQ(r.exitCode, 2) << r.out.substr(0, 300);
+        EXPECT_NE(r.out.find("rubblex: there is no scene named '"), std::string::npos)
+            << r.out.substr(0, 300);
+        for (const char* name : {"Start", "Settings", "World_00", "Level_05"})
+            EXPECT_NE(r.out.find(name), std::string::npos) << r.out.substr(0, 300);
+        std::string names = r.out.substr(r.out.find('\n') + 1);  // after the line of the name
+        EXPECT_EQ(testsupport::LinesWiderThan(names, 80), std::vector<std::string>());
+        EXPECT_FALSE(std::filesystem::exists(dir.File("data")));
+    }
+}
+
+// A file or folder the program cannot use is named with the system's reason, once, and the run
+// ends with its exit code.
+TEST(Program, FileErrorsNameTheReasonOnce) {
+    testsupport::ScratchDir dir;
+    WriteFile(dir.File("taps.journal"), "0.1 down 100 200\n0.15 up 100 200\n");
+    WriteFile(dir.File("a-file"), "not a folder");
+    std::string data = " --headless --frames 30 --data-dir " + dir.File("data");
+    std::string missing = dir.File("no/such.journal");
+    const std::string noFile = std::strerror(ENOENT), full = std::strerror(ENOSPC);
+    struct Row {
+        std::string args;
+        int exitCode;
+        std::string says;
+    };
+    for (const Row& row : {
+             Row{"--input " + missing + data, 2,
+                 "cannot read the input journal '" + missing + "': " + noFile},
+             Row{"--record " + missing + data, 1,
+                 "cannot write the input journal '" + missing + "': " + noFile},
+             Row{"--record /dev/full" + data, 1,
+                 "cannot write the input journal '/dev/full': " + full},
+             // the taps' lines fail as they are written, during the session
+             Row{"--record /dev/full --input " + dir.File("taps.journal") + data, 1,
+                 "cannot write the input journal '/dev/full': " + full},
+             Row{"--screenshot /dev/full" + data, 1,
+                 "cannot write the screenshot '/dev/full': " + full},
+             Row{"--headless --frames 1 --data-dir " + dir.File("a-file/data"), 1,
+                 "cannot create the data folder '" + dir.File("a-file/data") + "': "},
+         }) {
+        auto r = RunRubblex(row.args);
+        EXPECT_EQ(r.exitCode, row.exitCode) << row.args << ": " << r.out;
+        size_t said = r.out.find(row.says);
+        EXPECT_NE(said, std::string::npos) << row.args << ": " << r.out;
+        if (said != std::string::npos) {
+            EXPECT_EQ(r.out.find(row.says, said + 1), std::string::npos) << "said twice: " << r.out;
+        }
+    }
 }
 
 TEST(Program, AJournalMayBeginWithAByteOrderMark) {

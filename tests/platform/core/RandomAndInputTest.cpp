@@ -164,6 +164,20 @@ TEST_F(InputFrames, NamedTapsIfShownAreLeftOutWhenNothingShows) {
     EXPECT_EQ(player.error(), "line 4: nothing to tap at 'Hidden'");
 }
 
+// A tap of a huge path that shows nothing is said with the path quoted short.
+TEST_F(InputFrames, ANamedTapOfNothingQuotesAHugePathShort) {
+    auto parsed = ParseInputJournal("0.1 tap Canvas/" + std::string(1 << 20, 'x') + "\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error.substr(0, 200);
+    JournalPlayer player(parsed.entries,
+                         [](const std::string&) -> std::optional<Vector2> { return std::nullopt; });
+    Frames(30);
+    EXPECT_EQ(player.error().rfind("line 1: nothing to tap at 'Canvas/xxx", 0), 0u)
+        << player.error().substr(0, 200);
+    EXPECT_LT(player.error().size(), 200u);
+    EXPECT_NE(player.error().find("'... (1048583 bytes)"), std::string::npos)
+        << player.error().substr(0, 200);
+}
+
 TEST_F(InputFrames, JournalTapsReachTheGameAndRecordReplaysThem) {
     auto journal = ParseInputJournal(
         "0.1 down 100 200\n0.15 up 100 200\n0.5 down 300 400 1\n0.6 up 300 400 1\n");

@@ -65,9 +65,10 @@ std::optional<std::string> OpenWorldScene(const platform::Options& options, std:
     return std::nullopt;
 }
 
-platform::OptionRegistration option({"play-level",
-                                     {"W", "L"},
-                                     "play level L of world W, both from 0 (developer option)"});
+platform::OptionRegistration option({.name = "play-level",
+                                     .argNames = {"W", "L"},
+                                     .help = "play level L of world W, both from 0",
+                                     .developer = true});
 platform::StartHookRegistration hook(&PlayLevel);
 platform::StartHookRegistration sceneHook(&OpenWorldScene);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/scenes/start/EndTimeline.h"
 #include "content/scenes/start/IntroMap.h"
 #include "content/scenes/world/LandscapeProps.h"
 #include "content/scenes/world/MapTemplates.h"
@@ -43,11 +44,7 @@ constexpr const char* TREASURES[WORLDS][2] = {
     {"Pirate/treasures/chest", "Pirate/treasures/anchor"},
     {"Polar/treasures/penguin", "Polar/treasures/snowman"},
 };
-constexpr float SPELL_LIFTS = 2.5f;    // s: the haze goes
-constexpr float FIRST_WORLD = 3.2f;    // s: the first world's stone falls, then one a second
-constexpr float SKIPPABLE = 3.0f;      // s: from here a tap ends the sequence
-constexpr float CLOSING_TEXT = 10.0f;  // s
-constexpr float FINISH = 23.0f;        // s: the music has rung out
+using namespace end;
 
 // The treasure's place on the ellipse around the figure: world k's pair side by side, the
 // worlds going round from the front left.
@@ -120,7 +117,7 @@ void BuildEndScene() {
     // the universe behind: the six islands, plaster until their world is freed
     ColourAtlas atlas;
     auto coloured = std::make_shared<Material>(Color::white());
-    auto plaster = std::make_shared<Material>(Color(0.93f, 0.92f, 0.9f));
+    std::shared_ptr<Material> plaster = IslandPlaster();
     GameObject* universe = GameObject::Create("Universe", world->transform());
     std::vector<MeshRenderer*> islands;
     for (int k = 0; k < WORLDS; ++k) {

@@ -52,9 +52,11 @@ Colours ColoursOf(WorldTheme theme) {
                     {196, 150, 96, 255},  {110, 184, 80, 255},  {150, 120, 80, 255},
                     {40, 140, 210, 255},  {200, 236, 255, 255}};
         case WorldTheme::Polar:
-            return {{238, 244, 250, 255}, {218, 230, 246, 255}, {170, 196, 226, 255},
-                    {150, 174, 206, 255}, {246, 250, 255, 255}, {176, 200, 230, 255},
-                    {40, 96, 160, 255},   {170, 210, 240, 255}};
+            // Snow a step under white, so that the sun lights it to a pale blue and its shaded
+            // sides come out blue; a trodden trail of darker snow.
+            return {{166, 180, 200, 255}, {154, 170, 194, 255}, {100, 128, 180, 255},
+                    {112, 118, 160, 255}, {182, 192, 206, 255}, {108, 136, 188, 255},
+                    {36, 88, 150, 255},   {120, 170, 214, 255}};
     }
     return {};
 }
@@ -522,8 +524,8 @@ class Builder {
         Columns([&](int i, int k, Vector3 c) {
             if (c.z < -26 + Noise(c.x, c.z, 14, seed) * 6 && PathDistance(i, k) > 14) {
                 if (Noise(c.x, c.z, 7, seed + 5) > 0.62f)
-                    SetColumn(i, k, -1, Vary(Color32(236, 246, 255, 255), HashCell(i, k, 3), 6),
-                              Color32(190, 220, 245, 255));
+                    SetColumn(i, k, -1, Vary(Color32(140, 190, 220, 255), HashCell(i, k, 3), 6),
+                              Color32(96, 148, 196, 255));  // ice: cyan in the sun
                 else
                     Water(i, k, -3);
             }

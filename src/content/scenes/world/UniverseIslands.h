@@ -19,4 +19,8 @@ namespace content {
 platform::GameObject* UniverseIsland(int k, platform::Transform* parent, ColourAtlas& atlas,
                                      const std::shared_ptr<platform::Material>& material);
 
+// The plaster of the worlds not yet reached: white, a step under full so that the sun's side and
+// the shaded corners of the islands' meshes still show on it.
+std::shared_ptr<platform::Material> IslandPlaster();
+
 }  // namespace content

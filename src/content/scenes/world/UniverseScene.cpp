@@ -123,6 +123,12 @@ GameObject* UniverseIsland(int k, Transform* parent, ColourAtlas& atlas,
     return go;
 }
 
+std::shared_ptr<Material> IslandPlaster() {
+    auto plaster = std::make_shared<Material>(Color(0.70f, 0.69f, 0.67f));
+    plaster->name = "Plaster";
+    return plaster;
+}
+
 namespace {
 
 GameObject* Bridge(int k, Transform* parent, ColourAtlas& atlas,
@@ -183,8 +189,7 @@ void BuildUniverseScene() {
     for (int k = 0; k + 1 < WORLDS; ++k)
         Bridge(k, bridges->transform(), atlas, material);
     material->mainTexture(atlas.Texture());
-    auto plaster = std::make_shared<Material>(Color(0.93f, 0.92f, 0.9f));
-    plaster->name = "Plaster";
+    std::shared_ptr<Material> plaster = IslandPlaster();
 
     // The map: World 0, Step 0, World 1, … in child order; a step on every bridge.
     GameObject* mapObject = GameObject::Create("UniverseMap");

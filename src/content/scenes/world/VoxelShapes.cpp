@@ -32,19 +32,25 @@ Color32 Shade(Color32 c, float f) {
     return {s(c.r), s(c.g), s(c.b), c.a};
 }
 
-void Quad(Mesh& mesh, Vector3 centre, Vector3 n, Vector3 u, Vector3 v, Color32 color,
-          ColourAtlas* atlas = nullptr) {
+// A quad whose four corners (in the order of FACES) take their own colours; it is cut along the
+// diagonal between its two brighter corners, so that a dark corner stays in its own triangle.
+void Quad(Mesh& mesh, Vector3 centre, Vector3 n, Vector3 u, Vector3 v, platform::Vector2 uv,
+          const std::array<Color32, 4>& colours) {
     auto base = static_cast<uint32_t>(mesh.vertices.size());
     const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-    platform::Vector2 uv = atlas ? atlas->Uv(color) : platform::Vector2{0, 0};
-    for (const auto& c : corners) {
-        mesh.vertices.push_back(centre + u * c[0] + v * c[1]);
+    for (size_t i = 0; i < 4; ++i) {
+        mesh.vertices.push_back(centre + u * corners[i][0] + v * corners[i][1]);
         mesh.normals.push_back(n);
         mesh.uv.push_back(uv);
-        mesh.colors.push_back(atlas ? Color32(255, 255, 255, 255) : color);
+        mesh.colors.push_back(colours[i]);
     }
+    const bool turned = colours[0].r + colours[2].r < colours[1].r + colours[3].r;
     for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-        mesh.triangles.push_back(base + i);
+        mesh.triangles.push_back(base + (turned ? (i + 1) % 4 : i));
+}
+
+void Quad(Mesh& mesh, Vector3 centre, Vector3 n, Vector3 u, Vector3 v, Color32 color) {
+    Quad(mesh, centre, n, u, v, {0, 0}, {color, color, color, color});
 }
 }  // namespace
 
@@ -124,9 +130,14 @@ std::shared_ptr<platform::Texture2D> ColourAtlas::Texture() {
 // grid of its rows (b) and columns (a) and taken in row order, each growing along its row, then
 // over the rows after it.
 namespace {
+// Corner light: 3 is a corner open to the air, 0 one shut in by both its neighbours.
+constexpr uint8_t OPEN_CORNERS = 0xFF;
+constexpr float CORNER_LIGHT[4] = {0.58f, 0.72f, 0.86f, 1.0f};
+
 struct OpenFace {
     int s = 0, b = 0, a = 0;
     Color32 color;
+    uint8_t corners = OPEN_CORNERS;  // the light of its four corners, two bits each
 
     // Slice, row and column in one number, for sorting.
     uint64_t Order() const {
@@ -139,11 +150,20 @@ bool Same(Color32 x, Color32 y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
+int CornerLevel(uint8_t corners, int i) {
+    return (corners >> (2 * i)) & 3;
+}
+// A face merges with its neighbours only when its four corners are lit alike.
+bool EvenlyLit(uint8_t corners) {
+    return corners == 0x00 || corners == 0x55 || corners == 0xAA || corners == 0xFF;
+}
+
 // The grid of one slice, kept between slices so that its storage is reused.
 struct SliceGrid {
     int b0 = 0, a0 = 0, rows = 0, columns = 0;
     std::vector<uint8_t> open;
     std::vector<Color32> colors;
+    std::vector<uint8_t> corners;
 
     void Fill(const OpenFace* first, const OpenFace* last) {
         int b1 = first->b, a1 = first->a;
@@ -160,18 +180,20 @@ struct SliceGrid {
         size_t n = static_cast<size_t>(rows) * static_cast<size_t>(columns);
         open.assign(n, 0);
         colors.resize(n);
+        corners.resize(n);
         for (const OpenFace* f = first; f != last; ++f) {
             size_t at = At(f->b - b0, f->a - a0);
             open[at] = 1;
             colors[at] = f->color;
+            corners[at] = f->corners;
         }
     }
     size_t At(int row, int column) const {
         return static_cast<size_t>(row) * static_cast<size_t>(columns) + column;
     }
-    bool Is(int row, int column, Color32 c) const {
+    bool Is(int row, int column, Color32 c, uint8_t lit) const {
         size_t at = At(row, column);
-        return open[at] && Same(colors[at], c);
+        return open[at] && Same(colors[at], c) && corners[at] == lit;
     }
 };
 
@@ -237,14 +259,16 @@ void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s
         if (!grid.open[at])
             continue;
         Color32 c = grid.colors[at];
+        const uint8_t lit = grid.corners[at];
+        const bool merges = EvenlyLit(lit);
         int wa = 1;
-        while (column + wa < grid.columns && grid.Is(row, column + wa, c))
+        while (merges && column + wa < grid.columns && grid.Is(row, column + wa, c, lit))
             ++wa;
         int wb = 1;
-        for (; row + wb < grid.rows; ++wb) {
+        for (; merges && row + wb < grid.rows; ++wb) {
             bool full = true;
             for (int i = 0; i < wa && full; ++i)
-                full = grid.Is(row + wb, column + i, c);
+                full = grid.Is(row + wb, column + i, c, lit);
             if (!full)
                 break;
         }
@@ -260,7 +284,19 @@ void EmitSlice(Mesh& mesh, const Face& f, int axisN, int axisA, int axisB, int s
         size[axisA] = wa * scale * 0.5f;
         size[axisB] = wb * scale * 0.5f;
         Vector3 centre = origin + Vector3(p[0], p[1], p[2]);
-        Quad(mesh, centre, n, f.u * size[axisOf(f.u)], f.v * size[axisOf(f.v)], c, atlas);
+        Vector3 u = f.u * size[axisOf(f.u)], v = f.v * size[axisOf(f.v)];
+        if (!atlas) {
+            Quad(mesh, centre, n, u, v, c);
+            continue;
+        }
+        // The colour in the texture, the face's light and its corners' in the vertices.
+        const float faceLight = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
+        std::array<Color32, 4> light;
+        for (int i = 0; i < 4; ++i) {
+            auto l = static_cast<uint8_t>(255.0f * faceLight * CORNER_LIGHT[CornerLevel(lit, i)]);
+            light[static_cast<size_t>(i)] = Color32(l, l, l, 255);
+        }
+        Quad(mesh, centre, n, u, v, atlas->Uv(c), light);
     }
 }
 
@@ -294,8 +330,35 @@ std::array<int, 3> Unkey(uint64_t key) {
 }
 }  // namespace
 
+namespace {
+// How open each corner of a voxel's face is to the air: of the three voxels in front of the face
+// that meet at the corner (the two beside it and the one across), each present one darkens it,
+// and both beside it shut it in whatever the third. Corners in the order of FACES.
+template <class Solid>
+uint8_t CornersOf(const std::array<int, 3>& v, const Face& f, const Solid& solid) {
+    const int fx = v[0] + f.dx, fy = v[1] + f.dy, fz = v[2] + f.dz;
+    const int ux = static_cast<int>(f.u.x), uy = static_cast<int>(f.u.y),
+              uz = static_cast<int>(f.u.z);
+    const int vx = static_cast<int>(f.v.x), vy = static_cast<int>(f.v.y),
+              vz = static_cast<int>(f.v.z);
+    const int signs[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    uint8_t corners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int su = signs[i][0], sv = signs[i][1];
+        const bool a = solid(fx + su * ux, fy + su * uy, fz + su * uz);
+        const bool b = solid(fx + sv * vx, fy + sv * vy, fz + sv * vz);
+        const bool c =
+            solid(fx + su * ux + sv * vx, fy + su * uy + sv * vy, fz + su * uz + sv * vz);
+        const int level = a && b ? 0 : 3 - (a + b + c);
+        corners |= static_cast<uint8_t>(level << (2 * i));
+    }
+    return corners;
+}
+}  // namespace
+
 // The open faces of some voxels, by direction (FACES[d]): each in its direction's slice, row and
-// column, and shaded as its direction shows.
+// column, and shaded as its direction shows; for an atlas's mesh (`solid` set) in its own colour
+// with the light of its corners.
 struct VoxelSet::Surface {
     struct Axes {
         int n, a, b;  // the slice's axis and the axes of its columns and rows
@@ -307,13 +370,25 @@ struct VoxelSet::Surface {
     // The last colour added, shaded for each light: neighbouring voxels mostly share one.
     std::optional<Color32> lastColor;
     Color32 shaded[std::size(FACES)];
+    Solid solid;  // which cells hold a voxel, for the corners of an atlas's faces
 
+    // Empties the lists (and keeps `solid`).
     void Clear() {
         for (std::vector<OpenFace>& f : faces)
             f.clear();
     }
     // A voxel; bit d of `open` is set when face FACES[d] is open.
     void Add(const std::array<int, 3>& v, Color32 color, uint8_t open) {
+        if (solid) {
+            for (size_t d = 0; d < std::size(FACES); ++d) {
+                if (open & (1u << d)) {
+                    const Axes& x = AXES[d];
+                    faces[d].push_back(
+                        {v[x.n], v[x.b], v[x.a], color, CornersOf(v, FACES[d], solid)});
+                }
+            }
+            return;
+        }
         if (!lastColor || !Same(color, *lastColor)) {
             lastColor = color;
             for (size_t d = 0; d < std::size(FACES); ++d)
@@ -322,7 +397,7 @@ struct VoxelSet::Surface {
         for (size_t d = 0; d < std::size(FACES); ++d) {
             if (open & (1u << d)) {
                 const Axes& x = AXES[d];
-                faces[d].push_back({v[x.n], v[x.b], v[x.a], shaded[d]});
+                faces[d].push_back({v[x.n], v[x.b], v[x.a], shaded[d], OPEN_CORNERS});
             }
         }
     }
@@ -388,6 +463,13 @@ struct VoxelSet::Occupancy {
         }
     }
     bool Usable() const { return !bits.empty(); }
+    bool Has(int x, int y, int z) const {
+        const uint64_t* row = RowAt(x, y);
+        if (!row || z < low[2] || z >= low[2] + size[2])
+            return false;
+        const int at = z - low[2];
+        return (row[at / 64] >> (at % 64)) & 1;
+    }
     size_t BrickSlot(int x, int y, int z) const {
         constexpr int SIDE = VoxelCells::SIDE;
         return (static_cast<size_t>((x - low[0]) / SIDE) * brickSize[1] + (y - low[1]) / SIDE) *
@@ -522,6 +604,8 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
         meshes.resize(columns * rows);
         ForEachBox<Surface>(meshes.size(), atlas == nullptr, [&](size_t box, Surface& surface) {
             const size_t i = box % columns, j = box / columns;
+            if (atlas)
+                surface.solid = [&occupied](int x, int y, int z) { return occupied.Has(x, y, z); };
             occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1], surface);
             meshes[box] = MeshOfSurface(surface, scale, origin, atlas);
         });
@@ -551,6 +635,8 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
     // Which faces of each voxel are open, found in one walk: most voxels of a big set are
     // inside its solids and have none, and the walks of the six directions meet only the others.
     Surface surface;
+    if (atlas)
+        surface.solid = [this](int x, int y, int z) { return Has(x, y, z); };
     for (const auto& [key, color] : voxels) {
         std::array<int, 3> v = Unkey(key);
         uint8_t open = 0;

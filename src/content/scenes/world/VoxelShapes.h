@@ -3,6 +3,7 @@
 // castles) and a height field of square columns (the ground), each turned into one mesh that
 // holds only the faces open to the air, coloured per vertex.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -43,7 +44,9 @@ class VoxelSet {
 
     // The open faces of the voxels whose x lies in [xMin, xMax), each voxel a cube of `scale`
     // with its lowest corner at origin + (x, y, z) × scale.
-    // With an atlas the colours go into the texture coordinates and the vertices stay white.
+    // With an atlas the colours go into the texture coordinates and the vertices carry the light
+    // alone: each face's side and how shut in each of its corners is (where a wall meets the
+    // ground, under eaves), so the model's shapes still read in one plain material.
     std::shared_ptr<platform::Mesh> BuildMesh(float scale, platform::Vector3 origin, int xMin,
                                               int xMax, ColourAtlas* atlas = nullptr) const {
         return BuildMesh(scale, origin, xMin, xMax, -(1 << 20), 1 << 20, atlas);
@@ -72,6 +75,8 @@ class VoxelSet {
     // The open faces of the given voxels of this set (their neighbours looked up in all of it).
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
                                            platform::Vector3 origin, ColourAtlas* atlas) const;
+    // Which cells hold a voxel: the corners' light of an atlas's mesh asks it.
+    using Solid = std::function<bool(int, int, int)>;
     // The mesh of the open faces of the given voxels (sorted in place).
     static std::shared_ptr<platform::Mesh> MeshOfSurface(Surface& surface, float scale,
                                                          platform::Vector3 origin,

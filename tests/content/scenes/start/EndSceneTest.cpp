@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
+#include "content/scenes/start/EndTimeline.h"
+#include "platform/audio/AudioClip.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
 
@@ -37,6 +40,18 @@ TEST(EndScene, PlaysWholeOrIsSkippedByATapAfterItsFirstSecondsAndEndsInTheUniver
         EXPECT_EQ(run.out.find("scene: loading \"Universe\"") != std::string::npos, c.universe)
             << run.out;
     }
+}
+
+// The ending's own music starts with the scene and plays once: it must have closed, with its
+// fade-in's half second, and a moment of quiet, before the timeline loads the universe, whose
+// music would cut it off.
+TEST(EndScene, ItsMusicHasRungOutBeforeTheTimelineEnds) {
+    auto clip =
+        platform::AudioClip::Load(std::string(RUBBLEX_SOURCE_DIR) + "/assets/Sounds/Music/End.ogg");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_LE(clip->length() + 0.5f + 1.0f, content::end::FINISH);
+    EXPECT_GE(clip->length(), content::end::CLOSING_TEXT + 5.0f)
+        << "it still plays under the closing text";
 }
 
 }  // namespace

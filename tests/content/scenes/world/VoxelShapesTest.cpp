@@ -96,3 +96,77 @@ TEST(VoxelShapes, ChunkMeshesMatchAloneAcrossTheOccupancyWordsAndHollows) {
         EXPECT_GT(faces, 0u);
     }
 }
+
+// With an atlas (the universe's islands) the light goes into the vertices: each face's side,
+// and each corner darker the more of the voxels that meet it in front of the face are there.
+namespace {
+struct Lit {
+    platform::Vector3 at;
+    uint8_t light;
+};
+std::vector<Lit> VerticesFacing(const platform::Mesh& mesh, platform::Vector3 normal) {
+    std::vector<Lit> out;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i)
+        if (mesh.normals[i] == normal)
+            out.push_back({mesh.vertices[i], mesh.colors[i].r});
+    return out;
+}
+}  // namespace
+
+TEST(VoxelShapes, AnAtlasMeshCarriesEachFacesSideAndItsCornersShadeInItsVertices) {
+    ColourAtlas atlas;
+    const Color32 stone(120, 130, 140, 255);
+    VoxelSet open;
+    open.Box(-2, 0, -2, 3, 1, 3, stone);
+    auto flat = open.BuildMesh(1.0f, {0, 0, 0}, -10, 10, &atlas);
+    auto top = VerticesFacing(*flat, {0, 1, 0});
+    ASSERT_EQ(top.size(), 4u) << "an evenly lit floor is still one quad";
+    for (const Lit& v : top)
+        EXPECT_EQ(v.light, 255);
+    for (const Lit& v : VerticesFacing(*flat, {0, 0, -1}))
+        EXPECT_EQ(v.light, 219) << "a side's light: 0.86";
+    EXPECT_EQ(flat->colors.size(), flat->vertices.size());
+
+    VoxelSet blocked = open;
+    blocked.Set(0, 1, 0, stone);  // a block on the floor's middle
+    auto mesh = blocked.BuildMesh(1.0f, {0, 0, 0}, -10, 10, &atlas);
+    int darkFloor = 0;
+    for (const Lit& v : VerticesFacing(*mesh, {0, 1, 0})) {
+        const bool floor = v.at.y == 1.0f;
+        const bool touchesBlock = v.at.x >= 0 && v.at.x <= 1 && v.at.z >= 0 && v.at.z <= 1;
+        if (!floor || !touchesBlock) {
+            EXPECT_EQ(v.light, 255) << "open: the block's top and the floor away from it";
+        } else {
+            EXPECT_LT(v.light, 255);
+            ++darkFloor;
+        }
+    }
+    EXPECT_GT(darkFloor, 0) << "the floor darkens where the block stands on it";
+    // the block's wall facing the camera: dark at its foot, lit at its top
+    for (const Lit& v : VerticesFacing(*mesh, {0, 0, -1})) {
+        if (v.at.z != 0.0f)
+            continue;  // the floor's front edge
+        if (v.at.y == 1.0f) {
+            EXPECT_EQ(v.light, static_cast<uint8_t>(255.0f * 0.86f * 0.72f)) << "at its foot";
+        } else {
+            EXPECT_EQ(v.light, 219) << "at its top";
+        }
+    }
+}
+
+TEST(VoxelShapes, AtlasChunkMeshesMadeTogetherMatchEachChunkMadeAlone) {
+    ColourAtlas atlas;
+    VoxelSet set;
+    set.Box(-7, 0, -3, 9, 2, 4, Color32(200, 40, 40, 255));
+    set.Box(2, 2, 0, 4, 6, 2, Color32(40, 200, 40, 255));
+    set.Set(-1, 2, 1, Color32(40, 40, 200, 255));  // a corner shut in across a chunk edge
+    const std::vector<int> xs{-100000, 0, 3, 30};
+    const std::vector<int> zs{-100000, 1, 100000};
+    auto meshes = set.BuildMeshes(1.0f, {0, 0, 0}, xs, zs, &atlas);
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+        for (size_t i = 0; i + 1 < xs.size(); ++i)
+            ExpectSameMesh(
+                *meshes[j * (xs.size() - 1) + i],
+                *set.BuildMesh(1.0f, {0, 0, 0}, xs[i], xs[i + 1], zs[j], zs[j + 1], &atlas),
+                "chunk " + std::to_string(i) + "," + std::to_string(j));
+}

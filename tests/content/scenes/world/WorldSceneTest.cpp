@@ -276,6 +276,42 @@ TEST_F(Maps, TheUniverseOpensWorldsInOrderAndPointsOutANewOneOnce) {
               0.01f);
 }
 
+// The play panel shows a key beside the hammer's life exactly when the level offered hands one
+// out to this player: a key level while keys are missing, not a plain level, not a key level once
+// every key of the world is held.
+TEST_F(Maps, ThePlayPanelShowsAKeyWhenTheLevelHandsOneOut) {
+    struct Row {
+        const char* name;
+        const char* level;
+        bool clearBefore;  // the levels on the way there
+        int keysHeld;
+        bool key;
+    };
+    const Row rows[] = {
+        {"a plain level", "Level 0", false, 0, false},
+        {"a key level", "Level 2", true, 0, true},
+        {"a key level with every key held", "Level 2", true, 3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MoveMade();
+        app->ShowMenuInWorld(false);
+        for (int level = 0; level < 2; ++level)
+            RubblexApp::SetLevelClear(0, level, row.clearBefore);
+        RubblexApp::SetNumberOfKeys(0, row.keysHeld);
+        app->LastLevelPlacement(std::nullopt);
+        Open("World_00");
+        Tap(row.level);
+        Frames(420);
+        ASSERT_EQ(ui->GetUiState(), UiState::WorldPlayLevel);
+        GameObject* badge = ui->uiWorldController->keyBadge.Get();
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->activeInHierarchy(), row.key);
+        ui->OnCancel();
+        Frames(2);
+    }
+}
+
 // Back on the map after a right pick, the figure stands beside the level's treasure, facing it,
 // as it stood to enter the level; a placement stored on the node itself (as an older version
 // did) puts it beside the treasure as well.
