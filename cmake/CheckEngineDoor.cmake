@@ -12,9 +12,14 @@
 #   - a file includes the backends/ of a module other than its own (src/platform/<m>/ and the
 #     test, bench and fuzz folders mirroring it are module <m>);
 #   - SDL is included as <SDL2/...>: the one style is <SDL.h>, on SDL's include folder;
-#   - a layer includes one above it (see below), or anything but the engine's core and time
-#     includes platform/core/EngineInternal.h.
+#   - a layer includes one above it (cmake/EngineDoorRules.cmake), or anything but the engine's
+#     core and time includes platform/core/EngineInternal.h; a path relative to the file
+#     ("../shell/UiController.h") is judged as the header it names;
+#   - a header is included through a macro other than FreeType's.
+# It reads what each file spells; what a compile reaches through other headers is judged in the
+# build itself, from the compiler's depfile (cmake/CheckEngineDoorDepfile.cmake).
 cmake_policy(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/EngineDoorRules.cmake)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckEngineDoor.cmake")
 endif()
@@ -37,75 +42,53 @@ list(SORT files)
 
 set(faults)
 foreach(rel IN LISTS files)
-  # The platform module the file belongs to, if any, and whether it is that module's backend.
-  set(module "")
-  if(rel MATCHES "^(src|tests|bench|fuzz)/platform/([^/]+)/")
-    set(module "${CMAKE_MATCH_2}")
-  endif()
+  rubblex_door_module("${rel}" module)
   set(backend FALSE)
   if(rel MATCHES "^src/platform/[^/]+/backends/")
     set(backend TRUE)
   endif()
-  set(in_src_platform FALSE)
-  if(rel MATCHES "^src/platform/")
-    set(in_src_platform TRUE)
-  endif()
+  get_filename_component(folder "${rel}" DIRECTORY)
 
   file(STRINGS "${ROOT}/${rel}" lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
+    string(STRIP "${line}" shown)
     set(header "")
     if(line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
       set(header "${CMAKE_MATCH_1}")
     elseif(line MATCHES "#[ \t]*include[ \t]+(FT_[A-Z0-9_]+)")
       set(header "${CMAKE_MATCH_1}")  # FreeType's include macros
+    elseif(line MATCHES "#[ \t]*include[ \t]+[A-Za-z_]")
+      list(APPEND faults "${rel}: ${shown}: a header is included by its name, not through a macro")
+      continue()
     else()
       continue()
     endif()
-    string(STRIP "${line}" shown)
-
-    set(wrapped FALSE)
-    if(header MATCHES "${wrapped_regex}" OR header MATCHES "^FT_")
-      set(wrapped TRUE)
-    elseif(header MATCHES "${tool_regex}" AND NOT rel MATCHES "^tools/")
-      set(wrapped TRUE)
-    endif()
-    if(wrapped)
-      if(module STREQUAL "")
-        list(APPEND faults "${rel}: ${shown}: only the engine (src/platform) includes the libraries it wraps")
-      elseif(in_src_platform AND NOT backend)
-        list(APPEND faults "${rel}: ${shown}: a wrapped library belongs in src/platform/${module}/backends/")
+    # A path relative to the file ("../shell/UiController.h") is judged as the header it names.
+    if(header MATCHES "^\\.")
+      cmake_path(SET resolved NORMALIZE "${folder}/${header}")
+      if(resolved MATCHES "^src/(.*)$")
+        set(header "${CMAKE_MATCH_1}")
       endif()
+    endif()
+
+    set(wrapped "")
+    if(header MATCHES "${wrapped_regex}" OR header MATCHES "^FT_")
+      set(wrapped "engine")
+    elseif(header MATCHES "${tool_regex}")
+      set(wrapped "tool")
+    endif()
+    rubblex_door_wrapped_fault("${rel}" "${module}" "${wrapped}" fault)
+    if(fault)
+      list(APPEND faults "${rel}: ${shown}: ${fault}")
+    elseif(wrapped AND rel MATCHES "^src/platform/" AND NOT backend)
+      list(APPEND faults "${rel}: ${shown}: a wrapped library belongs in src/platform/${module}/backends/")
     endif()
     if(header MATCHES "^SDL2/")
       list(APPEND faults "${rel}: ${shown}: SDL is included one way, as <SDL.h>")
     endif()
-    if(header MATCHES "^platform/([^/]+)/backends/")
-      set(owner "${CMAKE_MATCH_1}")
-      if(NOT owner STREQUAL module)
-        list(APPEND faults "${rel}: ${shown}: the backends of platform/${owner} are that module's own")
-      endif()
-    endif()
-    # The layers read top-down: the engine knows nothing of the framework, the game or the
-    # content; the framework nothing of the game or the content; the game nothing of the
-    # content. Inside the game the shell sits above the puzzle, the puzzle above the map and the
-    # map above progress: the puzzle and the map reach the common UI (game/shell) only through
-    # the interfaces they declare.
-    if(rel MATCHES "^src/platform/" AND header MATCHES "^(framework|game|content)/")
-      list(APPEND faults "${rel}: ${shown}: the engine does not know the layers above it")
-    elseif(rel MATCHES "^src/framework/" AND header MATCHES "^(game|content)/")
-      list(APPEND faults "${rel}: ${shown}: the framework does not know the game or its content")
-    elseif(rel MATCHES "^src/game/" AND header MATCHES "^content/")
-      list(APPEND faults "${rel}: ${shown}: the game does not know its content")
-    elseif(rel MATCHES "^src/game/(puzzle|progress)/" AND header MATCHES "^game/shell/")
-      list(APPEND faults "${rel}: ${shown}: game/shell sits above the puzzle and progress")
-    elseif(rel MATCHES "^src/game/map/" AND header MATCHES "^game/(shell|puzzle)/")
-      list(APPEND faults "${rel}: ${shown}: game/${CMAKE_MATCH_1} sits above the map")
-    elseif(rel MATCHES "^src/game/progress/" AND header MATCHES "^game/(map|puzzle)/")
-      list(APPEND faults "${rel}: ${shown}: game/${CMAKE_MATCH_1} sits above progress")
-    endif()
-    # What only the engine's own objects call stays with them.
-    if(header STREQUAL "platform/core/EngineInternal.h" AND NOT rel MATCHES "^src/platform/(core|time)/")
-      list(APPEND faults "${rel}: ${shown}: EngineInternal.h is for platform/core and platform/time only")
+    rubblex_door_src_fault("${rel}" "${module}" "${header}" fault)
+    if(fault)
+      list(APPEND faults "${rel}: ${shown}: ${fault}")
     endif()
   endforeach()
 endforeach()

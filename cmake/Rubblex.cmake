@@ -1,11 +1,12 @@
 # Build helpers shared by every folder.
 #
-# Each folder of src/ is one static library named after its path
-# (src/platform/core -> rubblex_platform_core). Each folder of tests/, bench/
-# and fuzz/ builds one executable from the .cpp files it holds, so adding a
-# source file never needs an edit here.
+# Each folder of src/ with a CMakeLists.txt is one static library named after its path
+# (src/platform/core -> rubblex_platform_core; platform/core also builds time, random and input).
+# Each folder of tests/, bench/ and fuzz/ builds one executable from the .cpp files it holds, so
+# adding a source file never needs an edit here.
 
 set(RUBBLEX_SRC_DIR "${CMAKE_SOURCE_DIR}/src")
+set(RUBBLEX_INCLUDE_DIR "${CMAKE_BINARY_DIR}/include")
 set(RUBBLEX_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(RUBBLEX_WERROR)
   list(APPEND RUBBLEX_WARNINGS -Werror)
@@ -29,6 +30,62 @@ function(rubblex_inside_module target)
       return()
     endif()
   endforeach()
+endfunction()
+
+# A library's include root holds its own headers and no one else's: build/include/<library>/
+# has a link to each header of the library's folders at the path code includes it by
+# ("platform/prefs/Prefs.h"), and build/include/<library>-backends/ the same for the headers of
+# their backends/ folders. The first is public (a library sees the roots of what it links), the
+# second the library's own and the mirroring tests'. A header added or removed re-runs CMake.
+function(rubblex_include_roots name)
+  set(public "${RUBBLEX_INCLUDE_DIR}/${name}")
+  set(private "${RUBBLEX_INCLUDE_DIR}/${name}-backends")
+  file(REMOVE_RECURSE "${public}" "${private}")
+  file(MAKE_DIRECTORY "${public}" "${private}")
+  foreach(dir IN LISTS ARGN)
+    file(RELATIVE_PATH rel "${RUBBLEX_SRC_DIR}" "${dir}")
+    foreach(part "" "/backends")
+      file(GLOB headers CONFIGURE_DEPENDS "${dir}${part}/*.h")
+      set(root "${public}")
+      if(part)
+        set(root "${private}")
+      endif()
+      foreach(header IN LISTS headers)
+        get_filename_component(file "${header}" NAME)
+        file(MAKE_DIRECTORY "${root}/${rel}${part}")
+        file(CREATE_LINK "${header}" "${root}/${rel}${part}/${file}" SYMBOLIC)
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
+# The backends root of the module a test, bench or fuzz folder mirrors (tests/platform/prefs ->
+# the backends of rubblex_platform_prefs), or nothing.
+function(rubblex_mirrored_backends target)
+  foreach(root tests bench fuzz)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}/${root}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(NOT rel MATCHES "^\\.\\.")
+      string(MAKE_C_IDENTIFIER "${rel}" module)
+      target_include_directories(${target} PRIVATE "${RUBBLEX_INCLUDE_DIR}/rubblex_${module}-backends")
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# Every file of ours is compiled through cmake/door-compile.sh, which checks the compiler's own
+# list of what the file read (its depfile) against the engine's door and the layers
+# (cmake/CheckEngineDoorDepfile.cmake): a crossing stops the build at that file.
+set(RUBBLEX_DOOR_LAUNCHER sh "${CMAKE_SOURCE_DIR}/cmake/door-compile.sh" "${CMAKE_COMMAND}"
+    "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}" ${CMAKE_CXX_COMPILER_LAUNCHER})
+# A change of the door's rules judges every file again.
+set(RUBBLEX_DOOR_RULES "${CMAKE_SOURCE_DIR}/cmake/door-compile.sh"
+    "${CMAKE_SOURCE_DIR}/cmake/CheckEngineDoorDepfile.cmake"
+    "${CMAKE_SOURCE_DIR}/cmake/EngineDoorRules.cmake")
+function(rubblex_door target)
+  set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${RUBBLEX_DOOR_LAUNCHER}")
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${RUBBLEX_DOOR_RULES})
 endfunction()
 
 # rubblex_library(<name> [SOURCES extra...] [DIRS other folders...] DEPS libs...
@@ -63,7 +120,15 @@ function(rubblex_library name)
     list(APPEND srcs "${empty}")
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC "${RUBBLEX_SRC_DIR}")
+  set(dirs "${CMAKE_CURRENT_SOURCE_DIR}")
+  foreach(dir IN LISTS ARG_DIRS)
+    get_filename_component(dir "${CMAKE_CURRENT_SOURCE_DIR}/${dir}" ABSOLUTE)
+    list(APPEND dirs "${dir}")
+  endforeach()
+  rubblex_include_roots(${name} ${dirs})
+  target_include_directories(${name} PUBLIC "${RUBBLEX_INCLUDE_DIR}/${name}"
+                             PRIVATE "${RUBBLEX_INCLUDE_DIR}/${name}-backends")
+  rubblex_door(${name})
   target_compile_options(${name} PRIVATE ${RUBBLEX_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_DEPS})
@@ -100,7 +165,9 @@ function(rubblex_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${RUBBLEX_SRC_DIR}")
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  rubblex_mirrored_backends(${name})
+  rubblex_door(${name})
   target_compile_options(${name} PRIVATE ${RUBBLEX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} rubblex_test_support GTest::gtest GTest::gtest_main)
   target_link_options(${name} PRIVATE ${RUBBLEX_WEB_TEST_LINK_OPTIONS})
@@ -121,7 +188,9 @@ function(rubblex_bench name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${RUBBLEX_SRC_DIR}")
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  rubblex_mirrored_backends(${name})
+  rubblex_door(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   rubblex_inside_module(${name})
 endfunction()
@@ -141,7 +210,8 @@ endfunction()
 function(rubblex_fuzz name)
   cmake_parse_arguments(ARG "" "SOURCE" "DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCE})
-  target_include_directories(${name} PRIVATE "${RUBBLEX_SRC_DIR}")
+  rubblex_mirrored_backends(${name})
+  rubblex_door(${name})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   rubblex_inside_module(${name})

@@ -131,7 +131,7 @@ if(RUBBLEX_BUILD_TESTS)
       "tests/content/scenes/world/WorldSceneTest\\.cpp$"
       "tests/content/simulator/SimulateCommandTest\\.cpp$"
       "tests/platform/audio/AudioLiveOutputTest\\.cpp$"
-      "tests/framework/audio/AudioManagerDiskTest\\.cpp$"
+      "tests/game/progress/AudioManagerDiskTest\\.cpp$"
       "tests/game/progress/ImportCrashTest\\.cpp$"
       "tests/content/journals/JournalReplayTest\\.cpp$"
       "tests/content/scenes/screens/BackKeyTest\\.cpp$"

@@ -27,6 +27,9 @@ set(probes
   "tests/platform/ui/ProbeTest.cpp|#include \"platform/window/backends/SdlEventTranslator.h\"|backends of platform/window are that module's own"
   "src/game/puzzle/Probe.cpp|#include \"game/shell/UiController.h\"|game/shell sits above the puzzle and progress"
   "src/game/progress/Probe.cpp|#include \"game/shell/TutorialManager.h\"|game/shell sits above the puzzle and progress"
+  "src/game/puzzle/Probe.cpp|#include \"../shell/UiController.h\"|game/shell sits above the puzzle and progress"
+  "src/game/map/Probe.cpp|#include \"./../puzzle/Voxel.h\"|game/puzzle sits above the map"
+  "src/game/puzzle/Probe.cpp|#include PANEL_HEADER|a header is included by its name, not through a macro"
   "src/game/map/Probe.cpp|#include \"game/shell/UiController.h\"|game/shell sits above the map"
   "src/game/map/Probe.h|#include \"game/shell/TutorialManager.h\"|game/shell sits above the map"
   "src/game/map/Probe.cpp|#include \"game/puzzle/ResourceProvider.h\"|game/puzzle sits above the map"
@@ -54,6 +57,7 @@ set(probes
   "bench/platform/prefs/ProbeBench.cpp|#include \"platform/prefs/backends/PrefsStore.h\"|"
   "tools/soundgen/Probe.cpp|#include <vorbis/vorbisenc.h>|"
   "src/game/puzzle/Probe.cpp|#include \"platform/render/Render.h\"|"
+  "src/game/shell/Probe.cpp|#include \"../puzzle/PuzzleUi.h\"|"
   "src/game/puzzle/Probe.cpp|// #include <SDL.h> in a comment is no include|"
 )
 

@@ -42,7 +42,7 @@ int IconBaker::Run(const IconOptions& options, std::vector<std::string>& log) {
                 image = renderer->Render(*treasureTemplate, *model);
         }
         if (!image)
-            image = VoxelThumbnail::Render(*model, palette.colors(), size);
+            image = VoxelThumbnail::Render(*model, palette.Colors(), size);
         const fs::path file =
             fs::path(options.folder) / ("rubblex-" + std::to_string(size) + ".png");
         if (!image->SavePng(file.string())) {

@@ -150,7 +150,7 @@ int TreasureBaker::Run(const BakeOptions& options, std::vector<std::string>& lin
             if (renderer)
                 image = renderer->Render(*treasureTemplate, *model);
             if (!image)
-                image = VoxelThumbnail::Render(*model, palette.colors());
+                image = VoxelThumbnail::Render(*model, palette.Colors());
             if (!image->SavePng(picture.string())) {
                 log.push_back(counter + "error: cannot write " + picture.string());
                 ++failed;

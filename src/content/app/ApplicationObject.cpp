@@ -7,11 +7,11 @@
 #include "framework/ads/HouseAdSdk.h"
 #include "framework/app/ClickCorrector.h"
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/device/ui/MireloToast.h"
 #include "framework/screens/AppInfo.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/StoreNotice.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
@@ -78,7 +78,7 @@ platform::GameObject* CreateApplicationObject() {
     app->fadeOutTemplate = FadeOutTemplate();
     app->iconHammer1 = ui::Picture("Ui/hammer");
     go->AddComponent<game::ResourceProvider>();
-    go->AddComponent<framework::RubblexAudioManager>();
+    go->AddComponent<game::RubblexAudioManager>();
     go->AddComponent<game::TutorialManager>();
     go->AddComponent<game::RewardManager>();
     go->AddComponent<framework::ClickCorrector>();

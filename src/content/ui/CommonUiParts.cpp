@@ -1,8 +1,8 @@
 // The shared pieces of the common UI's builders.
 #include "content/ui/CommonUiParts.h"
 #include "content/ui/Fonts.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"

@@ -1,10 +1,10 @@
 // The world map's and the universe map's panels of the common UI: menus and play panels.
 #include "content/ui/CommonUiParts.h"
 #include "content/ui/Fonts.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/shell/KeyHolderController.h"
 #include "game/shell/UiBallMachineController.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 #include "game/shell/UiSculptorController.h"
 #include "game/shell/UiShopController.h"
 #include "game/shell/UiUniverseController.h"

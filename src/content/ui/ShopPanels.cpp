@@ -1,9 +1,9 @@
 // The shop's and the ball machine's panels of the common UI.
 #include "content/ui/CommonUiParts.h"
 #include "content/ui/Fonts.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiBallMachineController.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 #include "game/shell/UiShopController.h"
 #include "game/shell/UiStartController.h"
 #include "platform/core/GameObject.h"

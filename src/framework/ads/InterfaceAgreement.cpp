@@ -3,7 +3,6 @@
 #include "framework/ads/AttManager.h"
 #include "framework/app/AppServices.h"
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/FrameworkSettings.h"
 #include "framework/text/TextProvider.h"
 #include "framework/tools/MireloTools.h"
@@ -64,7 +63,7 @@ void InterfaceAgreement::Choose(Gdpr::GdprStatus status) {
     MireloApp* app = MireloApp::Instance();
     if (app && app->IsFading())
         return;  // a choice is already on its way out
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     Gdpr::SaveGdprStatus(status);
     OnAdsAccepted();
 }
@@ -74,13 +73,13 @@ void InterfaceAgreement::OnClickFriendlyDialogChooseAdsPersonalized() {
 }
 
 void InterfaceAgreement::OnClickFriendlyDialogChooseAdsNonPersonalized() {
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     SetActive(panelChooseAds, false);
     SetActive(panelNonPersonalized, true);
 }
 
 void InterfaceAgreement::OnClickFriendlyDialogChooseAdsPartners() {
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     SetActive(panelChooseAds, false);
     SetActive(panelPartners, true);
 }

@@ -36,6 +36,10 @@ AppAdService* AppServices::Ads() {
 AppConsentService* AppServices::Consent() {
     return S().consent;
 }
+void AppServices::PlayButtonClick() {
+    if (AppAudioService* audio = S().audio)
+        audio->PlayButtonClick();
+}
 AppSimulatorService* AppServices::Simulator() {
     return S().simulator;
 }

@@ -24,6 +24,8 @@ class AppAudioService {
     virtual void OnSceneStarted() = 0;
     // The player switched the sound on or off.
     virtual void OnSoundEnabledChanged(bool /*enabled*/) {}
+    // A button of the framework's own screens was tapped: the game's click.
+    virtual void PlayButtonClick() {}
 };
 
 // The advertising service: status, consent-dependent state and the banner.
@@ -62,6 +64,8 @@ struct AppServices {
     static AppAdService* Ads();
     static AppConsentService* Consent();
     static AppSimulatorService* Simulator();
+    // The installed audio service's click for a tapped button; nothing without one.
+    static void PlayButtonClick();
 };
 
 }  // namespace framework

@@ -1,8 +1,8 @@
 #include "framework/screens/InterfaceAbout.h"
 
 #include "framework/ads/Gdpr.h"
+#include "framework/app/AppServices.h"
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/device/MireloToolsPlugin.h"
 #include "framework/device/ui/MireloToast.h"
 #include "framework/text/Reflow.h"
@@ -55,7 +55,7 @@ void AboutBlockManager::InitializeBlocks() {
 }
 
 void AboutBlockManager::OnShowDetails(const std::string& detailsText) {
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     if (detailsText == AboutBlock::DETAILS_GDPR) {
         Gdpr::ResetConsent();
         return;

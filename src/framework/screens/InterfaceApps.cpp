@@ -1,7 +1,7 @@
 #include "framework/screens/InterfaceApps.h"
 
+#include "framework/app/AppServices.h"
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -31,7 +31,7 @@ void SlotAppController::InitializeSlotApp(const AppInfo& info) {
 
 void SlotAppController::OnClick() {
     if (appInfo && appInfo->IsInAndroid()) {
-        RubblexAudioManager::PlayClick();
+        AppServices::PlayButtonClick();
         platform::Device::OpenURL(appInfo->AndroidUrl());
     }
 }

@@ -1,7 +1,7 @@
 #include "framework/screens/InterfaceFeedback.h"
 
+#include "framework/app/AppServices.h"
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/TextProvider.h"
 #include "framework/tools/MireloTools.h"
 #include "platform/input/Input.h"
@@ -36,13 +36,13 @@ void InterfaceFeedback::OnClickBack() {
 }
 
 void InterfaceFeedback::OnRate() {
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     RemoveFeedbackHeart();
     MireloTools::RequestRate();
 }
 
 void InterfaceFeedback::OnContact() {
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     RemoveFeedbackHeart();
     MireloTools::RequestSendEmail(TextProvider::GetText("AppEmail"),
                                   TextProvider::GetText("AppFeedbackSubject"), "");

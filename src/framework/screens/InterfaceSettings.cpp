@@ -1,7 +1,7 @@
 #include "framework/screens/InterfaceSettings.h"
 
+#include "framework/app/AppServices.h"
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/ui/LanguageGroupController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -35,14 +35,14 @@ void InterfaceSettings::Start() {
 
 void InterfaceSettings::OnClickToggleSound(bool) {
     ApplySound();
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
 }
 
 void InterfaceSettings::OnClickLabelSound() {
     if (platform::Toggle* toggle = toggleSound.Get())
         toggle->SetIsOnWithoutNotify(!toggle->isOn());
     ApplySound();
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
 }
 
 void InterfaceSettings::ApplySound() {
@@ -59,7 +59,7 @@ void InterfaceSettings::OnClickAbout() {
     if (leaving)
         return;
     leaving = true;
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     if (LanguageGroupController* languages = languageGroupController.Get())
         languages->OnBeforeLoadScene();
     MireloApp::LoadAppScene(MireloApp::ABOUT_SCENE_NAME);
@@ -69,7 +69,7 @@ void InterfaceSettings::OnClickBack() {
     if (leaving)
         return;
     leaving = true;
-    RubblexAudioManager::PlayClick();
+    AppServices::PlayButtonClick();
     if (LanguageGroupController* languages = languageGroupController.Get())
         languages->OnBeforeLoadScene();
     if (MireloApp::ReturnToKeptScene())

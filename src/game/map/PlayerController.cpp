@@ -1,10 +1,10 @@
 #include "game/map/PlayerController.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/DialogBubble.h"
 #include "game/map/MapGraph.h"
 #include "game/map/MapNodeLevel.h"
 #include "game/progress/PlayerPlacement.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -60,7 +60,7 @@ void PlayerController::StartMovementToNode(MapNode* dest, std::function<void(Map
         return;
     currentMovementPath = std::move(path);
     GlowNode(true, currentMovementPath->back());
-    framework::RubblexAudioManager::PlayGoTo();
+    RubblexAudioManager::PlayGoTo();
     if (!walking) {
         MoveToNextNode();
         SetWalking(true);
@@ -72,7 +72,7 @@ void PlayerController::MoveToNextNode() {
         currentNode = dest;
         currentDestNode = nullptr;
         if (currentMovementPath && !currentMovementPath->empty())
-            framework::RubblexAudioManager::PlayWalk();  // a node passed on the way
+            RubblexAudioManager::PlayWalk();  // a node passed on the way
     }
     if (!currentMovementPath)
         return;

@@ -1,8 +1,8 @@
 #include "game/map/WorldController.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/MapNodeLevel.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Operations.h"
 
@@ -39,7 +39,7 @@ void CityTrainController::Awake() {
 }
 
 void CityTrainController::OnAnimationStart() {
-    framework::RubblexAudioManager::PlayAmbientSoundCityTrain();
+    RubblexAudioManager::PlayAmbientSoundCityTrain();
 }
 
 }  // namespace game

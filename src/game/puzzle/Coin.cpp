@@ -1,7 +1,7 @@
 #include "game/puzzle/Coin.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/puzzle/PuzzleUi.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
@@ -16,16 +16,16 @@ void Coin::InitializeCoin(platform::Camera*, platform::Transform* counter,
 }
 
 void Coin::Collect() {
-    if (collecting_)
+    if (collecting)
         return;  // a second tap on a flying coin counts nothing
-    collecting_ = true;
+    collecting = true;
     initialPos = transform()->position();
     // The coin leaves its thrower, whose animation would otherwise keep placing it.
     if (platform::Transform* thrower = transform()->parent()) {
         throwerObject = thrower->gameObject();
         transform()->SetParent(thrower->parent(), true);
     }
-    framework::RubblexAudioManager::PlayCoinCollect();
+    RubblexAudioManager::PlayCoinCollect();
     StartRoutine(MoveToCoinCounter());
 }
 

@@ -24,11 +24,11 @@ class Coin : public platform::Component {
     void InitializeCoin(platform::Camera* cam, platform::Transform* counter,
                         platform::Component* ui);
     void Collect();
-    bool collecting() const { return collecting_; }
+    bool Collecting() const { return collecting; }
 
   private:
     platform::Routine MoveToCoinCounter();
-    bool collecting_ = false;
+    bool collecting = false;
     platform::Ref<platform::GameObject> throwerObject;  // goes with the coin when it arrives
 };
 

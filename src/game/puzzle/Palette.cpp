@@ -26,19 +26,19 @@ void Palette::Load(const platform::Texture2D& texture) {
     for (int x = 0; x < NUMBER_OF_COLORS; ++x) {
         platform::Color c = texture.GetPixel(x, 0);
         c.a = 1.0f;
-        colors_.push_back(c);
+        colors.push_back(c);
     }
 }
 
 platform::Color Palette::GetColor(int index) const {
-    if (index < 0 || index >= static_cast<int>(colors_.size()))
+    if (index < 0 || index >= static_cast<int>(colors.size()))
         return {0, 0, 0, 1};
-    return colors_[index];
+    return colors[index];
 }
 
 int Palette::GetColorIndex(platform::Color color) const {
-    for (size_t i = 0; i < colors_.size(); ++i) {
-        const platform::Color& c = colors_[i];
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const platform::Color& c = colors[i];
         float dr = c.r - color.r, dg = c.g - color.g, db = c.b - color.b, da = c.a - color.a;
         if (dr * dr + dg * dg + db * db + da * da < 1e-10f)
             return static_cast<int>(i);

@@ -28,10 +28,10 @@ class Palette {
     platform::Color GetColor(int index) const;
     // The first index whose colour equals `color` (squared distance below 1e-10), 0 when none.
     int GetColorIndex(platform::Color color) const;
-    const std::vector<platform::Color>& colors() const { return colors_; }
+    const std::vector<platform::Color>& Colors() const { return colors; }
 
   private:
-    std::vector<platform::Color> colors_;
+    std::vector<platform::Color> colors;
 };
 
 }  // namespace game

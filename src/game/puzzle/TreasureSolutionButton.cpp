@@ -2,7 +2,7 @@
 
 #include "game/puzzle/VoxelDestructionController.h"
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void TreasureSolutionButton::InitializeButton(VoxelDestructionController* contro
 }
 
 void TreasureSolutionButton::OnClick() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (onClick)
         onClick(isCorrect);
 }

@@ -1,13 +1,13 @@
 #include "game/puzzle/Voxel.h"
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/particles/ParticleBursts.h"
 
 namespace game {
 
 void Voxel::ExplodeVoxel(const platform::RaycastHit& hit) {
-    framework::RubblexAudioManager::PlayVoxelCrash();
+    RubblexAudioManager::PlayVoxelCrash();
     if (hitEffect && *hitEffect) {
         // The bursts of every voxel share one particle system, so a blow makes no objects.
         platform::Vector3 normal =

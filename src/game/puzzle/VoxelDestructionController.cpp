@@ -1,9 +1,9 @@
 #include "game/puzzle/VoxelDestructionController.h"
 
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/tools/MireloTools.h"
 #include "game/map/CameraController.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldNames.h"
 #include "game/puzzle/CameraShake.h"
 #include "game/puzzle/Coin.h"
@@ -14,7 +14,6 @@
 #include "game/puzzle/Treasure.h"
 #include "game/puzzle/TreasureSolutionButton.h"
 #include "game/puzzle/TreasureVoxelCalculator.h"
-#include "game/puzzle/UiItemsController.h"
 #include "game/puzzle/Voxel.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
@@ -277,7 +276,7 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
                 const bool lastUse = itemInventory->CurrentHammerUsesLeft() == 1;
                 itemInventory->OnHammerUsed();
                 if (lastUse)
-                    framework::RubblexAudioManager::PlayHammerWorn();
+                    RubblexAudioManager::PlayHammerWorn();
                 RubblexApp::StatsIncHammerHits();
                 ++hammersUsedInLevel;
                 if (hammersUsedInLevel >= 4 && !isSculptor)
@@ -306,7 +305,7 @@ void VoxelDestructionController::ShowExplosion() {
 void VoxelDestructionController::OnClear(bool hideMenuButton) {
     finished = true;
     DestroyVoxelContainer();
-    framework::RubblexAudioManager::PlayTreasureCorrect();
+    RubblexAudioManager::PlayTreasureCorrect();
     ShowExplosion();
     if (PuzzleUi* ui = Ui()) {
         if (isSculptor)
@@ -320,7 +319,7 @@ void VoxelDestructionController::OnClear(bool hideMenuButton) {
 
 void VoxelDestructionController::OnFailed() {
     finished = true;
-    framework::RubblexAudioManager::PlayTreasureIncorrect();
+    RubblexAudioManager::PlayTreasureIncorrect();
     ShowExplosion();
     if (PuzzleUi* ui = Ui()) {
         if (isSculptor)

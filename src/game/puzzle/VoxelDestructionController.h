@@ -61,25 +61,26 @@ class VoxelDestructionController : public platform::Component {
     platform::Ref<CameraShake> cameraShake;
     float hitRadius = 1.5f;
 
-    // run-time state
-    bool isSculptor = false;
-    ItemInventory* itemInventory = nullptr;
-    std::unique_ptr<TreasureMatrix> treasureMatrix;
-    platform::Ref<platform::GameObject> objectTreasure;
-    platform::Ref<Treasure> treasure;
-    float treasureRotation = 0.0f;
-    platform::Ref<platform::GameObject> voxelContainer;
-    platform::Ref<platform::GameObject> treasureVoxelsWrapper;
-    bool finished = false;
+    // the run's state, read by the UI and the tests
+    bool IsSculptor() const { return isSculptor; }
+    // The puzzle has ended (right or wrong pick): stone no longer breaks.
+    bool Finished() const { return finished; }
     // A picture was picked: the puzzle has given its one result, and no menu or state brings
     // the pictures back.
-    bool picked = false;
+    bool Picked() const { return picked; }
     // The picked picture was the real treasure's.
-    bool pickedRight = false;
-    int hammersUsedInLevel = 0;
-    // When each finger went down (real seconds), by finger id.
-    std::map<int, double> lastDownTime;
-    std::function<void()> callbackOnButtonNext;
+    bool PickedRight() const { return pickedRight; }
+    // Blows that broke stone while spending hammers, since the cube was built.
+    int HammersUsedInLevel() const { return hammersUsedInLevel; }
+    const TreasureMatrix* GetTreasureMatrix() const { return treasureMatrix.get(); }
+    platform::GameObject* ObjectTreasure() const { return objectTreasure.Get(); }
+    // The cube's random turn in degrees: 0, 90, 180 or 270.
+    float TreasureRotation() const { return treasureRotation; }
+    platform::GameObject* VoxelContainer() const { return voxelContainer.Get(); }
+    platform::GameObject* TreasureVoxelsWrapper() const { return treasureVoxelsWrapper.Get(); }
+    // What the next button does after the puzzle (given by the scene).
+    const std::function<void()>& CallbackOnButtonNext() const { return callbackOnButtonNext; }
+    const std::shared_ptr<platform::PanGestureRecognizer>& PanGesture() const { return panGesture; }
 
     // Builds a puzzle. `material` is the material of every stone voxel, or null to keep the voxel
     // template's own. Answers false (and logs why) when the puzzle cannot be built: no solution,
@@ -130,19 +131,36 @@ class VoxelDestructionController : public platform::Component {
     void DestroyTreasure();
     // The coins thrown by the last reward (what was paid, not what was collected).
     int NumberOfCoinsThrown() const { return coinsThrown; }
-    std::shared_ptr<platform::PanGestureRecognizer> panGesture;
 
   private:
+    // run-time state
+    bool isSculptor = false;
+    ItemInventory* itemInventory = nullptr;
+    std::unique_ptr<TreasureMatrix> treasureMatrix;
+    platform::Ref<platform::GameObject> objectTreasure;
+    platform::Ref<Treasure> treasure;
+    float treasureRotation = 0.0f;
+    platform::Ref<platform::GameObject> voxelContainer;
+    platform::Ref<platform::GameObject> treasureVoxelsWrapper;
+    bool finished = false;
+    bool picked = false;
+    bool pickedRight = false;
+    int hammersUsedInLevel = 0;
+    // When each finger went down (real seconds), by finger id.
+    std::map<int, double> lastDownTime;
+    std::function<void()> callbackOnButtonNext;
+    std::shared_ptr<platform::PanGestureRecognizer> panGesture;
+    std::array<platform::Ref<Voxel>, 1000> voxelGrid;
+    int coinsThrown = 0;
+
     // The stone voxels in every cell the treasure leaves, drawn through one voxel grid renderer
     // (on software GL the vertices drawn set the frame time, so covered faces are left out).
     void CreateBoomBox(const std::shared_ptr<platform::Material>& material);
     // The stone voxel a collider belongs to, found by its cell (no search of its components),
     // or null.
     Voxel* VoxelOf(platform::Collider* collider) const;
-    std::array<platform::Ref<Voxel>, 1000> voxelGrid;
     void ShowExplosion();
     void OnPanGesture(platform::PanGestureRecognizer& gesture);
-    int coinsThrown = 0;
 };
 
 }  // namespace game

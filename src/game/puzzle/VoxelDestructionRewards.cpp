@@ -3,8 +3,8 @@
 // layer by layer from the top.
 #include <algorithm>
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/CameraController.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/puzzle/CoinThrower.h"
 #include "game/puzzle/GameTools.h"
 #include "game/puzzle/VoxelDestructionController.h"
@@ -36,7 +36,7 @@ void VoxelDestructionController::RewardCoins() {
             coinThrower->InitializeCoinThrower(cam.Get(), coinCounterTransform.Get(),
                                                uiController.Get());
     }
-    framework::RubblexAudioManager::PlayWhooshCoin();
+    RubblexAudioManager::PlayWhooshCoin();
 }
 
 void VoxelDestructionController::EnableCameraMovementChange() {

@@ -1,6 +1,6 @@
 #include "game/shell/InterfaceBallMachine.h"
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/UiController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -30,7 +30,7 @@ void InterfaceBallMachine::Start() {
     if (platform::Transform* pile = ballsContainer.Get())
         pile->Rotate({0.0f, 45.0f * static_cast<float>(platform::Random::Range(0, 8)), 0.0f},
                      false);
-    framework::RubblexAudioManager::PlayBackgroundBallMachine();
+    RubblexAudioManager::PlayBackgroundBallMachine();
     if (RubblexApp* app = RubblexApp::Instance())
         app->OnSceneStarted(this);
 }
@@ -108,11 +108,11 @@ void BallMachineResultController::Awake() {
 }
 
 void BallMachineResultController::OnPlayRotateHandler() {
-    framework::RubblexAudioManager::PlayRotateHandler();
+    RubblexAudioManager::PlayRotateHandler();
 }
 
 void BallMachineResultController::OnPlayWhooshSound() {
-    framework::RubblexAudioManager::PlayWhoosh();
+    RubblexAudioManager::PlayWhoosh();
 }
 
 void BallMachineResultController::OnShowAnimationReward() {

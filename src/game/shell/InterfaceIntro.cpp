@@ -1,7 +1,7 @@
 #include "game/shell/InterfaceIntro.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/UiController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -42,7 +42,7 @@ void InterfaceIntro::OnClickStart() {
 
 void InterfaceEnd::Start() {
     MuteSceneAudioWhenSoundIsOff();
-    framework::RubblexAudioManager::PlayBackgroundEnd();
+    RubblexAudioManager::PlayBackgroundEnd();
     if (RubblexApp* app = RubblexApp::Instance())
         app->OnSceneStarted(this);
 }

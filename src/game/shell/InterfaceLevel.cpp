@@ -1,8 +1,8 @@
 #include "game/shell/InterfaceLevel.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/PlayerController.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/VoxelDestructionController.h"
@@ -32,7 +32,7 @@ void InterfaceLevel::Start() {
             false, solutions, [this] { OnStageClear(); }, [this] { OnLevelFailed(); },
             [] { RubblexApp::LoadWorldScene(); }, nullptr);
     }
-    framework::RubblexAudioManager::PlayBackgroundLevel();
+    RubblexAudioManager::PlayBackgroundLevel();
     if (tutorials)
         tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_BREAK, 1.0f);
     startTime = platform::Time::realtimeAsDouble();
@@ -58,7 +58,7 @@ void InterfaceLevel::OnSceneBack() {
 void InterfaceLevel::OnSceneReturned() {
     if (UiController* ui = uiController.Get())
         ui->OnSceneReturned();
-    framework::RubblexAudioManager::PlayBackgroundLevel();
+    RubblexAudioManager::PlayBackgroundLevel();
     InterfaceScene::OnSceneReturned();
 }
 

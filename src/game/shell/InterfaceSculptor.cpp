@@ -1,6 +1,6 @@
 #include "game/shell/InterfaceSculptor.h"
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/TutorialManager.h"
@@ -23,7 +23,7 @@ void InterfaceSculptor::Start() {
     numCompletedSteps = 0;
     if (ui)
         ui->UpdateUi();
-    framework::RubblexAudioManager::PlayBackgroundSculptor();
+    RubblexAudioManager::PlayBackgroundSculptor();
     if (tutorials)
         tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_SCULPTOR, 1.0f);
     if (RubblexApp* app = RubblexApp::Instance())
@@ -39,7 +39,7 @@ void InterfaceSculptor::Update() {
 void InterfaceSculptor::OnSceneReturned() {
     if (UiController* ui = uiController.Get())
         ui->OnSceneReturned();
-    framework::RubblexAudioManager::PlayBackgroundSculptor();
+    RubblexAudioManager::PlayBackgroundSculptor();
     InterfaceScene::OnSceneReturned();
 }
 

@@ -1,6 +1,6 @@
 #include "game/shell/InterfaceShop.h"
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/ShopInventory.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"
@@ -47,7 +47,7 @@ void ShopItemController::UpdateStatus() {
 }
 
 void ShopItemController::OnClick() {
-    framework::RubblexAudioManager::PlayVendingMachine();
+    RubblexAudioManager::PlayVendingMachine();
     if (shopItem)
         shopItem->Purchase(uiController.Get());
     if (InterfaceShop* shop = interfaceShop.Get())
@@ -81,7 +81,7 @@ void InterfaceShop::Start() {
         ui->InitializeUi(nullptr, nullptr, nullptr, nullptr, this, nullptr);
         ui->SetUiState(UiState::ShopDefault);
     }
-    framework::RubblexAudioManager::PlayBackgroundShop();
+    RubblexAudioManager::PlayBackgroundShop();
     if (app)
         app->OnSceneStarted(this);
 }
@@ -99,7 +99,7 @@ void InterfaceShop::OnSceneBack() {
         ui->IsShowingTutorial() || (app && app->IsFading()))
         return;
     if (app && app->PreviousSceneName() == framework::Scenes::SCULPTOR) {
-        framework::RubblexAudioManager::PlayClick();
+        RubblexAudioManager::PlayClick();
         RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
         return;
     }
@@ -107,7 +107,7 @@ void InterfaceShop::OnSceneBack() {
 }
 
 void InterfaceShop::OnClickExit() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadWorldScene();
 }
 

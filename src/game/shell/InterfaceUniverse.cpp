@@ -1,11 +1,11 @@
 #include "game/shell/InterfaceUniverse.h"
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/DialogBubble.h"
 #include "game/map/MapGraph.h"
 #include "game/map/MapNodeWorld.h"
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/UiController.h"
@@ -69,7 +69,7 @@ void InterfaceUniverse::Start() {
         ui->InitializeUi(this, nullptr, nullptr, nullptr, nullptr, nullptr);
         ui->SetUiState(UiState::UniverseDefault);
     }
-    framework::RubblexAudioManager::PlayBackgroundUniverse();
+    RubblexAudioManager::PlayBackgroundUniverse();
     platform::Transform* worldModels = transformWorlds.Get();
     if (app && app->RemarkNewAvailableWorld() && worldModels && newWorldAvailableTemplate &&
         currentWorldIndex + 1 < worldModels->childCount()) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/DialogBubble.h"
 #include "game/map/MapNodeGate.h"
 #include "game/map/MapNodeLevel.h"
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
@@ -175,7 +175,7 @@ void InterfaceWorld::Start() {
         app->NextWorldInitialPosition(WorldInitialPosition::LastLevel);
     }
     RubblexApp::OnUniverseMap(false);
-    framework::RubblexAudioManager::PlayBackgroundWorld();
+    RubblexAudioManager::PlayBackgroundWorld();
     if (app && !app->IntroPlayed())
         app->IntroPlayed(true);
     if (!moveMade) {
@@ -231,12 +231,12 @@ void InterfaceWorld::OnNodeReachedCallback(MapNode* reachedNode) {
     if (!gate->isStart && !RubblexApp::IsWorldClear(worldIndex)) {
         WorldInfoList* worlds = WorldInfoList::Instance();
         if (!worlds || !worlds->HasAllKeys(worldIndex)) {
-            framework::RubblexAudioManager::PlayMissingKeys();
+            RubblexAudioManager::PlayMissingKeys();
             if (DialogBubble* bubble = Bubble(player))
                 bubble->ShowIconKey();
             return;
         }
-        framework::RubblexAudioManager::PlayGateOpen();
+        RubblexAudioManager::PlayGateOpen();
         RubblexApp::SetWorldClear(worldIndex, true);
         if (worldIndex + 1 >= worlds->GetNumberOfWorlds()) {
             RubblexApp::LoadRubblexScene(framework::Scenes::END);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/puzzle/VoxelDestructionController.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
                             const platform::Ref<platform::GameObject>& coinsContainer,
                             const platform::Ref<platform::Text>& coinsText, int numberOfCoins) {
-    framework::RubblexAudioManager::PlayReward();
+    RubblexAudioManager::PlayReward();
     if (platform::Text* text = coinsText.Get())
         text->text = "x" + std::to_string(numberOfCoins);
     SetPanelActive(coinsContainer, true);
@@ -23,9 +23,9 @@ void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
 
 void ShowPickResult(framework::TextProvider* title, const VoxelDestructionController* puzzle,
                     const char* rightId, const char* wrongId) {
-    if (!title || !puzzle || !puzzle->picked)
+    if (!title || !puzzle || !puzzle->Picked())
         return;
-    title->idText = puzzle->pickedRight ? rightId : wrongId;
+    title->idText = puzzle->PickedRight() ? rightId : wrongId;
     title->UpdateText();
 }
 

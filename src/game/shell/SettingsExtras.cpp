@@ -3,11 +3,11 @@
 #include "framework/ads/Gdpr.h"
 #include "framework/app/MireloApp.h"
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/device/ui/MireloToast.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/ProgressTransfer.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Toggle.h"
@@ -19,7 +19,7 @@ void SettingsExtras::Start() {
         toggle->SetIsOnWithoutNotify(RubblexApp::ReducedMotion());
         toggle->onValueChanged.AddListener([](bool value) {
             RubblexApp::ReducedMotion(value);
-            framework::RubblexAudioManager::PlayClick();
+            RubblexAudioManager::PlayClick();
         });
     }
 }
@@ -29,7 +29,7 @@ std::string SettingsExtras::TransferPath() const {
 }
 
 void SettingsExtras::OnClickExport() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     std::string path = TransferPath();
     std::string error = ProgressTransfer::ExportToFile(path);
     if (!error.empty()) {
@@ -42,7 +42,7 @@ void SettingsExtras::OnClickExport() {
 }
 
 void SettingsExtras::OnClickImport() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     std::string error = ProgressTransfer::ImportFromFile(TransferPath());
     if (!error.empty()) {
         platform::Log::Warning("import refused: " + error);
@@ -65,12 +65,12 @@ void SettingsExtras::OnClickImport() {
 }
 
 void SettingsExtras::OnClickConsent() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     framework::Gdpr::ResetConsent();
 }
 
 void SettingsExtras::OnClickMoreGames() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (framework::MireloApp* app = framework::MireloApp::Instance())
         app->LoadKnowOurAppsScene(framework::Scenes::SETTINGS);
 }

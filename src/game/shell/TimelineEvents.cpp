@@ -1,14 +1,14 @@
 #include "game/shell/TimelineEvents.h"
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/IntroWorldController.h"
 
 namespace game {
 
 void TimelineEventOnWizardGotWand::OnEnable() {
-    framework::RubblexAudioManager::PlayBackgroundIntro();
+    RubblexAudioManager::PlayBackgroundIntro();
 }
 
 void TimelineEventOnWizardMagic::OnEnable() {

@@ -1,6 +1,6 @@
 #include "game/shell/TutorialStepController.h"
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/core/GameObject.h"
 
 namespace game {
@@ -11,7 +11,7 @@ void TutorialStepController::Show(std::function<void()> onClickFinished) {
 }
 
 void TutorialStepController::OnClickFinish() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     gameObject()->SetActive(false);
     // The action may end this panel's scene; it runs last.
     if (auto action = std::move(onClickFinishedCallback))

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RewardManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/InterfaceBallMachine.h"
 #include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
@@ -26,7 +26,7 @@ RewardItem* BallMachineReward() {
 // the ball machine's panels
 
 void UiBallMachineController::OnClickPlay() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     UiController* ui = uiController.Get();
     if (!ui)
         return;
@@ -45,7 +45,7 @@ void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
 }
 
 void UiBallMachineController::OnClickExit() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadRubblexScene(framework::Scenes::START);
 }
 

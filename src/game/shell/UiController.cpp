@@ -2,19 +2,19 @@
 
 #include "framework/app/InterfaceScene.h"
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/DialogBubble.h"
 #include "game/progress/RewardManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
-#include "game/puzzle/UiItemsController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/KeyHolderController.h"
 #include "game/shell/TutorialManager.h"
 #include "game/shell/TutorialStepController.h"
 #include "game/shell/UiBallMachineController.h"
+#include "game/shell/UiItemsController.h"
 #include "game/shell/UiLevelController.h"
 #include "game/shell/UiSculptorController.h"
 #include "game/shell/UiShopController.h"
@@ -154,7 +154,7 @@ void UiController::OnCancel() {
     framework::MireloApp* app = framework::MireloApp::Instance();
     if (app && app->IsFading())
         return;
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     SetUiState(previousState);
 }
 
@@ -168,7 +168,7 @@ bool UiController::IsPuzzlePicked() const {
         vdc = level->voxelDestructionController.Get();
     if (const UiSculptorController* sculptor = uiSculptorController.Get(); !vdc && sculptor)
         vdc = sculptor->voxelDestructionController.Get();
-    return vdc && vdc->picked;
+    return vdc && vdc->Picked();
 }
 
 void UiController::OnMenu() {
@@ -177,7 +177,7 @@ void UiController::OnMenu() {
         scene == framework::Scenes::SCULPTOR || StartsWith(scene, framework::Scenes::LEVEL_PREFIX);
     if (puzzleScene && IsPuzzlePicked())
         return;  // the menu would bring back a picked puzzle's pictures
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (scene == framework::Scenes::UNIVERSE)
         SetUiState(UiState::UniverseMenu);
     else if (scene == framework::Scenes::SCULPTOR)
@@ -191,7 +191,7 @@ void UiController::OnMenu() {
 }
 
 void UiController::OnSettings() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (interfaceLevel || interfaceSculptor)
         RubblexApp::LoadRubblexSceneOver(framework::Scenes::SETTINGS);
     else

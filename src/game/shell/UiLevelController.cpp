@@ -2,25 +2,25 @@
 
 #include <cstdio>
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/AppTextProvider.h"
 #include "framework/text/TextProvider.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/TreasureSolutionButton.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
 void UiLevelController::ShowRewardKey() {
-    framework::RubblexAudioManager::PlayReward();
-    framework::RubblexAudioManager::PlayKey();
+    RubblexAudioManager::PlayReward();
+    RubblexAudioManager::PlayKey();
     if (auto* key = containerRewardKey.Get())
         key->SetActive(true);
     if (auto* panel = panelReward.Get())
@@ -68,15 +68,15 @@ void UiLevelController::OnMenuResume() {
 }
 
 void UiLevelController::OnMenuExitToWorld() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadWorldScene();
 }
 
 void UiLevelController::OnButtonNext() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (VoxelDestructionController* vdc = voxelDestructionController.Get())
-        if (vdc->callbackOnButtonNext)
-            vdc->callbackOnButtonNext();
+        if (const auto& next = vdc->CallbackOnButtonNext())
+            next();
 }
 
 }  // namespace game

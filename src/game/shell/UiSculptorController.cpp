@@ -1,14 +1,14 @@
 #include "game/shell/UiSculptorController.h"
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/puzzle/TreasureSolutionButton.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/InterfaceSculptor.h"
 #include "game/shell/PanelTools.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -84,24 +84,24 @@ void UiSculptorController::OnMenuResume() {
 }
 
 void UiSculptorController::OnMenuExitToWorld() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadWorldScene();
 }
 
 void UiSculptorController::OnShop() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadRubblexScene(framework::Scenes::SHOP);
 }
 
 void UiSculptorController::OnButtonNext() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (VoxelDestructionController* vdc = voxelDestructionController.Get())
-        if (vdc->callbackOnButtonNext)
-            vdc->callbackOnButtonNext();
+        if (const auto& next = vdc->CallbackOnButtonNext())
+            next();
 }
 
 void UiSculptorController::OnButtonExit() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadWorldScene();
 }
 

@@ -1,10 +1,10 @@
 #include "game/shell/UiShopController.h"
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
-#include "game/puzzle/UiLifeController.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 
 namespace game {
 
@@ -19,12 +19,12 @@ void UiShopController::OnMenuResume() {
 }
 
 void UiShopController::OnMenuExitToWorld() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadWorldScene();
 }
 
 void UiShopController::OnMoreCoins() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
 }
 

@@ -1,8 +1,8 @@
 #include "game/shell/UiStartController.h"
 
 #include "framework/app/MireloApp.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/text/TextProvider.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/InterfaceLevel.h"
 #include "game/shell/UiController.h"
 #include "platform/animation/Animator.h"
@@ -52,7 +52,7 @@ void UiStartController::OnFinishAnimationHide() {
 }
 
 void UiStartController::OnClickFeedback() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     if (framework::MireloApp* app = framework::MireloApp::Instance())
         app->LoadFeedbackScene();
 }
@@ -72,13 +72,13 @@ void UiStartController::OnClickPlay() {
         return;  // the panel is already on its way out
     platform::Animator* animator = animatorBackground.Get();
     if (!animator || !animator->isActiveAndEnabled()) {
-        framework::RubblexAudioManager::PlayClick();
+        RubblexAudioManager::PlayClick();
         OnFinishAnimationHide();
         return;
     }
     hiding = true;
     animator->SetTrigger("Hide");
-    framework::RubblexAudioManager::PlayWhoosh();
+    RubblexAudioManager::PlayWhoosh();
 }
 
 void UiMenuButtonController::Show(bool show) {

@@ -1,12 +1,12 @@
 #include "game/shell/UiUniverseController.h"
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -35,12 +35,12 @@ void UiUniverseController::FillPlay() {
 }
 
 void UiUniverseController::OnPlayWorld() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadWorldScene();
 }
 
 void UiUniverseController::OnMoreCoins() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
 }
 

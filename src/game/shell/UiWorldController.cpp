@@ -1,13 +1,13 @@
 #include "game/shell/UiWorldController.h"
 
 #include "framework/app/Scenes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/shell/InterfaceWorld.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -50,23 +50,23 @@ void UiWorldController::FillPlay() {
 }
 
 void UiWorldController::OnPlayLevel() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     RubblexApp* app = RubblexApp::Instance();
     LoadNewScene(framework::Scenes::GetLevelSceneName(app ? app->CurrentWorldIndex() : 0));
 }
 
 void UiWorldController::OnUniverse() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     LoadNewScene(framework::Scenes::UNIVERSE);
 }
 
 void UiWorldController::OnMoreCoins() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     LoadNewScene(framework::Scenes::SCULPTOR);
 }
 
 void UiWorldController::OnShop() {
-    framework::RubblexAudioManager::PlayClick();
+    RubblexAudioManager::PlayClick();
     LoadNewScene(framework::Scenes::SHOP);
 }
 

@@ -89,7 +89,7 @@ TEST(Palette, ReadsTheBottomRowOpaque) {
         tex->SetPixel(x, 1, platform::Color32{255, 255, 255, 255});
     }
     Palette palette(tex);
-    ASSERT_EQ(palette.colors().size(), 256u);
+    ASSERT_EQ(palette.Colors().size(), 256u);
     EXPECT_EQ(palette.GetColor(7), platform::Color(7 / 255.0f, 10 / 255.0f, 20 / 255.0f, 1.0f));
     EXPECT_EQ(palette.GetColor(256), platform::Color(0, 0, 0, 1));
     EXPECT_EQ(palette.GetColor(-1), platform::Color(0, 0, 0, 1));

@@ -136,7 +136,7 @@ class Cube : public testsupport::EngineTest {
 // The stone voxels a blow at `point` must catch: every unit box touched by the sphere.
 int ExpectedCaught(Vector3 point, float radius, VoxelDestructionController* vdc) {
     int n = 0;
-    Transform* container = vdc->voxelContainer->transform();
+    Transform* container = vdc->VoxelContainer()->transform();
     for (int i = 0; i < container->childCount(); ++i) {
         Vector3 c = container->GetChild(i)->position() + Vector3(0, 0.5f, 0);
         Vector3 closest = Vector3::Max(c - Vector3(0.5f, 0.5f, 0.5f),
@@ -151,14 +151,14 @@ int ExpectedCaught(Vector3 point, float radius, VoxelDestructionController* vdc)
 TEST_F(Cube, TheStoneFillsEveryCellTheTreasureLeaves) {
     ASSERT_TRUE(Build({"cup"}));
     EXPECT_EQ(vdc->NumberOfVoxels(), 1000 - 8);
-    EXPECT_EQ(vdc->objectTreasure->tag(), "Treasure");
-    EXPECT_EQ(vdc->objectTreasure->transform()->localPosition(), Vector3(5, 0, 5));
-    float r = vdc->treasureRotation;
+    EXPECT_EQ(vdc->ObjectTreasure()->tag(), "Treasure");
+    EXPECT_EQ(vdc->ObjectTreasure()->transform()->localPosition(), Vector3(5, 0, 5));
+    float r = vdc->TreasureRotation();
     EXPECT_TRUE(r == 0 || r == 90 || r == 180 || r == 270);
     EXPECT_TRUE(vdc->HasTreasure(4, 1, 5));
     EXPECT_EQ(vdc->GetTreasureColorIndex(4, 1, 5), 1);
     EXPECT_EQ(vdc->GetTreasureColorIndex(0, 0, 0), 0);
-    EXPECT_FALSE(vdc->finished);
+    EXPECT_FALSE(vdc->Finished());
 }
 
 TEST_F(Cube, APuzzleNeedsASolutionAndAMatrix) {
@@ -167,8 +167,8 @@ TEST_F(Cube, APuzzleNeedsASolutionAndAMatrix) {
     EXPECT_FALSE(Build({"bad"}));
     EXPECT_FALSE(Build({"missing"}));
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(vdc->voxelContainer, nullptr);
-    EXPECT_TRUE(vdc->finished);
+    EXPECT_EQ(vdc->VoxelContainer(), nullptr);
+    EXPECT_TRUE(vdc->Finished());
 }
 
 TEST_F(Cube, ABlowBreaksTheStoneInItsRadiusAndSpendsAUse) {
@@ -183,7 +183,7 @@ TEST_F(Cube, ABlowBreaksTheStoneInItsRadiusAndSpendsAUse) {
     Frames(1);
     EXPECT_EQ(vdc->NumberOfVoxels(), 992 - expected);
     EXPECT_EQ(inventory->CurrentHammerUsesLeft(), 19);
-    EXPECT_EQ(vdc->hammersUsedInLevel, 1);
+    EXPECT_EQ(vdc->HammersUsedInLevel(), 1);
     EXPECT_EQ(Prefs::GetInt("statistics/hammerhits"), 1);
 }
 
@@ -270,7 +270,7 @@ TEST_F(Cube, BlowsAreRefusedWithoutUsesDuringMenusAndTutorials) {
     inventory->CurrentHammerUsesLeft(0);
     vdc->OnScreenClick(Centre(), true);
     EXPECT_EQ(vdc->NumberOfVoxels(), 992);
-    EXPECT_EQ(vdc->hammersUsedInLevel, 0);
+    EXPECT_EQ(vdc->HammersUsedInLevel(), 0);
 
     // Without consuming (the sculptor) a blow breaks stone and spends nothing.
     vdc->OnScreenClick(Centre(), false);
@@ -289,14 +289,14 @@ TEST_F(Cube, TheFourthBlowAsksForTheSolutionTutorial) {
         vdc->OnScreenClick(points[i], true);
     EXPECT_EQ(asked(), before);
     vdc->OnScreenClick(points[3], true);
-    EXPECT_EQ(vdc->hammersUsedInLevel, 4);
+    EXPECT_EQ(vdc->HammersUsedInLevel(), 4);
     EXPECT_EQ(asked(), before + 1);
 }
 
 TEST_F(Cube, PicksEndThePuzzle) {
     ASSERT_TRUE(Build({"cup", "cup", "cup"}));
     vdc->OnFailed();
-    EXPECT_TRUE(vdc->finished);
+    EXPECT_TRUE(vdc->Finished());
     EXPECT_EQ(vdc->NumberOfVoxels(), 992);  // the stone stays
     vdc->OnScreenClick(Centre(), true);
     EXPECT_EQ(vdc->NumberOfVoxels(), 992);  // and no longer breaks
@@ -304,7 +304,7 @@ TEST_F(Cube, PicksEndThePuzzle) {
     ASSERT_TRUE(Build({"cup"}));
     vdc->OnClear(true);
     EXPECT_EQ(vdc->NumberOfVoxels(), 0);
-    EXPECT_TRUE(vdc->finished);
+    EXPECT_TRUE(vdc->Finished());
 }
 
 TEST_F(Cube, SolutionButtonsFollowTheShuffle) {
@@ -325,7 +325,7 @@ TEST_F(Cube, SolutionButtonsFollowTheShuffle) {
         }
         EXPECT_EQ(correctCount, 1);
         orders.insert(order);
-        DestroyImmediate(vdc->voxelContainer.Get());
+        DestroyImmediate(vdc->VoxelContainer());
     }
     EXPECT_EQ(orders, (std::set<std::string>{"Cdd", "ddC"}));
 
@@ -351,6 +351,6 @@ TEST_F(Cube, SolutionButtonsFollowTheShuffle) {
         ->GetComponent<TreasureSolutionButton>()
         ->OnClick();
     EXPECT_EQ(wrong, 1);
-    EXPECT_TRUE(vdc->picked);
-    EXPECT_FALSE(vdc->pickedRight);
+    EXPECT_TRUE(vdc->Picked());
+    EXPECT_FALSE(vdc->PickedRight());
 }

@@ -182,11 +182,11 @@ TEST_F(Rewards, EveryTappedCoinFliesToTheCounterAndCountsOnce) {
 
     // The first coin tapped twice, the second while the first flies.
     TapCoin(coins[0]);
-    ASSERT_TRUE(coins[0]->collecting()) << "the first coin cannot be seen";
+    ASSERT_TRUE(coins[0]->Collecting()) << "the first coin cannot be seen";
     Frames(6);
     TapCoin(coins[0]);
     TapCoin(coins[1]);
-    ASSERT_TRUE(coins[1]->collecting());
+    ASSERT_TRUE(coins[1]->Collecting());
     // The counter moves during the flight: the coin follows it.
     counter->transform()->position({6, 16, 2});
     Frames(18);  // 0.4 s of the first flight
@@ -230,17 +230,17 @@ TEST_F(Rewards, AHorizontalDragSetsTheSpeedOfTheCamerasOwnTurn) {
         EXPECT_FLOAT_EQ(orbit->autorotateSpeed, row.speed);
     }
     // One recogniser for the scene, however often the coins are paid.
-    std::shared_ptr<PanGestureRecognizer> pan = vdc->panGesture;
+    std::shared_ptr<PanGestureRecognizer> pan = vdc->PanGesture();
     vdc->RewardCoins();
-    EXPECT_EQ(vdc->panGesture, pan);
+    EXPECT_EQ(vdc->PanGesture(), pan);
 }
 
 TEST_F(Rewards, TheRevealColoursOneVoxelAFrameFromTheTopLayerDown) {
     ASSERT_TRUE(Build("cup"));
     vdc->OnClear(false);
     vdc->SwitchToVoxelsCubeTreasure();
-    EXPECT_FALSE(vdc->objectTreasure->activeSelf());
-    Transform* wrapper = vdc->treasureVoxelsWrapper->transform();
+    EXPECT_FALSE(vdc->ObjectTreasure()->activeSelf());
+    Transform* wrapper = vdc->TreasureVoxelsWrapper()->transform();
     ASSERT_EQ(wrapper->childCount(), 8);
     EXPECT_EQ(wrapper->parent(), vdc->transformBlockGroup.Get());
     EXPECT_EQ(wrapper->Find("vox_4_1_5")->localPosition(), Vector3(4.5f, 1, 5.5f));
@@ -280,8 +280,8 @@ TEST_F(Rewards, TheRevealColoursOneVoxelAFrameFromTheTopLayerDown) {
     vdc->SwitchToRealTreasure();
     vdc->ShowTreasure(true);
     Frames(1);
-    EXPECT_FALSE(vdc->treasureVoxelsWrapper);
-    EXPECT_TRUE(vdc->objectTreasure->activeSelf());
+    EXPECT_FALSE(vdc->TreasureVoxelsWrapper());
+    EXPECT_TRUE(vdc->ObjectTreasure()->activeSelf());
 }
 
 TEST_F(Rewards, ColouringSkipsEmptyLayersAndMissingVoxels) {
@@ -298,7 +298,7 @@ TEST_F(Rewards, ColouringSkipsEmptyLayersAndMissingVoxels) {
         EXPECT_EQ(vdc->HasCubesInPlane(7), std::string(row.matrix) == "tall");
         if (std::string(row.matrix) == "tall")  // a voxel gone before its turn is skipped
             DestroyImmediate(
-                vdc->treasureVoxelsWrapper->transform()->Find("vox_2_3_2")->gameObject());
+                vdc->TreasureVoxelsWrapper()->transform()->Find("vox_2_3_2")->gameObject());
         int frames = 0;
         bool done = false;
         vdc->StartRoutine([](VoxelDestructionController* v, bool* d) -> Routine {
@@ -311,7 +311,8 @@ TEST_F(Rewards, ColouringSkipsEmptyLayersAndMissingVoxels) {
         }
         EXPECT_EQ(frames, row.frames);
         if (std::string(row.matrix) == "tall") {
-            auto* r = vdc->treasureVoxelsWrapper->transform()
+            auto* r = vdc->TreasureVoxelsWrapper()
+                          ->transform()
                           ->Find("vox_1_7_8")
                           ->gameObject()
                           ->GetComponent<MeshRenderer>();
@@ -320,6 +321,6 @@ TEST_F(Rewards, ColouringSkipsEmptyLayersAndMissingVoxels) {
         vdc->SwitchToRealTreasure();
         vdc->DestroyTreasure();
         Frames(1);
-        EXPECT_FALSE(vdc->objectTreasure);
+        EXPECT_FALSE(vdc->ObjectTreasure());
     }
 }

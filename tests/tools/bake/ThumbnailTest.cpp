@@ -33,7 +33,7 @@ class ThumbnailTest : public testsupport::EngineTest {
         Resources::SetRoot(ASSETS);
         auto strip = Resources::LoadTexture(TreasureTemplates::PALETTE_PATH);
         ASSERT_NE(strip, nullptr);
-        colors = game::Palette(strip).colors();
+        colors = game::Palette(strip).Colors();
     }
     std::vector<platform::Color> colors;
 };

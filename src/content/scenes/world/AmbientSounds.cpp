@@ -1,7 +1,7 @@
 #include "content/scenes/world/AmbientSounds.h"
 
 #include "framework/audio/AmbientSound.h"
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 
@@ -11,8 +11,8 @@ void AddAmbientSound(platform::GameObject& object, const std::string& id, bool l
     auto* source = object.AddComponent<platform::AudioSource>();
     // The manager starts it: it keeps to the sound setting.
     source->playOnAwake(false);
-    source->clip(framework::RubblexAudioManager::OpenSound("Sounds/Ambient/" + id,
-                                                           platform::AudioClipLoad::Streamed));
+    source->clip(game::RubblexAudioManager::OpenSound("Sounds/Ambient/" + id,
+                                                      platform::AudioClipLoad::Streamed));
     source->volume(volume);
     auto* ambient = object.AddComponent<framework::AmbientSound>();
     ambient->audioSource = source;

@@ -8,8 +8,8 @@
 #include "content/scenes/world/AmbientSounds.h"
 #include "content/scenes/world/LandscapeProps.h"
 #include "content/scenes/world/VoxelShapes.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/map/WorldController.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Render.h"
@@ -700,7 +700,7 @@ class Builder {
             // The river's fall, heard over the whole map while the scene is open.
             platform::GameObject* fall = platform::GameObject::Create("Waterfall", parent);
             fall->transform()->position(*waterfall);
-            AddAmbientSound(*fall, framework::RubblexAudioManager::AMBIENT_MEDIEVAL_WATERFALL, true,
+            AddAmbientSound(*fall, game::RubblexAudioManager::AMBIENT_MEDIEVAL_WATERFALL, true,
                             0.35f);
         }
         if (theme == WorldTheme::Pirate) {
@@ -745,7 +745,7 @@ class Builder {
         controller->AddState("Cross", clip);
         train->AddComponent<platform::Animator>()->controller(controller);
         train->AddComponent<game::CityTrainController>();
-        AddAmbientSound(*train, framework::RubblexAudioManager::AMBIENT_CITY_TRAIN, false, 0.6f);
+        AddAmbientSound(*train, game::RubblexAudioManager::AMBIENT_CITY_TRAIN, false, 0.6f);
     }
 
     void Aurora(VoxelSet&, int x0, int x1) {

@@ -6,24 +6,24 @@
 #include <set>
 #include <tuple>
 #include "content/app/ApplicationObject.h"
-#include "framework/audio/RubblexAudioManager.h"
 #include "framework/screens/InterfaceSettings.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/CameraController.h"
 #include "game/map/WorldMapFile.h"
 #include "game/progress/PlayerPlacement.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/Coin.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/TreasureSolutionButton.h"
-#include "game/puzzle/UiItemsController.h"
-#include "game/puzzle/UiLifeController.h"
 #include "game/puzzle/VoxelDestructionController.h"
 #include "game/shell/InterfaceLevel.h"
 #include "game/shell/UiController.h"
+#include "game/shell/UiItemsController.h"
 #include "game/shell/UiLevelController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Scene.h"
@@ -101,7 +101,7 @@ class LevelScene : public testsupport::EngineTest {
     // sides of stone voxels with no stone next to them, without cracks.
     void ExpectOnlyUncoveredStoneDrawn() {
         std::set<std::tuple<int, int, int>> stone;
-        Transform* container = vdc->voxelContainer->transform();
+        Transform* container = vdc->VoxelContainer()->transform();
         auto* grid = container->gameObject()->GetComponent<VoxelGridRenderer>();
         ASSERT_NE(grid, nullptr);
         for (int i = 0; i < container->childCount(); ++i) {
@@ -155,7 +155,7 @@ bool LevelScene::MenuButtonShows() const {
 TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
     Open(0);
     int full = vdc->NumberOfVoxels();
-    EXPECT_EQ(full, 1000 - vdc->treasureMatrix->GetNumberVoxels());
+    EXPECT_EQ(full, 1000 - vdc->GetTreasureMatrix()->GetNumberVoxels());
     EXPECT_EQ(ui->GetUiState(), UiState::LevelDefault);
     ExpectOnlyUncoveredStoneDrawn();
     // Taps in the middle of the screen land on the cube.
@@ -180,7 +180,7 @@ TEST_F(LevelScene, TheBlowThatWearsOutTheHammerInHandIsHeard) {
     Prefs::SetInt("inventory/currenthammerusesleft", 2);
     Prefs::SetInt("inventory/numhammers", 1);
     Open(0);
-    auto* audio = framework::RubblexAudioManager::Instance();
+    auto* audio = game::RubblexAudioManager::Instance();
     TapScreen({270, 520});
     EXPECT_EQ(audio->EffectsPlayed("HammerWorn"), 0) << "one use is left";
     TapScreen({250, 560});
@@ -230,7 +230,7 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
         bar->GetComponent<RectTransform>()->screenRect()));
     EXPECT_EQ(reward->GetComponent<Image>()->color.a, 1.0f);
     EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
-    EXPECT_EQ(framework::RubblexAudioManager::Instance()->EffectsPlayed("Key"), 1);
+    EXPECT_EQ(game::RubblexAudioManager::Instance()->EffectsPlayed("Key"), 1);
     Frames(120);  // the panel's animation ends, then the coins
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
     EXPECT_TRUE(RubblexApp::IsLevelClear(0, 2));
@@ -240,7 +240,7 @@ namespace {
 std::vector<Coin*> WaitingCoins() {
     std::vector<Coin*> coins;
     for (Coin* c : GameObject::FindObjectsOfType<Coin>())
-        if (!c->collecting())
+        if (!c->Collecting())
             coins.push_back(c);
     return coins;
 }
@@ -276,7 +276,7 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyThenThrowsCoinsThatTapsCollect) {
         if (tapped < 2)
             TapScreen({p.x, p.y});
         ++tapped;
-        if (!coin->collecting()) {  // hidden behind the treasure: let the camera turn on
+        if (!coin->Collecting()) {  // hidden behind the treasure: let the camera turn on
             Frames(20);
             continue;
         }
@@ -410,7 +410,7 @@ TEST_F(LevelScene, SettingsFromTheMenuComeBackToTheLevelAsItWas) {
     TapScreen({270, 520});
     TapScreen({250, 560});
     const int stone = vdc->NumberOfVoxels();
-    ASSERT_LT(stone, 1000 - vdc->treasureMatrix->GetNumberVoxels());
+    ASSERT_LT(stone, 1000 - vdc->GetTreasureMatrix()->GetNumberVoxels());
     Ref<VoxelDestructionController> kept = vdc;
     auto* level = GameObject::FindObjectOfType<InterfaceLevel>();
     const double startTime = level->startTime;

@@ -94,7 +94,7 @@ TEST_F(Sculptor, BlowsSpendNoHammerUsesEvenWithNoneLeft) {
     TapScreen({250, 560});
     EXPECT_LT(vdc->NumberOfVoxels(), stone);
     EXPECT_EQ(app->GetItemInventory()->GetTotalNumberOfHammerUses(), 0);
-    EXPECT_EQ(vdc->hammersUsedInLevel, 0);
+    EXPECT_EQ(vdc->HammersUsedInLevel(), 0);
 }
 
 TEST_F(Sculptor, ARightPickRevealsTheTreasureLayerByLayerFromTheTop) {
@@ -103,10 +103,10 @@ TEST_F(Sculptor, ARightPickRevealsTheTreasureLayerByLayerFromTheTop) {
     EXPECT_EQ(vdc->NumberOfVoxels(), 0);
     EXPECT_EQ(Markers(), 1);
     Frames(35);  // after half a second the plaster model becomes voxels of its cells
-    ASSERT_TRUE(vdc->treasureVoxelsWrapper);
-    EXPECT_FALSE(vdc->objectTreasure->activeSelf());
-    Transform* wrapper = vdc->treasureVoxelsWrapper->transform();
-    int cells = vdc->treasureMatrix->GetNumberVoxels();
+    ASSERT_TRUE(vdc->TreasureVoxelsWrapper());
+    EXPECT_FALSE(vdc->ObjectTreasure()->activeSelf());
+    Transform* wrapper = vdc->TreasureVoxelsWrapper()->transform();
+    int cells = vdc->GetTreasureMatrix()->GetNumberVoxels();
     EXPECT_EQ(wrapper->childCount(), cells);
     // Colouring: one voxel a frame; a voxel is coloured only when every voxel above its layer is.
     auto coloured = [&](Transform* voxel) {
@@ -138,9 +138,9 @@ TEST_F(Sculptor, ARightPickRevealsTheTreasureLayerByLayerFromTheTop) {
     // Next alone stands in the middle of its panel.
     EXPECT_FALSE(panels->exitSculptor->activeSelf());
     EXPECT_EQ(panels->buttonNext->anchoredPosition.x, 0.0f);
-    EXPECT_FALSE(vdc->treasureVoxelsWrapper);
-    EXPECT_TRUE(vdc->objectTreasure->activeSelf());
-    EXPECT_EQ(vdc->objectTreasure->GetComponent<MeshRenderer>()->sharedMaterial(),
+    EXPECT_FALSE(vdc->TreasureVoxelsWrapper());
+    EXPECT_TRUE(vdc->ObjectTreasure()->activeSelf());
+    EXPECT_EQ(vdc->ObjectTreasure()->GetComponent<MeshRenderer>()->sharedMaterial(),
               sculptor->materialOriginal);
     EXPECT_EQ(sculptor->materialOriginal->mainTexture(),
               ResourceProvider::Instance()->GetPaletteMaterial()->mainTexture());

@@ -2,8 +2,8 @@
 // slots and the store show afterwards.
 #include <gtest/gtest.h>
 
-#include "framework/audio/RubblexAudioManager.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "game/shell/InterfaceShop.h"
 #include "game/shell/UiController.h"
 #include "platform/app/Runner.h"
@@ -79,15 +79,14 @@ TEST_F(ShopScene, TwentyFourCoinsBuyTwoHammersAndFadeEverySlot) {
         EXPECT_EQ(Slot(i)->buttonPurchase->interactable(), enabledBefore[i]) << i;
         EXPECT_NEAR(Slot(i)->imageIcon->color.a, enabledBefore[i] ? 1.0f : 51 / 255.0f, 1e-4f);
     }
-    int vending = framework::RubblexAudioManager::Instance()->EffectsPlayed("VendingMachine");
+    int vending = game::RubblexAudioManager::Instance()->EffectsPlayed("VendingMachine");
     Tap(std::string(SLOTS) + "2");
     EXPECT_EQ(Coins(), 6);
     EXPECT_EQ(Prefs::GetInt("inventory/numcoins", -1), 6);
     EXPECT_EQ(Prefs::GetInt("inventory/numhammers", -1), 5);
     EXPECT_EQ(Prefs::GetInt("statistics/coinsspent", 0), 18);
     EXPECT_EQ(Prefs::GetInt("statistics/hammersbought", 0), 2);
-    EXPECT_EQ(framework::RubblexAudioManager::Instance()->EffectsPlayed("VendingMachine"),
-              vending + 1);
+    EXPECT_EQ(game::RubblexAudioManager::Instance()->EffectsPlayed("VendingMachine"), vending + 1);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(Slot(i)->IsEnabled()) << i;
     // the items bar follows the purchase

@@ -3,7 +3,7 @@
 // and its new-world marker; and the whole road of one level from a fresh folder, from outside.
 #include <gtest/gtest.h>
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -89,7 +89,7 @@ class Maps : public testsupport::EngineTest {
                bubble->imageIcon->sprite.texture == icon.texture;
     }
     static int Played(const char* effect) {
-        return framework::RubblexAudioManager::Instance()->EffectsPlayed(effect);
+        return game::RubblexAudioManager::Instance()->EffectsPlayed(effect);
     }
     float Yaw() const { return player->transform()->rotation().eulerAngles().y; }
 

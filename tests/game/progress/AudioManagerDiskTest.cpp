@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using framework::RubblexAudioManager;
+using game::RubblexAudioManager;
 
 // Plays the level's music and a crunch a few times for 0.8 s; the loudest sample of the stream
 // (negative when the device did not open).

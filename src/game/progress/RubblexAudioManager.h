@@ -9,9 +9,9 @@
 #include "framework/audio/MireloAudioManager.h"
 #include "platform/audio/AudioClip.h"
 
-namespace framework {
+namespace game {
 
-class RubblexAudioManager : public MireloAudioManager {
+class RubblexAudioManager : public framework::MireloAudioManager {
   public:
     static constexpr const char* SOUND_NAME_CLICK = "Click";
     static constexpr const char* SOUND_NAME_VOXEL_CRASH = "VoxelCrash";
@@ -45,19 +45,22 @@ class RubblexAudioManager : public MireloAudioManager {
     // The game's clips. Those left empty when the manager initialises are opened from the
     // game's sound files ("Sounds/Effects/<id>", "Sounds/Music/<id>"): effects decode at their
     // first play, music streams from its file.
-    AudioElement::Clip clipClick, clipVoxelCrash, clipCoinCollect, clipTreasureCorrect,
+    framework::AudioElement::Clip clipClick, clipVoxelCrash, clipCoinCollect, clipTreasureCorrect,
         clipTreasureIncorrect, clipReward, clipGoTo, clipWhoosh, clipVendingMachine,
         clipBallMachine, clipKey, clipGateOpen, clipMissingKeys, clipHammerWorn, clipWalk;
-    AudioElement::Clip backgroundIntro, backgroundWorld, backgroundSculptor, backgroundLevel,
-        backgroundUniverse, backgroundEnd;
+    framework::AudioElement::Clip backgroundIntro, backgroundWorld, backgroundSculptor,
+        backgroundLevel, backgroundUniverse, backgroundEnd;
 
     // The live manager when it is the game's, else nullptr.
     static RubblexAudioManager* Instance();
     // A sound file of the resources by its path without extension (.ogg, .wav or .mp3); none,
     // with a warning, when there is no such file.
-    static AudioElement::Clip OpenSound(const std::string& path, platform::AudioClipLoad load);
+    static framework::AudioElement::Clip OpenSound(const std::string& path,
+                                                   platform::AudioClipLoad load);
 
     void InitializeAudio() override;
+    // the framework's screens' buttons
+    void PlayButtonClick() override { PlayClick(); }
 
     // effects
     static void PlayClick();
@@ -102,4 +105,4 @@ class RubblexAudioManager : public MireloAudioManager {
     std::map<std::string, int> played;
 };
 
-}  // namespace framework
+}  // namespace game

@@ -1,9 +1,9 @@
-#include "game/puzzle/UiItemsController.h"
+#include "game/shell/UiItemsController.h"
 
 #include <string>
 
 #include "game/progress/RubblexApp.h"
-#include "game/puzzle/UiLifeController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "game/puzzle/UiLifeController.h"
+#include "game/shell/UiLifeController.h"
 
 #include <string>
 

@@ -1,17 +1,17 @@
-#include "framework/audio/RubblexAudioManager.h"
+#include "game/progress/RubblexAudioManager.h"
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
-namespace framework {
+namespace game {
 
 RubblexAudioManager* RubblexAudioManager::Instance() {
-    return dynamic_cast<RubblexAudioManager*>(MireloAudioManager::Instance());
+    return dynamic_cast<RubblexAudioManager*>(framework::MireloAudioManager::Instance());
 }
 
-AudioElement::Clip RubblexAudioManager::OpenSound(const std::string& path,
-                                                  platform::AudioClipLoad load) {
+framework::AudioElement::Clip RubblexAudioManager::OpenSound(const std::string& path,
+                                                             platform::AudioClipLoad load) {
     auto file = platform::Resources::FindFile(path, {".ogg", ".wav", ".mp3"});
     if (!file) {
         platform::Log::Warning("audio: the sound \"" + path + "\" is missing");
@@ -23,7 +23,7 @@ AudioElement::Clip RubblexAudioManager::OpenSound(const std::string& path,
 void RubblexAudioManager::OpenMissingClips() {
     using platform::AudioClipLoad;
     const struct {
-        AudioElement::Clip* field;
+        framework::AudioElement::Clip* field;
         const char* path;
         AudioClipLoad load;
     } files[] = {
@@ -58,7 +58,7 @@ void RubblexAudioManager::OpenMissingClips() {
 void RubblexAudioManager::InitializeAudio() {
     if (IsInitialized())
         return;
-    MireloAudioManager::InitializeAudio();
+    framework::MireloAudioManager::InitializeAudio();
     OpenMissingClips();
     // One whoosh serves two effects (the coin's faster and higher), and the world's music three
     // tracks (slower in the shop, faster at the ball machine).
@@ -196,4 +196,4 @@ void RubblexAudioManager::PlayAmbientSoundCityTrain() {
         m->PlayAmbientSound(AMBIENT_CITY_TRAIN);
 }
 
-}  // namespace framework
+}  // namespace game

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/RubblexApp.h"
-#include "game/puzzle/UiLifeController.h"
+#include "game/shell/UiLifeController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -1,13 +1,13 @@
 // The game's sound set: what is registered under which id, and what each play operation asks.
 #include <gtest/gtest.h>
 
-#include "AudioManagerTestSupport.h"
 #include "framework/audio/AmbientSound.h"
-#include "framework/audio/RubblexAudioManager.h"
+#include "framework/audio/AudioManagerTestSupport.h"
+#include "game/progress/RubblexAudioManager.h"
 #include "platform/resources/Resources.h"
 
 using framework::BackgroundMusicState;
-using framework::RubblexAudioManager;
+using game::RubblexAudioManager;
 using Ops = RubblexAudioManager;
 
 class RubblexAudioManagerTest : public audiotest::ManagerTest<RubblexAudioManager> {
