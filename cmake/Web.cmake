@@ -124,6 +124,7 @@ if(RUBBLEX_BUILD_TESTS)
       "tests/platform/app/ProgramTest\\.cpp$"
       "tests/game/progress/CrashTest\\.cpp$"
       "tests/content/app/StartUpTest\\.cpp$"
+      "tests/content/app/PeakMemoryTest\\.cpp$"
       "tests/content/scenes/ballmachine/RewardJournalTest\\.cpp$"
       "tests/content/scenes/level/PlayLevelOptionTest\\.cpp$"
       "tests/content/scenes/shop/ShopJournalTest\\.cpp$"

@@ -37,8 +37,7 @@ void Counters(benchmark::State& state) {
     double triangles = 0;
     for (const RenderBatch& batch : frame.batches)
         if (batch.mesh)
-            triangles +=
-                static_cast<double>(batch.mesh->triangles.size() / 3) * batch.instanceCount;
+            triangles += static_cast<double>(batch.mesh->triangleCount()) * batch.instanceCount;
     state.counters["triangles"] = triangles;
 }
 

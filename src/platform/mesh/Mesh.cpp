@@ -8,6 +8,8 @@
 namespace platform {
 
 Bounds Mesh::bounds() const {
+    if (released_)
+        return releasedBounds_;
     if (vertices.empty())
         return {};
     // Plain comparisons rather than Vector3::Min and Max (fmin and fmax calls): a landscape's
@@ -18,6 +20,29 @@ Bounds Mesh::bounds() const {
         hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+void Mesh::ShrinkToFit() {
+    vertices.shrink_to_fit();
+    normals.shrink_to_fit();
+    uv.shrink_to_fit();
+    colors.shrink_to_fit();
+    triangles.shrink_to_fit();
+}
+
+void Mesh::ReleaseArrays() {
+    if (released_)
+        return;
+    releasedBounds_ = bounds();
+    releasedVertices_ = vertices.size();
+    releasedTriangles_ = triangles.size() / 3;
+    released_ = true;
+    // Swapped with empty arrays, so the memory itself goes.
+    std::vector<Vector3>().swap(vertices);
+    std::vector<Vector3>().swap(normals);
+    std::vector<Vector2>().swap(uv);
+    std::vector<Color32>().swap(colors);
+    std::vector<uint32_t>().swap(triangles);
 }
 
 void Mesh::RecalculateNormals() {

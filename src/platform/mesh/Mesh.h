@@ -36,7 +36,17 @@ class Mesh {
     Bounds bounds() const;
     // Face normals averaged per vertex (for meshes built without normals).
     void RecalculateNormals();
-    size_t triangleCount() const { return triangles.size() / 3; }
+    size_t triangleCount() const { return released_ ? releasedTriangles_ : triangles.size() / 3; }
+    size_t vertexCount() const { return released_ ? releasedVertices_ : vertices.size(); }
+    // Gives back the room the arrays grew into while the mesh was built.
+    void ShrinkToFit();
+
+    // memory of meshes that only are drawn (a map's landscape)
+    // With `releaseAfterUpload`, a renderer that has put the mesh on the GPU empties its arrays
+    // (ReleaseArrays): nothing else may read them. The bounds and counts stay as they were.
+    bool releaseAfterUpload = false;
+    void ReleaseArrays();
+    bool released() const { return released_; }
 
     // Unit primitives centred on the origin.
     static std::shared_ptr<Mesh> Cube();  // 1 x 1 x 1, 24 vertices, uv 0..1 per face
@@ -47,6 +57,9 @@ class Mesh {
 
   private:
     uint64_t version_ = 1;
+    bool released_ = false;
+    Bounds releasedBounds_;
+    size_t releasedVertices_ = 0, releasedTriangles_ = 0;
 };
 
 }  // namespace platform

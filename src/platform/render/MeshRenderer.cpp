@@ -16,7 +16,7 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 }
 
 Bounds MeshRenderer::bounds() const {
-    if (!mesh_ || mesh_->vertices.empty())
+    if (!mesh_ || mesh_->vertexCount() == 0)
         return {transform()->position(), Vector3::zero()};
     const Bounds& local = localBounds();
     const Matrix4x4& m = transform()->localToWorldMatrix();

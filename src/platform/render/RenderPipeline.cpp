@@ -277,7 +277,7 @@ void RenderPipeline::BuildScene() {
     };
     transparent_.clear();
     for (const MeshRenderer* r : renderers_) {
-        if (!r->mesh() || r->mesh()->triangles.empty() || !r->isVisible())
+        if (!r->mesh() || r->mesh()->triangleCount() == 0 || !r->isVisible())
             continue;
         if (!(cullingMask & (1 << (r->gameObject()->layer() & 31))))
             continue;

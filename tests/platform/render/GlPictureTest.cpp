@@ -378,6 +378,68 @@ TEST_F(GlPictureTest, TexturesUploadAgainWhenTheirVersionMoves) {
     EXPECT_TRUE(Near(ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(x, y), CLEAR, 2));
 }
 
+// A mesh that is only drawn gives up its arrays once uploaded and is still drawn from the GPU's
+// copy, with its bounds (culling) and counts as they were; one never drawn keeps them.
+TEST_F(GlPictureTest, AnUploadOnlyMeshIsDrawnAfterItsArraysGo) {
+    auto drawn = std::make_shared<Mesh>(*Mesh::Quad());
+    drawn->releaseAfterUpload = true;
+    auto unseen = std::make_shared<Mesh>(*Mesh::Quad());
+    unseen->releaseAfterUpload = true;
+    const Bounds before = drawn->bounds();
+    Quad({0, 0, 5}, Unlit(Color::red()))->mesh(drawn);
+    Quad({0, 0, -5}, Unlit(Color::green()))->mesh(unseen);  // behind the camera
+    auto centre = [] {
+        auto [x, y] = PixelOf({0, 0, 5});
+        return ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(x, y);
+    };
+    Frames(1);
+    EXPECT_TRUE(Near(centre(), Color::red(), 2));
+    EXPECT_TRUE(drawn->released());
+    EXPECT_TRUE(drawn->vertices.empty() && drawn->triangles.empty() && drawn->uv.empty());
+    EXPECT_EQ(drawn->triangleCount(), 2u);
+    EXPECT_EQ(drawn->vertexCount(), 4u);
+    EXPECT_EQ(drawn->bounds().center, before.center);
+    EXPECT_EQ(drawn->bounds().extents, before.extents);
+    EXPECT_FALSE(unseen->released());
+    EXPECT_EQ(unseen->vertices.size(), 4u);
+
+    Frames(2);
+    EXPECT_TRUE(Near(centre(), Color::red(), 2)) << "drawn again from what the GPU holds";
+}
+
+// Each mesh keeps its instances in a buffer of its own and sends them when they change: fewer
+// of them, others in their place, or new colours all show in the next frame.
+TEST_F(GlPictureTest, InstancesThatChangeShowInTheNextFrame) {
+    auto material = std::make_shared<Material>(Color::white());
+    material->lit(false);
+    MeshRenderer* left = Quad({-0.8f, 0, 5}, material);
+    MeshRenderer* right = Quad({0.8f, 0, 5}, material);
+    right->mesh(left->mesh());  // two instances of one mesh
+    left->material()->color(Color::red());
+    right->material()->color(Color::green());
+    Quad({0, 1.2f, 5}, Unlit(Color::blue()));  // a batch of its own before or after them
+    auto at = [](Vector3 p) {
+        auto [x, y] = PixelOf(p);
+        return ScreenCapture::CaptureScreenshotAsTexture()->GetPixel32(x, y);
+    };
+    Frames(1);
+    EXPECT_TRUE(Near(at({-0.8f, 0, 5}), Color::red(), 2));
+    EXPECT_TRUE(Near(at({0.8f, 0, 5}), Color::green(), 2));
+    EXPECT_TRUE(Near(at({0, 1.2f, 5}), Color::blue(), 2));
+
+    left->enabled(false);
+    Frames(1);
+    EXPECT_TRUE(Near(at({-0.8f, 0, 5}), CLEAR, 2)) << "one instance fewer";
+    EXPECT_TRUE(Near(at({0.8f, 0, 5}), Color::green(), 2));
+
+    right->material()->color(Color::yellow());
+    right->transform()->position({-0.8f, 0, 5});
+    Frames(1);
+    EXPECT_TRUE(Near(at({-0.8f, 0, 5}), Color::yellow(), 2)) << "moved and recoloured";
+    EXPECT_TRUE(Near(at({0.8f, 0, 5}), CLEAR, 2));
+    EXPECT_TRUE(Near(at({0, 1.2f, 5}), Color::blue(), 2));
+}
+
 TEST_F(GlPictureTest, CameraViewportAndClearFlagsShapeThePicture) {
     Camera* camera = Camera::main();
     camera->rect({0.5f, 0, 0.5f, 1});  // the right half only

@@ -658,6 +658,12 @@ class Builder {
     void Emit(platform::Transform* parent) {
         auto material = std::make_shared<platform::Material>(platform::Color::white());
         material->name = "Landscape";
+        // The chunks are only drawn (the map's taps hit its markers' colliders): once on the GPU
+        // their arrays go, most of the map's memory.
+        auto drawn = [](std::shared_ptr<platform::Mesh> mesh) {
+            mesh->releaseAfterUpload = true;
+            return mesh;
+        };
         // Chunks of CHUNK_COLUMNS along x and three bands along z, so the camera's view leaves
         // most of them out. The renderer draws them in the order they are made: the band nearest
         // the camera first, and in each band the things before the ground they hide, so hidden
@@ -686,12 +692,12 @@ class Builder {
                 if (!things->vertices.empty()) {
                     platform::GameObject* p =
                         platform::GameObject::Create("Things " + std::to_string(chunk), parent);
-                    p->AddComponent<platform::MeshRenderer>(things, material);
+                    p->AddComponent<platform::MeshRenderer>(drawn(things), material);
                 }
                 platform::GameObject* g =
                     platform::GameObject::Create("Ground " + std::to_string(chunk), parent);
                 g->AddComponent<platform::MeshRenderer>(
-                    field.BuildMesh(i0, i0 + CHUNK_COLUMNS, k0, k1), material);
+                    drawn(field.BuildMesh(i0, i0 + CHUNK_COLUMNS, k0, k1)), material);
             }
         }
         if (theme == WorldTheme::City)

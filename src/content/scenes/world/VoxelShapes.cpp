@@ -671,6 +671,7 @@ std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(Surface& surface, float scale, Vec
             i = j;
         }
     }
+    mesh->ShrinkToFit();
     mesh->MarkChanged();
     return mesh;
 }
@@ -759,6 +760,7 @@ std::shared_ptr<Mesh> HeightField::BuildMesh(int i0, int i1, int k0, int k1) con
             }
         }
     }
+    mesh->ShrinkToFit();
     mesh->MarkChanged();
     return mesh;
 }

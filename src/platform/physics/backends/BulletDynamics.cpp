@@ -4,8 +4,10 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/physics/backends/DynamicsBackend.h"
 
 namespace platform {
@@ -26,6 +28,7 @@ Quaternion Us(const btQuaternion& q) {
 
 struct DynamicsBackend::Impl {
     static constexpr float WORLD_EXTENT = 10000.0f;
+    static constexpr unsigned MAX_BODIES = 4096;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     // A sphere against a box by the closest point of the box, instead of the general convex
@@ -35,8 +38,11 @@ struct DynamicsBackend::Impl {
     // Sweep and prune: a few dozen bodies that move a little each step (the ball machine's balls
     // among its walls) keep their sorted bounds with a few swaps, where an AABB tree is walked
     // anew. Its box is only where bounds are kept exactly; a body beyond it still collides.
+    // Its room for bodies is made up front (Bullet's default, a million and a half, would take
+    // hundreds of megabytes); rays are the engine's own, so it keeps no tree for them.
     bt32BitAxisSweep3 broadphase{btVector3(-WORLD_EXTENT, -WORLD_EXTENT, -WORLD_EXTENT),
-                                 btVector3(WORLD_EXTENT, WORLD_EXTENT, WORLD_EXTENT)};
+                                 btVector3(WORLD_EXTENT, WORLD_EXTENT, WORLD_EXTENT), MAX_BODIES,
+                                 nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -79,6 +85,12 @@ void DynamicsBackend::Gravity(Vector3 gravity) {
 void DynamicsBackend::Add(int slot, const BodyDesc& d) {
     if (slot < 0)
         return;
+    if (impl_->world.getNumCollisionObjects() >= static_cast<int>(Impl::MAX_BODIES) - 1) {
+        // The broadphase is full: the body stays where it is, out of the world.
+        Log::Warning("physics: more than " + std::to_string(Impl::MAX_BODIES - 1) +
+                     " bodies; a new one stays still");
+        return;
+    }
     if (slot >= static_cast<int>(impl_->bodies.size()))
         impl_->bodies.resize(slot + 1);
     Impl::Body& b = impl_->bodies[slot];

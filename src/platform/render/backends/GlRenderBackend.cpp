@@ -192,8 +192,6 @@ bool GlRenderBackend::Init(GlProcLoader loader, std::string* error) {
             return false;
     }
 
-    gl_.GenBuffers(1, &instanceBuffer_);
-
     gl_.GenVertexArrays(1, &uiVao_);
     gl_.GenBuffers(1, &uiVbo_);
     gl_.GenBuffers(1, &uiIbo_);
@@ -232,13 +230,12 @@ GlRenderBackend::~GlRenderBackend() {
         return;  // never initialised
     for (auto& [key, m] : meshes_) {
         gl_.DeleteVertexArrays(1, &m.vao);
-        gl_.DeleteBuffers(1, &m.vbo);
-        gl_.DeleteBuffers(1, &m.ibo);
+        GLuint buffers[] = {m.vbo, m.ibo, m.instanceBuffer};
+        gl_.DeleteBuffers(3, buffers);
     }
     for (auto& [key, t] : textures_)
         gl_.DeleteTextures(1, &t.id);
     gl_.DeleteTextures(1, &white_.id);
-    gl_.DeleteBuffers(1, &instanceBuffer_);
     gl_.DeleteVertexArrays(1, &uiVao_);
     gl_.DeleteBuffers(1, &uiVbo_);
     gl_.DeleteBuffers(1, &uiIbo_);
@@ -344,13 +341,15 @@ void GlRenderBackend::EnsureTarget(int width, int height) {
 
 GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     MeshEntry& e = meshes_[mesh.get()];
-    // A dead owner at the same address is a new mesh: upload it afresh.
-    if (e.vao && e.version == mesh->version() && e.owner.lock() == mesh)
+    // A dead owner at the same address is a new mesh: upload it afresh. A mesh whose arrays went
+    // after its upload has nothing more to give.
+    if (e.vao && (e.version == mesh->version() || mesh->released()) && e.owner.lock() == mesh)
         return &e;
     if (!e.vao) {
         gl_.GenVertexArrays(1, &e.vao);
         gl_.GenBuffers(1, &e.vbo);
         gl_.GenBuffers(1, &e.ibo);
+        gl_.GenBuffers(1, &e.instanceBuffer);
         gl_.BindVertexArray(e.vao);
         gl_.BindBuffer(GL_ARRAY_BUFFER, e.vbo);
         gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
@@ -366,7 +365,19 @@ GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(const std::shared_ptr<Mesh>
         gl_.EnableVertexAttribArray(VERTEX_COLOR);
         gl_.VertexAttribPointer(VERTEX_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                                 Offset(offsetof(GpuVertex, color)));
-        gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        // The instances start their buffer, always: software GL compiles its vertex fetch anew
+        // for each new offset of the instance attributes (30-50 ms whenever a batch's place in a
+        // shared buffer moved, as when a coin or a panel came).
+        gl_.BindBuffer(GL_ARRAY_BUFFER, e.instanceBuffer);
+        const GLsizei instanceStride = sizeof(RenderInstance);
+        for (GLuint row = 0; row < 3; ++row)
+            gl_.VertexAttribPointer(
+                MODEL_ROW0 + row, 4, GL_FLOAT, GL_FALSE, instanceStride,
+                Offset(offsetof(RenderInstance, model) + row * 4 * sizeof(float)));
+        gl_.VertexAttribPointer(INSTANCE_COLOR, 4, GL_FLOAT, GL_FALSE, instanceStride,
+                                Offset(offsetof(RenderInstance, color)));
+        gl_.VertexAttribPointer(UV_TRANSFORM, 4, GL_FLOAT, GL_FALSE, instanceStride,
+                                Offset(offsetof(RenderInstance, uvTransform)));
         for (GLuint a = MODEL_ROW0; a <= UV_TRANSFORM; ++a) {
             gl_.EnableVertexAttribArray(a);
             gl_.VertexAttribDivisor(a, 1);
@@ -400,6 +411,8 @@ GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(const std::shared_ptr<Mesh>
     e.indexCount = static_cast<GLsizei>(indices.size());
     e.version = mesh->version();
     e.owner = mesh;
+    if (mesh->releaseAfterUpload)
+        mesh->ReleaseArrays();
     return &e;
 }
 
@@ -439,8 +452,8 @@ void GlRenderBackend::ReleaseDeadResources() {
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.owner.expired()) {
             gl_.DeleteVertexArrays(1, &it->second.vao);
-            gl_.DeleteBuffers(1, &it->second.vbo);
-            gl_.DeleteBuffers(1, &it->second.ibo);
+            GLuint buffers[] = {it->second.vbo, it->second.ibo, it->second.instanceBuffer};
+            gl_.DeleteBuffers(3, buffers);
             it = meshes_.erase(it);
         } else {
             ++it;
@@ -460,6 +473,10 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     int width = frame.width > 0 ? frame.width : 1;
     int height = frame.height > 0 ? frame.height : 1;
     EnsureTarget(width, height);
+    if (!variantsPrepared_) {
+        variantsPrepared_ = true;
+        PrepareShaderVariants();
+    }
     gl_.BindFramebuffer(GL_FRAMEBUFFER, fbo_);
     gl_.DepthMask(GL_TRUE);
     gl_.Viewport(0, 0, width, height);
@@ -543,10 +560,6 @@ void GlRenderBackend::DrawScene(const RenderFrame& frame, const PixelRect& cover
     const Program* program = textured;
     gl_.ActiveTexture(GL_TEXTURE0);
 
-    gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    gl_.BufferData(GL_ARRAY_BUFFER, frame.instances.size() * sizeof(RenderInstance),
-                   frame.instances.data(), GL_STREAM_DRAW);
-
     // Around a cover of at least an eighth of the screen the scene is drawn in up to four
     // scissored bands: the software rasteriser skips the tiles outside the scissor, and a
     // pixel's draws come in the same order either way. A smaller cover is not worth four passes.
@@ -612,17 +625,17 @@ void GlRenderBackend::DrawBatches(const RenderFrame& frame, const Program* plain
             TextureFor(batch.texture);
         gl_.Uniform1i((*program)["uLit"], batch.lit ? 1 : 0);
         gl_.BindVertexArray(mesh->vao);
-        gl_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        size_t base = batch.firstInstance * sizeof(RenderInstance);
-        const GLsizei stride = sizeof(RenderInstance);
-        for (GLuint row = 0; row < 3; ++row)
-            gl_.VertexAttribPointer(
-                MODEL_ROW0 + row, 4, GL_FLOAT, GL_FALSE, stride,
-                Offset(base + offsetof(RenderInstance, model) + row * 4 * sizeof(float)));
-        gl_.VertexAttribPointer(INSTANCE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
-                                Offset(base + offsetof(RenderInstance, color)));
-        gl_.VertexAttribPointer(UV_TRANSFORM, 4, GL_FLOAT, GL_FALSE, stride,
-                                Offset(base + offsetof(RenderInstance, uvTransform)));
+        // A mesh's instances go to its own buffer, and only when they changed: the still ones
+        // (a map's chunks, the scenery) are sent once.
+        const RenderInstance* instances = frame.instances.data() + batch.firstInstance;
+        if (mesh->instances.size() != batch.instanceCount ||
+            std::memcmp(mesh->instances.data(), instances,
+                        batch.instanceCount * sizeof(RenderInstance)) != 0) {
+            mesh->instances.assign(instances, instances + batch.instanceCount);
+            gl_.BindBuffer(GL_ARRAY_BUFFER, mesh->instanceBuffer);
+            gl_.BufferData(GL_ARRAY_BUFFER, batch.instanceCount * sizeof(RenderInstance), instances,
+                           GL_STREAM_DRAW);
+        }
         gl_.DrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                   static_cast<GLsizei>(batch.instanceCount));
     }

@@ -43,6 +43,8 @@ class GlRenderBackend : public RenderBackend {
         uint64_t version = 0;
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        GLuint instanceBuffer = 0;
+        std::vector<RenderInstance> instances;  // what the instance buffer holds
     };
     struct TextureEntry {
         std::weak_ptr<Texture2D> owner;
@@ -62,6 +64,12 @@ class GlRenderBackend : public RenderBackend {
                       const char* defines, const std::vector<const char*>& uniforms,
                       std::string* error);
     void EnsureTarget(int width, int height);
+    // Software GL compiles a program's machine code anew for each blend, depth and sampler state
+    // it meets, which stalls the frame that first needs one by 10-90 ms (a menu's tinted scene,
+    // a pick's panel, the first burst). The first frame meets every state the backend draws with,
+    // once, in one pixel that the frame then clears (GlShaderVariants.cpp).
+    void PrepareShaderVariants();
+    void DrawEveryState();
     MeshEntry* MeshFor(const std::shared_ptr<Mesh>& mesh);
     // Binds the texture (uploading it first when it is new or changed).
     TextureEntry& TextureFor(const std::shared_ptr<Texture2D>& texture);
@@ -79,7 +87,6 @@ class GlRenderBackend : public RenderBackend {
     Program meshPrograms_[3];
     // Plain colour, textured, glyphs (coverage in red), and textured adding the tint.
     Program uiPrograms_[4];
-    GLuint instanceBuffer_ = 0;
     GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     GLuint fbo_ = 0, uiFbo_ = 0, colorTexture_ = 0, depthBuffer_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
@@ -91,6 +98,7 @@ class GlRenderBackend : public RenderBackend {
     std::vector<std::pair<size_t, size_t>> uiRanges_;  // per UI batch: first index, count
     ShadeFold shades_;
     int frames_ = 0;
+    bool variantsPrepared_ = false;
 };
 
 }  // namespace platform
