@@ -27,7 +27,7 @@ void BM_BuildGraph60Nodes(benchmark::State& state) {
     game::MapNode* previous = node("Start", 0, 0)->AddComponent<game::MapNodeGate>();
     static_cast<game::MapNodeGate*>(previous)->isStart = true;
     for (int i = 0; i < LEVELS; ++i) {
-        game::RubblexApp::SetLevelClear(0, i, true);
+        game::ProgressStore().SetLevelClear(0, i, true);
         auto* level = node("Level " + std::to_string(i), 35.0f + i * 33, i % 2 ? -10 : 10)
                           ->AddComponent<game::MapNodeLevel>();
         auto* step =

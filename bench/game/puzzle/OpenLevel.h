@@ -16,7 +16,7 @@ inline bool OpenFirstLevel(benchmark::State& state, bool tutorialsSeen = false) 
     }
     if (tutorialsSeen) {
         for (const char* id : {"Break", "SelectSolution"})
-            game::RubblexApp::SetMadeTutorial(id, true);
+            game::ProgressStore().SetMadeTutorial(id, true);
     }
     platform::SceneManager::LoadScene("Level_00");
     return true;

@@ -16,6 +16,7 @@
 #include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/shell/TutorialManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -23,18 +24,17 @@
 
 namespace content {
 namespace {
-void CreateWorldCatalogue() {
-    if (game::WorldInfoList::Instance())
-        return;
+// Without a catalogue (missing or malformed) the game goes on with no worlds.
+game::WorldInfoList* CreateWorldCatalogue() {
     std::optional<std::string> text = platform::Resources::LoadText("Worlds/Catalogue");
     if (!text) {
         platform::Log::Error("Worlds/Catalogue: the world catalogue is missing");
-        return;
+        return game::WorldInfoList::Create({});
     }
     game::WorldCatalogueParse parse = game::ParseWorldCatalogue(*text);
     if (!parse.ok()) {
         platform::Log::Error("Worlds/Catalogue: " + parse.error);
-        return;
+        return game::WorldInfoList::Create({});
     }
     // A world the game cannot show is said at start, not when the player walks to it.
     for (size_t k = 0; k < parse.worlds.size(); ++k) {
@@ -49,8 +49,14 @@ void CreateWorldCatalogue() {
                                  platform::Log::Quote(name) + ") has no map 'Maps/" + name +
                                  ".map' in the assets");
     }
-    game::WorldInfoList::Create(parse.worlds);
+    return game::WorldInfoList::Create(parse.worlds);
 }
+
+// The application object this run made: there from its making on, before it wakes (and takes
+// its place as the one application), so a scene's builder that asks twice gets the same one.
+struct MadeApplicationPlace : platform::EngineService {
+    platform::Ref<game::RubblexApp> app;
+};
 
 // The house ads: the maker's other apps of the catalogue, each with its icon file.
 std::vector<framework::HouseAd> HouseAds() {
@@ -69,18 +75,23 @@ std::vector<framework::HouseAd> HouseAds() {
 }  // namespace
 
 platform::GameObject* CreateApplicationObject() {
-    if (game::RubblexApp* app = game::RubblexApp::Instance())
+    platform::Ref<game::RubblexApp>& made =
+        platform::Engine::Current().Service<MadeApplicationPlace>().app;
+    if (game::RubblexApp* app = made.Get())
         return app->gameObject();
-    CreateWorldCatalogue();
+    game::WorldInfoList* worlds = CreateWorldCatalogue();
     platform::GameObject* go = platform::GameObject::Create("RubblexApp");
     auto* app = go->AddComponent<game::RubblexApp>();
+    made = app;
     app->fadeInTemplate = FadeInTemplate();
     app->fadeOutTemplate = FadeOutTemplate();
     app->iconHammer1 = ui::Picture("Ui/hammer");
-    go->AddComponent<game::ResourceProvider>();
+    auto* resources = go->AddComponent<game::ResourceProvider>();
     go->AddComponent<game::RubblexAudioManager>();
-    go->AddComponent<game::TutorialManager>();
-    go->AddComponent<game::RewardManager>();
+    auto* tutorials = go->AddComponent<game::TutorialManager>();
+    auto* rewards = go->AddComponent<game::RewardManager>();
+    app->SetImports({*app, app->Progress(), app->Flow(), app->Banner(), *worlds, *rewards,
+                     *tutorials, *resources});
     go->AddComponent<framework::ClickCorrector>();
     framework::Gdpr::InstallService();
     auto* ads = go->AddComponent<framework::AdManager>();
@@ -89,7 +100,22 @@ platform::GameObject* CreateApplicationObject() {
     go->AddComponent<game::StoreNotice>();
     app->imageAgreementIcon = ui::Picture(APP_ICON);
     app->imageFeedback = ui::Picture("Thumbnails/Medieval/treasures/goblet");
+    game::HandImportsBelow(app->Imports(), go);
     return go;
+}
+
+game::RubblexApp* MadeApplication() {
+    return platform::Engine::Current().Service<MadeApplicationPlace>().app.Get();
+}
+
+const game::GameImports& ApplicationImports() {
+    return CreateApplicationObject()->GetComponent<game::RubblexApp>()->Imports();
+}
+
+const game::GameImports& BindSceneImports() {
+    const game::GameImports& imports = ApplicationImports();
+    game::HandImportsToScene(imports);
+    return imports;
 }
 
 }  // namespace content

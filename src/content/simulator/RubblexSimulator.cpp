@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/level/LevelHandOver.h"
 #include "framework/app/MireloApp.h"
 #include "framework/app/Scenes.h"
@@ -62,17 +63,15 @@ void RubblexSimulator::ResetSimulator() {
     MireloSimulator::ResetSimulator();
     if (!IsScreenshotMode())
         return;
-    game::RubblexApp* app = game::RubblexApp::Instance();
-    if (!app)
-        return;
-    app->SetBaseTimeScale(TIMESCALE_SCREENSHOTS);
-    app->ReloadAllFromStore();
-    if (game::TutorialManager* tutorials = game::TutorialManager::Instance())
-        tutorials->MarkAllAsMade();
-    app->SoundEnabled(false);
-    app->IntroPlayed(true);
-    app->ShowAskFeedback(false);
-    app->ShowMenuInWorld(false);
+    const game::GameImports& imports = ApplicationImports();
+    game::RubblexApp& app = imports.app;
+    app.SetBaseTimeScale(TIMESCALE_SCREENSHOTS);
+    app.ReloadAllFromStore();
+    imports.tutorials.MarkAllAsMade();
+    app.SoundEnabled(false);
+    imports.flow.IntroPlayed(true);
+    app.ShowAskFeedback(false);
+    imports.flow.ShowMenuInWorld(false);
 }
 
 Routine RubblexSimulator::WaitSeconds(float seconds) {
@@ -102,10 +101,10 @@ Routine RubblexSimulator::WaitForUiInfoPanel() {
 
 Routine RubblexSimulator::WaitForScene(std::string prefix) {
     float start = platform::Time::unscaledTime();
-    auto settled = [&prefix] {
-        framework::MireloApp* app = framework::MireloApp::Instance();
+    const framework::MireloApp& app = ApplicationImports().app;
+    auto settled = [&prefix, &app] {
         const std::string& name = platform::SceneManager::GetActiveScene().name();
-        return name.rfind(prefix, 0) == 0 && app && !app->IsFading();
+        return name.rfind(prefix, 0) == 0 && !app.IsFading();
     };
     while (!settled() && platform::Time::unscaledTime() - start < GIVE_UP_SECONDS)
         co_await platform::NextFrame();
@@ -115,47 +114,45 @@ Routine RubblexSimulator::WaitForScene(std::string prefix) {
 }
 
 Routine RubblexSimulator::OpenScene(std::string sceneName) {
-    game::RubblexApp::LoadRubblexScene(sceneName);
+    ApplicationImports().flow.LoadRubblexScene(sceneName);
     co_await WaitForScene(sceneName);
 }
 
 Routine RubblexSimulator::PrepareWorld(int worldIndex, int levelIndex) {
-    game::RubblexApp* app = game::RubblexApp::Instance();
-    if (!app)
-        co_return;
-    app->CurrentWorldIndex(worldIndex);
-    app->ShowMenuInWorld(false);
-    app->NextWorldInitialPosition(game::WorldInitialPosition::StartGate);
-    game::RubblexApp::LoadWorldScene();
+    const game::GameImports& imports = ApplicationImports();
+    game::SceneFlow& flow = imports.flow;
+    flow.CurrentWorldIndex(worldIndex);
+    flow.ShowMenuInWorld(false);
+    flow.NextWorldInitialPosition(game::WorldInitialPosition::StartGate);
+    flow.LoadWorldScene();
     co_await WaitForScene(framework::Scenes::GetWorldSceneName(worldIndex));
-    game::WorldInfoList* worlds = game::WorldInfoList::Instance();
-    game::WorldInfo* world = worlds ? worlds->GetWorldInfo(worldIndex) : nullptr;
+    game::WorldInfo* world = imports.worlds.GetWorldInfo(worldIndex);
     int numLevels = world ? world->numLevels : 0;
     for (int l = 0; l < numLevels; ++l)
-        game::RubblexApp::SetLevelClear(worldIndex, l, l < levelIndex);
+        imports.progress.SetLevelClear(worldIndex, l, l < levelIndex);
     if (levelIndex <= 0) {
-        app->NextWorldInitialPosition(game::WorldInitialPosition::StartGate);
-        app->LastLevelPlacement(game::PlayerPlacement::CreateNew(worldIndex, levelIndex));
+        flow.NextWorldInitialPosition(game::WorldInitialPosition::StartGate);
+        flow.LastLevelPlacement(game::PlayerPlacement::CreateNew(worldIndex, levelIndex));
     } else {
-        app->NextWorldInitialPosition(game::WorldInitialPosition::LastLevel);
+        flow.NextWorldInitialPosition(game::WorldInitialPosition::LastLevel);
         game::PlayerPlacement placement = game::PlayerPlacement::CreateNew(worldIndex, levelIndex);
         if (platform::GameObject* node =
                 platform::GameObject::Find(LevelObjectName(levelIndex - 1)))
             placement.Update(worldIndex, levelIndex, node->transform()->position(),
-                             platform::Quaternion::identity());
-        app->LastLevelPlacement(placement);
+                             platform::Quaternion::identity(), flow);
+        flow.LastLevelPlacement(placement);
     }
     // the clears reach the catalogue; the reload brings back the start panel, which stays off
-    app->ReloadAllFromStore();
-    app->ShowMenuInWorld(false);
-    app->CurrentWorldIndex(worldIndex);
-    game::RubblexApp::LoadWorldScene();
+    imports.app.ReloadAllFromStore();
+    flow.ShowMenuInWorld(false);
+    flow.CurrentWorldIndex(worldIndex);
+    flow.LoadWorldScene();
     co_await WaitForScene(framework::Scenes::GetWorldSceneName(worldIndex));
 }
 
 Routine RubblexSimulator::PlayLevel(int levelIndex) {
-    game::RubblexApp* app = game::RubblexApp::Instance();
-    int worldIndex = app ? app->CurrentWorldIndex() : 0;
+    game::SceneFlow& flow = ApplicationImports().flow;
+    int worldIndex = flow.CurrentWorldIndex();
     platform::GameObject* node = platform::GameObject::Find(LevelObjectName(levelIndex));
     platform::GameObject* cameraObject = platform::GameObject::FindWithTag("MainCamera");
     platform::Camera* camera =
@@ -176,7 +173,7 @@ Routine RubblexSimulator::PlayLevel(int levelIndex) {
     // The figure did not reach the node: hand the level over as the map would.
     if (auto error = HandOverLevel(worldIndex, levelIndex))
         platform::Log::Warning("simulator: " + *error);
-    game::RubblexApp::LoadRubblexScene(framework::Scenes::GetLevelSceneName(worldIndex));
+    flow.LoadRubblexScene(framework::Scenes::GetLevelSceneName(worldIndex));
     co_await WaitForScene("Level_");
     co_await WaitSeconds(2.0f);
 }
@@ -302,9 +299,7 @@ Routine RubblexSimulator::DoScreenshotsSimulation() {
     co_await PrepareWorld(1, 8);
     co_await CaptionedScreenshot(5);
     // 7: a level in another world's landscape
-    game::RubblexApp* app = game::RubblexApp::Instance();
-    if (app)
-        app->CurrentWorldIndex(2);
+    ApplicationImports().flow.CurrentWorldIndex(2);
     if (auto error = HandOverLevel(2, 4))
         platform::Log::Warning("simulator: " + *error);
     co_await OpenScene(framework::Scenes::GetLevelSceneName(2));
@@ -346,8 +341,7 @@ Routine RubblexSimulator::DoVideoSimulation() {
     co_await platform::NextFrame();
     co_await WaitForScene("");
     // no tutorial dims the film
-    if (game::TutorialManager* tutorials = game::TutorialManager::Instance())
-        tutorials->MarkAllAsMade();
+    ApplicationImports().tutorials.MarkAllAsMade();
     co_await PrepareWorld(0, 3);
     recording = true;
     StartRoutine(RecordFrames());

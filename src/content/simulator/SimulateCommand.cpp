@@ -1,4 +1,5 @@
 #include "content/simulator/SimulateCommand.h"
+#include "content/app/ApplicationObject.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@ extern char** environ;
 #include "framework/app/MireloApp.h"
 #include "framework/simulator/UiSimulatorScreenshotsController.h"
 #include "framework/text/MireloLanguageTools.h"
+#include "game/progress/RubblexApp.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -76,7 +78,7 @@ RunState run;
 class SimulatorStarter : public platform::Component {
   protected:
     void Update() override {
-        framework::MireloApp* app = framework::MireloApp::Instance();
+        game::RubblexApp* app = MadeApplication();
         if (!app || !app->IsInitialized())
             return;
         framework::Gdpr::SaveGdprStatus(framework::Gdpr::GdprStatus::Nonpersonalized);

@@ -4,11 +4,11 @@
 #include <deque>
 #include <unordered_map>
 
-#include "framework/app/MireloApp.h"
 #include "framework/tools/Conversions.h"
 #include "game/map/MapNodeGate.h"
 #include "game/map/MapUi.h"
 #include "game/map/PlayerController.h"
+#include "game/progress/RubblexApp.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -165,8 +165,7 @@ bool MapGraph::InputBlocked() const {
     auto* ui = dynamic_cast<MapUi*>(uiController.Get());
     if (ui && (ui->IsShowingPopUp() || ui->IsShowingTutorial()))
         return true;
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    return app && app->IsFading();
+    return Imports().app.IsFading();
 }
 
 bool MapGraph::CheckMovePlayer() {

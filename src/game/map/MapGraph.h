@@ -9,6 +9,7 @@
 
 #include "game/map/Graph.h"
 #include "game/map/MapNode.h"
+#include "game/progress/GameImports.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vector2.h"
 
@@ -26,7 +27,7 @@ struct Edge {
     platform::Ref<MapNode> node1;
 };
 
-class MapGraph : public platform::Component {
+class MapGraph : public platform::Component, public ImportsUser {
   public:
     static constexpr const char* NODE_NAME_START = "Start";
     static constexpr const char* NODE_NAME_FINISH = "Finish";

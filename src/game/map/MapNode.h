@@ -4,12 +4,13 @@
 // and which model the node shows.
 #include <string>
 
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
 
 namespace game {
 
-class MapNode : public platform::Component {
+class MapNode : public platform::Component, public ImportsUser {
   public:
     int worldIndex = 0;
     int WorldIndex() const { return worldIndex; }

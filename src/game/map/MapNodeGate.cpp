@@ -24,16 +24,13 @@ void MapNodeGate::InitializeNode(int world, const platform::Template&, const pla
 }
 
 bool MapNodeGate::IsFirstGateInGame() const {
-    RubblexApp* app = RubblexApp::Instance();
-    return isStart && (app ? app->CurrentWorldIndex() : 0) == 0;
+    return isStart && Imports().flow.CurrentWorldIndex() == 0;
 }
 
 bool MapNodeGate::ShowsEffect() const {
     if (isStart && !IsFirstGateInGame())
         return true;
-    RubblexApp* app = RubblexApp::Instance();
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    return app && worlds && worlds->HasAllKeys(app->CurrentWorldIndex());
+    return Imports().worlds.HasAllKeys(Imports().flow.CurrentWorldIndex());
 }
 
 }  // namespace game

@@ -66,7 +66,7 @@ int MapNodeLevel::GetLevelIndex() const {
 }
 
 bool MapNodeLevel::IsClear() const {
-    return RubblexApp::IsLevelClear(worldIndex, GetLevelIndex());
+    return Imports().progress.IsLevelClear(worldIndex, GetLevelIndex());
 }
 
 }  // namespace game

@@ -32,7 +32,7 @@ void MapNodeWorld::EnableParticleEffectsGlow(bool enable) {
 
 bool MapNodeWorld::IsTraversable() const {
     // What the world's catalogue entry answers, read from the store.
-    return RubblexApp::IsWorldClear(worldIndex);
+    return Imports().progress.IsWorldClear(worldIndex);
 }
 
 }  // namespace game

@@ -18,8 +18,7 @@ platform::Transform* WorldController::GetGateTransform(bool start) const {
 
 void WorldController::SwitchAllTreasuresInIntro(const platform::Template& levelMarkerTemplate,
                                                 bool showTreasures) {
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->CurrentWorldIndex(0);
+    Imports().flow.CurrentWorldIndex(0);
     MapGraph* map = mapGraph.Get();
     if (!map)
         return;

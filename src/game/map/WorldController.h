@@ -2,12 +2,13 @@
 // The world scene's map holder: the map graph of the world and its gates, and the intro's
 // switch of every level between treasure and stone.
 #include "game/map/MapGraph.h"
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 namespace game {
 
-class WorldController : public platform::Component {
+class WorldController : public platform::Component, public ImportsUser {
   public:
     platform::Ref<MapGraph> mapGraph;
 

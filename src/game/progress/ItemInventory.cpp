@@ -1,6 +1,6 @@
 #include "game/progress/ItemInventory.h"
 
-#include "game/progress/RubblexApp.h"
+#include "game/progress/ProgressStore.h"
 #include "platform/math/Mathf.h"
 #include "platform/prefs/Prefs.h"
 
@@ -60,7 +60,7 @@ void ItemInventory::OnHammerUsed() {
     Hammers after = AfterOneUse(HeldHammers());
     if (after.stock != numberOfStockHammers) {
         NumberOfStockHammers(after.stock);
-        RubblexApp::StatsIncHammersSpent();
+        ProgressStore().StatsIncHammersSpent();
     }
     CurrentHammerUsesLeft(after.usesLeft);
 }
@@ -84,7 +84,7 @@ void ItemInventory::CheckHammers() {
 void ItemInventory::AddCoins(int numberOfCoinsToAdd) {
     PrefsBatch action;
     NumberOfCoins(Mathf::SaturatingAdd(numberOfCoins, numberOfCoinsToAdd));
-    RubblexApp::StatsIncCoinsEarned(numberOfCoinsToAdd);
+    ProgressStore().StatsIncCoinsEarned(numberOfCoinsToAdd);
 }
 
 void ItemInventory::IncStockHammers(int number) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/tools/Conversions.h"
-#include "game/progress/RubblexApp.h"
+#include "game/progress/SceneFlow.h"
 
 namespace game {
 namespace {
@@ -66,20 +66,21 @@ std::optional<PlayerPlacement> PlayerPlacement::GetFromStore(const std::string& 
         return std::nullopt;
     std::optional<PlayerPlacement> placement = Parse(value);
     if (!placement)
-        RubblexApp::StoreLastLevelPlacement(std::nullopt);
+        SceneFlow::StorePlacement(std::nullopt);
     return placement;
 }
 
-void PlayerPlacement::Update(int world, int node, platform::Vector3 p, platform::Quaternion r) {
+void PlayerPlacement::Update(int world, int node, platform::Vector3 p, platform::Quaternion r,
+                             SceneFlow& flow) {
     worldIndex = world;
     worldNodeIndex = node;
     position = p;
     rotation = r;
-    Save();
+    Save(flow);
 }
 
-void PlayerPlacement::Save() const {
-    RubblexApp::StoreLastLevelPlacement(*this);
+void PlayerPlacement::Save(SceneFlow& flow) const {
+    flow.LastLevelPlacement(*this);
 }
 
 std::string PlayerPlacement::GetAsString() const {

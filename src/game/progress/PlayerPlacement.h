@@ -9,6 +9,8 @@
 
 namespace game {
 
+class SceneFlow;
+
 // Where the player is put when a world map opens.
 enum class WorldInitialPosition : int { StartGate = 0, LastLevel = 1, FinalGate = 2 };
 
@@ -22,11 +24,11 @@ class PlayerPlacement {
     // The parse alone, without touching the store.
     static std::optional<PlayerPlacement> Parse(const std::string& value);
 
-    // Sets all four, then Save().
+    // Sets all four, then Save(flow).
     void Update(int worldIndex, int worldNodeIndex, platform::Vector3 position,
-                platform::Quaternion rotation);
-    // Makes this the application's placement, which writes it to the store at once.
-    void Save() const;
+                platform::Quaternion rotation, SceneFlow& flow);
+    // Makes this the flow's placement, which writes it to the store at once.
+    void Save(SceneFlow& flow) const;
     std::string GetAsString() const;
 
     int WorldIndex() const { return worldIndex; }

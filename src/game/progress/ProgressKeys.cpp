@@ -26,8 +26,7 @@ ProgressKey String(std::string key, Text text) {
 }
 
 // A placement on a world of the catalogue, on one of its nodes (gates, levels and steps).
-bool IsPlacementOnTheMaps(const PlayerPlacement& placement) {
-    WorldInfoList* worlds = WorldInfoList::Instance();
+bool IsPlacementOnTheMaps(const PlayerPlacement& placement, const WorldInfoList* worlds) {
     if (!worlds)
         return true;  // nothing to hold it against
     const WorldInfo* world = worlds->GetWorldInfo(placement.WorldIndex());
@@ -39,31 +38,29 @@ bool IsPlacementOnTheMaps(const PlayerPlacement& placement) {
 
 }  // namespace
 
-std::vector<ProgressKey> ProgressKeys() {
+std::vector<ProgressKey> ProgressKeys(const WorldInfoList* worlds) {
     std::vector<ProgressKey> keys;
-    if (WorldInfoList* worlds = WorldInfoList::Instance()) {
+    if (worlds) {
         for (int w = 0; w < worlds->GetNumberOfWorlds(); ++w) {
             const WorldInfo* info = worlds->GetWorldInfo(w);
             int levels = info ? info->numLevels : 0;
-            keys.push_back(String(RubblexApp::GetWorldClearKey(w), Text::YesNo));
+            keys.push_back(String(ProgressStore::GetWorldClearKey(w), Text::YesNo));
             // at most one key a level
-            keys.push_back(Int(RubblexApp::GetWorldNumberOfKeysKey(w), 0, levels));
+            keys.push_back(Int(ProgressStore::GetWorldNumberOfKeysKey(w), 0, levels));
             for (int l = 0; l < levels; ++l)
-                keys.push_back(String(RubblexApp::GetLevelClearKey(w, l), Text::YesNo));
+                keys.push_back(String(ProgressStore::GetLevelClearKey(w, l), Text::YesNo));
         }
     }
     for (const char* s : {"hammerhits", "levelsclear", "levelsfailed", "coinsearned", "coinsspent",
                           "hammersbought", "hammersspent", "playedseconds", "smallestleveltimems"})
         keys.push_back(Int(std::string("statistics/") + s));
     for (const char* t : {"Move", "Break", "SelectSolution", "Sculptor"})
-        keys.push_back(String(RubblexApp::GetTutorialMadeKey(t), Text::YesNo));
-    keys.push_back(String(RubblexApp::ROUTE_MISC_INTROPLAYED, Text::YesNo));
-    int lastWorld = WorldInfoList::Instance()
-                        ? std::max(0, WorldInfoList::Instance()->GetNumberOfWorlds() - 1)
-                        : INT_MAX;
-    keys.push_back(Int(RubblexApp::ROUTE_MISC_LASTVISITEDWORLDINDEX, 0, lastWorld));
-    keys.push_back(String(RubblexApp::ROUTE_MISC_LASTPLAYERPLACEMENT, Text::Placement));
-    keys.push_back(String(RubblexApp::ROUTE_MISC_ONUNIVERSEMAP, Text::YesNo));
+        keys.push_back(String(ProgressStore::GetTutorialMadeKey(t), Text::YesNo));
+    keys.push_back(String(ProgressStore::ROUTE_MISC_INTROPLAYED, Text::YesNo));
+    int lastWorld = worlds ? std::max(0, worlds->GetNumberOfWorlds() - 1) : INT_MAX;
+    keys.push_back(Int(ProgressStore::ROUTE_MISC_LASTVISITEDWORLDINDEX, 0, lastWorld));
+    keys.push_back(String(ProgressStore::ROUTE_MISC_LASTPLAYERPLACEMENT, Text::Placement));
+    keys.push_back(String(ProgressStore::ROUTE_MISC_ONUNIVERSEMAP, Text::YesNo));
     keys.push_back(Int(ItemInventory::ROUTE_INVENTORY_NUMHAMMERS));
     keys.push_back(Int(ItemInventory::ROUTE_INVENTORY_CURRENTHAMMERUSESLEFT, 0,
                        ItemInventory::HAMMER_NUMBER_OF_USES));
@@ -74,7 +71,7 @@ std::vector<ProgressKey> ProgressKeys() {
     keys.push_back(String(framework::MireloApp::ROUTE_MISC_SHOWASKFEEDBACK, Text::YesNo));
     keys.push_back(String(framework::MireloApp::ROUTE_SETTINGS_SOUND, Text::YesNo));
     keys.push_back(String(framework::MireloApp::ROUTE_SETTINGS_LANGUAGE, Text::Language));
-    keys.push_back(String(RubblexApp::ROUTE_SETTINGS_REDUCEDMOTION, Text::YesNo));
+    keys.push_back(String(ProgressStore::ROUTE_SETTINGS_REDUCEDMOTION, Text::YesNo));
     return keys;
 }
 
@@ -85,7 +82,8 @@ std::string CheckProgressValue(const ProgressKey& key, int value) {
            std::to_string(key.min) + " to " + std::to_string(key.max);
 }
 
-std::string CheckProgressValue(const ProgressKey& key, const std::string& value) {
+std::string CheckProgressValue(const ProgressKey& key, const std::string& value,
+                               const WorldInfoList* worlds) {
     bool fits = true;
     switch (key.text) {
         case Text::None:
@@ -96,7 +94,7 @@ std::string CheckProgressValue(const ProgressKey& key, const std::string& value)
         case Text::Placement:
             if (!value.empty()) {
                 std::optional<PlayerPlacement> placement = PlayerPlacement::Parse(value);
-                fits = placement && IsPlacementOnTheMaps(*placement);
+                fits = placement && IsPlacementOnTheMaps(*placement, worlds);
             }
             break;
         case Text::Date:
@@ -117,10 +115,10 @@ std::string CheckProgressValue(const ProgressKey& key, const std::string& value)
     return "'" + key.key + "' is " + platform::Log::Quote(value) + ", not " + expected;
 }
 
-int RepairStoredProgress() {
+int RepairStoredProgress(const WorldInfoList* worlds) {
     platform::PrefsBatch action;
     int replaced = 0;
-    for (const ProgressKey& key : ProgressKeys()) {
+    for (const ProgressKey& key : ProgressKeys(worlds)) {
         if (!Prefs::HasKey(key.key))
             continue;
         std::string why;
@@ -131,7 +129,7 @@ int RepairStoredProgress() {
             if (!why.empty())
                 Prefs::SetInt(key.key, std::clamp(value, key.min, key.max));
         } else {
-            why = CheckProgressValue(key, Prefs::GetString(key.key, ""));
+            why = CheckProgressValue(key, Prefs::GetString(key.key, ""), worlds);
             if (!why.empty())
                 Prefs::DeleteKey(key.key);
         }

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class WorldInfoList;
+
 struct ProgressKey {
     enum class Text { None, YesNo, Placement, Date, Language };
 
@@ -22,16 +24,18 @@ struct ProgressKey {
 };
 
 // The keys of the game for the worlds of the catalogue (without one, no world's keys).
-std::vector<ProgressKey> ProgressKeys();
+std::vector<ProgressKey> ProgressKeys(const WorldInfoList* worlds);
 
-// "" when the value fits the key; otherwise why not, naming the key.
+// "" when the value fits the key; otherwise why not, naming the key. A placement is held
+// against the catalogue's maps (without one, any well-formed placement fits).
 std::string CheckProgressValue(const ProgressKey& key, int value);
-std::string CheckProgressValue(const ProgressKey& key, const std::string& value);
+std::string CheckProgressValue(const ProgressKey& key, const std::string& value,
+                               const WorldInfoList* worlds);
 
 // Every stored value that does not fit its key (a number out of its range, an unreadable
 // text, a placement on a world or node the catalogue does not have) is replaced by the nearest
 // one that fits: a number by the nearest end of its range, a text by its default (the key is
 // removed). One log line each; all in one store action. Answers how many were replaced.
-int RepairStoredProgress();
+int RepairStoredProgress(const WorldInfoList* worlds);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "framework/app/MireloDataImporterExporter.h"
 #include "framework/tools/MireloTools.h"
 #include "game/progress/RubblexApp.h"
+#include "game/progress/WorldInfoList.h"
 #include "platform/device/Device.h"
 #include "platform/prefs/Prefs.h"
 
@@ -32,6 +33,11 @@ std::string CrcText(const std::string& text) {
     return buffer;
 }
 
+// The catalogue the progress is held against: the running one, when there is one.
+const WorldInfoList* Catalogue() {
+    return WorldInfoList::Instance();
+}
+
 bool ParseInt(const std::string& text, int& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
@@ -39,7 +45,7 @@ bool ParseInt(const std::string& text, int& value) {
 }  // namespace
 
 std::vector<ProgressKey> ProgressTransfer::ExportableKeys() {
-    return ProgressKeys();
+    return ProgressKeys(Catalogue());
 }
 
 std::string ProgressTransfer::ExportText() {
@@ -96,8 +102,9 @@ std::string ProgressTransfer::ImportText(const std::string& text) {
     if (!MireloDataImporterExporter::ReadNextFieldFromData(data, KEY_COUNT, from, count, -1) ||
         count < 0)
         return "the file does not say how many values it holds";
+    const WorldInfoList* worlds = Catalogue();
     std::map<std::string, ProgressKey> known;
-    for (const ProgressKey& k : ExportableKeys())
+    for (const ProgressKey& k : ProgressKeys(worlds))
         known.emplace(k.key, k);
     std::map<std::string, std::string> strings;
     std::map<std::string, int> ints;
@@ -120,7 +127,7 @@ std::string ProgressTransfer::ImportText(const std::string& text) {
                 return why;
             ints[name] = number;
         } else {
-            if (std::string why = CheckProgressValue(it->second, value); !why.empty())
+            if (std::string why = CheckProgressValue(it->second, value, worlds); !why.empty())
                 return why;
             strings[name] = value;
         }

@@ -1,6 +1,5 @@
 #include "game/progress/RewardManager.h"
 
-#include "framework/app/MireloApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Single.h"
@@ -22,11 +21,6 @@ void RewardManager::Awake() {
 
 void RewardManager::OnDestroy() {
     platform::Single<RewardManager>::Release(this);
-}
-
-void RewardManager::Initialize() {
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    Initialize(app ? app->NumAppStarts() : 0);
 }
 
 void RewardManager::Initialize(int numAppStarts) {

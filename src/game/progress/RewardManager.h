@@ -18,7 +18,6 @@ class RewardManager : public platform::Component {
     static RewardManager* Instance();
 
     // Builds the reward list from the app's start count (this start included).
-    void Initialize();
     void Initialize(int numAppStarts);
     // The first reward named "BallMachine", or nullptr.
     RewardItem* GetRewardBallMachine();

@@ -1,7 +1,7 @@
 #include "game/progress/ShopInventory.h"
 
 #include "game/progress/ItemInventory.h"
-#include "game/progress/RubblexApp.h"
+#include "game/progress/ProgressStore.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {
@@ -13,16 +13,10 @@ void ShopItem::Purchase(ItemsView* uiController) const {
         uiController->UpdateItems();
 }
 
-ShopInventory::ShopInventory(platform::Sprite iconHammer1) {
+ShopInventory::ShopInventory(platform::Sprite iconHammer1, ItemInventory& inventory) {
     for (const Offer& offer : OFFERS)
         items.emplace_back(iconHammer1, offer.price, offer.amount,
-                           [](const ShopItem& item) { BuyItem(item); });
-}
-
-void ShopInventory::BuyItem(const ShopItem& item) {
-    RubblexApp* app = RubblexApp::Instance();
-    if (ItemInventory* inventory = app ? app->GetItemInventory() : nullptr)
-        BuyItem(item, *inventory);
+                           [&inventory](const ShopItem& item) { BuyItem(item, inventory); });
 }
 
 bool ShopInventory::BuyItem(const ShopItem& item, ItemInventory& inventory) {
@@ -34,8 +28,9 @@ bool ShopInventory::BuyItem(const ShopItem& item, ItemInventory& inventory) {
     inventory.NumberOfCoins(inventory.NumberOfCoins() - item.Price());
     inventory.NumberOfStockHammers(inventory.NumberOfStockHammers() + item.Amount());
     inventory.CheckHammers();
-    RubblexApp::StatsIncCoinsSpent(item.Price());
-    RubblexApp::StatsIncHammersBought(item.Amount());
+    ProgressStore progress;
+    progress.StatsIncCoinsSpent(item.Price());
+    progress.StatsIncHammersBought(item.Amount());
     return true;
 }
 

@@ -50,14 +50,13 @@ class ShopInventory {
     // The items in slot order.
     static constexpr Offer OFFERS[] = {{10, 1}, {18, 2}, {25, 3}, {32, 4}};
 
-    explicit ShopInventory(platform::Sprite iconHammer1);
+    // Each item buys into the given inventory.
+    ShopInventory(platform::Sprite iconHammer1, ItemInventory& inventory);
 
     const std::vector<ShopItem>& Items() const { return items; }
 
-    // Takes the price from the running application's inventory and adds the hammers; does
-    // nothing when the coins are fewer than the price (coins never go below zero).
-    static void BuyItem(const ShopItem& item);
-    // The same on a given inventory; true when the purchase was made.
+    // Takes the price from the inventory and adds the hammers; does nothing when the coins are
+    // fewer than the price (coins never go below zero). True when the purchase was made.
     static bool BuyItem(const ShopItem& item, ItemInventory& inventory);
 
   private:

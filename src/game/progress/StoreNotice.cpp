@@ -1,9 +1,9 @@
 #include "game/progress/StoreNotice.h"
 
 #include "framework/app/InterfaceScene.h"
-#include "framework/app/MireloApp.h"
 #include "framework/device/ui/MireloToast.h"
 #include "framework/text/TextProvider.h"
+#include "game/progress/RubblexApp.h"
 
 namespace game {
 namespace {
@@ -22,11 +22,9 @@ const char* TextId(platform::PrefsHealth health) {
 
 void StoreNotice::Update() {
     platform::PrefsHealth health = platform::Prefs::Health();
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    if (!app)
-        return;
-    framework::InterfaceScene* scene = app->CurrentInterfaceScene();
-    if (!repairShown && scene && !app->IsFading()) {
+    const RubblexApp& app = Imports().app;
+    framework::InterfaceScene* scene = app.CurrentInterfaceScene();
+    if (!repairShown && scene && !app.IsFading()) {
         repairShown = true;
         if (std::optional<platform::PrefsRepair> repair = platform::Prefs::Repaired()) {
             framework::MireloToast::ShowToast(
@@ -39,7 +37,7 @@ void StoreNotice::Update() {
         }
     }
     bool again = health != platform::PrefsHealth::Saving && scene != shownIn.Get();
-    if ((health == shown && !again) || app->IsFading() || !scene)
+    if ((health == shown && !again) || app.IsFading() || !scene)
         return;
     shown = health;
     shownIn = scene;

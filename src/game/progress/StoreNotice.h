@@ -4,6 +4,7 @@
 // at start (and what came back from its last good copy). Lives on the application object; a message
 // waits until a scene shows, not fading, and while progress is not saved every new scene says so
 // again.
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/prefs/Prefs.h"
@@ -14,7 +15,7 @@ class InterfaceScene;
 
 namespace game {
 
-class StoreNotice : public platform::Component {
+class StoreNotice : public platform::Component, public ImportsUser {
   protected:
     void Update() override;
 

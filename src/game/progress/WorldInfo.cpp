@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "framework/text/TextProvider.h"
-#include "game/progress/RubblexApp.h"
+#include "game/progress/ProgressStore.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -12,9 +12,9 @@ namespace game {
 void WorldInfo::InitializeWorldInfo(int index) {
     worldIndex = index;
     numLevelsCleared = 0;
-    numKeysPlayer = RubblexApp::GetNumberOfKeys(index);
+    numKeysPlayer = ProgressStore().GetNumberOfKeys(index);
     for (int level = 0; level < numLevels; ++level)
-        if (RubblexApp::IsLevelClear(index, level))
+        if (ProgressStore().IsLevelClear(index, level))
             ++numLevelsCleared;
     levelCoordinates.clear();
 }
@@ -45,11 +45,11 @@ platform::Vector3 WorldInfo::GetLevelCoordinates(int levelIndex) const {
 
 void WorldInfo::OnKeyReceived() {
     ++numKeysPlayer;
-    RubblexApp::SetNumberOfKeys(worldIndex, numKeysPlayer);
+    ProgressStore().SetNumberOfKeys(worldIndex, numKeysPlayer);
 }
 
 bool WorldInfo::Clear() const {
-    return RubblexApp::IsWorldClear(worldIndex);
+    return ProgressStore().IsWorldClear(worldIndex);
 }
 
 }  // namespace game

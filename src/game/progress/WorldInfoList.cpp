@@ -4,9 +4,8 @@
 
 #include "framework/tools/Blanks.h"
 #include "framework/tools/Conversions.h"
-#include "game/progress/RubblexApp.h"
+#include "game/progress/ProgressStore.h"
 #include "game/progress/WorldInfo.h"
-#include "game/progress/WorldNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Single.h"
@@ -118,25 +117,22 @@ void WorldInfoList::InitializeWorldList() {
 
 int WorldInfoList::GetFirstUnclearWorldIndex() const {
     for (int k = 0; k < GetNumberOfWorlds(); ++k)
-        if (!RubblexApp::IsWorldClear(k))
+        if (!ProgressStore().IsWorldClear(k))
             return k;
     return -1;
 }
 
 bool WorldInfoList::IsFirstWorldClear() const {
-    return RubblexApp::IsWorldClear(0);
+    return ProgressStore().IsWorldClear(0);
 }
 
-int WorldInfoList::GetStartWorldIndex() const {
-    RubblexApp* app = RubblexApp::Instance();
-    if (app && app->LastLevelPlacement())
-        return app->LastLevelPlacement()->WorldIndex();
-    return GetFirstUnclearWorldIndex();
+int WorldInfoList::GetStartWorldIndex(const std::optional<PlayerPlacement>& placement) const {
+    return placement ? placement->WorldIndex() : GetFirstUnclearWorldIndex();
 }
 
 bool WorldInfoList::HasAllKeys(int worldIndex) const {
     WorldInfo* info = GetWorldInfo(worldIndex);
-    return info && RubblexApp::GetNumberOfKeys(worldIndex) >= info->requiredKeys;
+    return info && ProgressStore().GetNumberOfKeys(worldIndex) >= info->requiredKeys;
 }
 
 void WorldInfoList::AssignMaterials(platform::Transform* transformWorlds,
@@ -153,9 +149,8 @@ void WorldInfoList::AssignMaterials(platform::Transform* transformWorlds,
     }
 }
 
-std::string WorldInternalName(int index) {
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* info = worlds ? worlds->GetWorldInfo(index) : nullptr;
+std::string WorldInfoList::InternalName(int worldIndex) const {
+    WorldInfo* info = GetWorldInfo(worldIndex);
     return info ? info->GetInternalWorldName() : "";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/PlayerPlacement.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -48,8 +49,10 @@ class WorldInfoList : public platform::Component {
     // -1 when every world is clear.
     int GetFirstUnclearWorldIndex() const;
     bool IsFirstWorldClear() const;
-    // The world of the stored placement, else the first world not clear.
-    int GetStartWorldIndex() const;
+    // The world of the player's placement, else the first world not clear.
+    int GetStartWorldIndex(const std::optional<PlayerPlacement>& placement) const;
+    // The world's internal name; "" outside the catalogue.
+    std::string InternalName(int worldIndex) const;
     // From the stored key count, not the cached one.
     bool HasAllKeys(int worldIndex) const;
     // The worlds after the first unclear one, and the bridges to them, turn to plaster.

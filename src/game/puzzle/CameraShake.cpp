@@ -14,7 +14,7 @@ void CameraShake::Start() {
 }
 
 void CameraShake::Shake(float shakeDuration, float shakeAmount) {
-    if (RubblexApp::ReducedMotion())
+    if (Imports().progress.ReducedMotion())
         return;  // the player asked for less motion
     duration = shakeDuration;
     amount = shakeAmount;

@@ -1,12 +1,13 @@
 #pragma once
 // Shakes the camera for a moment after a hammer blow, then puts it back where it stood.
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
 
 namespace game {
 
-class CameraShake : public platform::Component {
+class CameraShake : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::Transform> transformCamera;
     float duration = 0.0f;

@@ -39,9 +39,8 @@ platform::Routine Coin::MoveToCoinCounter() {
         currentLerpTime += platform::Time::deltaTime();
         co_await platform::NextFrame();
     }
-    if (RubblexApp* app = RubblexApp::Instance())
-        if (app->GetItemInventory())
-            app->GetItemInventory()->AddCoins(1);
+    if (ItemInventory* inventory = Imports().app.GetItemInventory())
+        inventory->AddCoins(1);
     if (auto* ui = dynamic_cast<PuzzleUi*>(uiController.Get()))
         ui->UpdateItems();
     if (platform::GameObject* thrower = throwerObject.Get())

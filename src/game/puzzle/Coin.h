@@ -1,5 +1,6 @@
 #pragma once
 // A reward coin: tapped, it flies to the coin counter, shrinking, and is added to the inventory.
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
@@ -10,7 +11,7 @@ class Camera;
 
 namespace game {
 
-class Coin : public platform::Component {
+class Coin : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::Transform> coinCounterTransform;
     platform::Ref<platform::Component> uiController;  // the scene's UI (a PuzzleUi)

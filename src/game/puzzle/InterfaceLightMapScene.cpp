@@ -5,8 +5,7 @@
 namespace game {
 
 void InterfaceLightMapScene::Start() {
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 }  // namespace game

@@ -20,10 +20,6 @@ std::string WhyNoPicture(const std::string& path) {
 }
 }  // namespace
 
-ResourceProvider* ResourceProvider::Instance() {
-    return platform::Single<ResourceProvider>::Get();
-}
-
 std::string ResourceProvider::Format(const std::string& pattern, const std::string& a,
                                      const std::string& b) {
     // One pass over the pattern: what is put in is never read again, so a name holding "{1}"

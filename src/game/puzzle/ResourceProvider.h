@@ -31,8 +31,6 @@ class ResourceProvider : public platform::Component {
         "Thumbnails/{0}/treasures/{1}.png";
     static constexpr const char* SCULPTOR_TREASURES_FOLDER = "Models/Worlds/Sculptor/treasures";
 
-    static ResourceProvider* Instance();
-
     // Fills "{0}" and "{1}" of a path template.
     static std::string Format(const std::string& pattern, const std::string& a,
                               const std::string& b = "");

@@ -1,10 +1,10 @@
 #include "game/puzzle/VoxelDestructionController.h"
 
-#include "framework/app/MireloApp.h"
 #include "framework/tools/MireloTools.h"
 #include "game/map/CameraController.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
-#include "game/progress/WorldNames.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/puzzle/CameraShake.h"
 #include "game/puzzle/Coin.h"
 #include "game/puzzle/GameTools.h"
@@ -43,8 +43,7 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
     pickedRight = false;
     isSculptor = sculptor;
     lastDownTime.clear();
-    RubblexApp* app = RubblexApp::Instance();
-    itemInventory = app ? app->GetItemInventory() : nullptr;
+    itemInventory = Imports().app.GetItemInventory();
 
     LoadSolutions(solutions, std::move(onCorrectSolution), std::move(onIncorrectSolution),
                   std::move(onButtonNext));
@@ -66,14 +65,13 @@ bool VoxelDestructionController::InitializeVoxelDestructionController(
         }
         model->transform()->localPosition({5, 0, 5});
     }
-    if (ResourceProvider* provider = ResourceProvider::Instance()) {
-        if (isSculptor) {
-            treasureMatrix = provider->LoadSculptorTreasureMatrix(real.name);
-        } else {
-            // The matrices of a level live in the folder of its world.
-            treasureMatrix = provider->LoadWorldTreasureMatrix(
-                WorldInternalName(app ? app->CurrentWorldIndex() : 0), real.name);
-        }
+    const ResourceProvider& provider = Imports().resources;
+    if (isSculptor) {
+        treasureMatrix = provider.LoadSculptorTreasureMatrix(real.name);
+    } else {
+        // The matrices of a level live in the folder of its world.
+        treasureMatrix = provider.LoadWorldTreasureMatrix(
+            Imports().worlds.InternalName(Imports().flow.CurrentWorldIndex()), real.name);
     }
     if (!treasureMatrix) {
         platform::Log::Error("the treasure '" + real.name +
@@ -240,8 +238,7 @@ void VoxelDestructionController::ProcessInput(bool consumeHammer) {
 
 void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consumeHammer) {
     PuzzleUi* ui = Ui();
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    if ((ui && (ui->IsShowingPopUp() || ui->IsShowingTutorial())) || (app && app->IsFading()))
+    if ((ui && (ui->IsShowingPopUp() || ui->IsShowingTutorial())) || Imports().app.IsFading())
         return;
     platform::Camera* camera = platform::Camera::main();
     if (!camera)
@@ -277,7 +274,7 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
                 itemInventory->OnHammerUsed();
                 if (lastUse)
                     RubblexAudioManager::PlayHammerWorn();
-                RubblexApp::StatsIncHammerHits();
+                Imports().progress.StatsIncHammerHits();
                 ++hammersUsedInLevel;
                 if (hammersUsedInLevel >= 4 && !isSculptor)
                     if (ui)
@@ -296,7 +293,7 @@ void VoxelDestructionController::OnScreenClick(Vector3 mousePosition, bool consu
 }
 
 void VoxelDestructionController::ShowExplosion() {
-    if (RubblexApp::ReducedMotion())
+    if (Imports().progress.ReducedMotion())
         return;  // no screen-filling burst for a player who asked for less motion
     if (platform::GameObject* effect = solutionExplosion.Get())
         effect->SetActive(true);

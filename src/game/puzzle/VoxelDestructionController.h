@@ -34,7 +34,7 @@ class Treasure;
 class Voxel;
 class PuzzleUi;
 
-class VoxelDestructionController : public platform::Component {
+class VoxelDestructionController : public platform::Component, public ImportsUser {
   public:
     static constexpr float CLICK_TIME_MS = 500.0f;
     static constexpr int MAX_ALLOWED_TOUCHES = 3;

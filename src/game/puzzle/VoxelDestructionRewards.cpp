@@ -30,6 +30,7 @@ void VoxelDestructionController::RewardCoins() {
             platform::Instantiate(coinThrowerTemplate, transformWorld.Get());
         if (!thrower)
             continue;
+        HandImportsBelow(Imports(), thrower);
         thrower->transform()->position(Vector3::zero());
         thrower->transform()->rotation(platform::Quaternion::Euler(0, i * step + jitter, 0));
         if (CoinThrower* coinThrower = thrower->GetComponent<CoinThrower>())

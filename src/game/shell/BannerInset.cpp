@@ -1,7 +1,7 @@
 #include "game/shell/BannerInset.h"
 
 #include "framework/ads/HouseAdSdk.h"
-#include "framework/app/MireloApp.h"
+#include "game/progress/RubblexApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -9,10 +9,9 @@
 namespace game {
 
 void BannerInset::LateUpdate() {
-    framework::MireloApp* app = framework::MireloApp::Instance();
     auto* canvas = GetComponent<platform::Canvas>();
     float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    float wanted = app && app->ShouldHaveBanner() && scale > 0.0f
+    float wanted = Imports().app.ShouldHaveBanner() && scale > 0.0f
                        ? static_cast<float>(framework::HouseAdSdk::BannerHeightPixels()) / scale
                        : 0.0f;
     if (wanted == inset)

@@ -3,11 +3,12 @@
 // while the application wants a banner, every element anchored to the top edge moves down by
 // the banner's height; when it no longer does, they move back. Full-screen layers are left
 // alone: the banner is hidden while they show (menus, tutorials, the start panel).
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 
 namespace game {
 
-class BannerInset : public platform::Component {
+class BannerInset : public platform::Component, public ImportsUser {
   public:
     float Inset() const { return inset; }
 

@@ -1,5 +1,6 @@
 #include "game/shell/InterfaceBallMachine.h"
 
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
 #include "game/shell/UiController.h"
 #include "platform/animation/Animator.h"
@@ -31,8 +32,7 @@ void InterfaceBallMachine::Start() {
         pile->Rotate({0.0f, 45.0f * static_cast<float>(platform::Random::Range(0, 8)), 0.0f},
                      false);
     RubblexAudioManager::PlayBackgroundBallMachine();
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceBallMachine::Update() {

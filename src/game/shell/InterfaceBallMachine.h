@@ -18,7 +18,9 @@ namespace game {
 
 class UiController;
 
-class InterfaceBallMachine : public framework::InterfaceScene, public BannerScene {
+class InterfaceBallMachine : public framework::InterfaceScene,
+                             public BannerScene,
+                             public ImportsUser {
   public:
     // the object whose children are the machine's balls, each with a rigid body
     platform::Ref<platform::GameObject> BallsContainer;

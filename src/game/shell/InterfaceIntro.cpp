@@ -8,9 +8,8 @@
 
 namespace game {
 
-void MuteSceneAudioWhenSoundIsOff() {
-    RubblexApp* app = RubblexApp::Instance();
-    if (!app || app->SoundEnabled())
+void MuteSceneAudioWhenSoundIsOff(const framework::MireloApp& app) {
+    if (app.SoundEnabled())
         return;
     for (platform::AudioSource* source :
          platform::GameObject::FindObjectsOfType<platform::AudioSource>(true))
@@ -26,11 +25,10 @@ void InterfaceIntro::Start() {
         });
         ui->SetUiState(UiState::IntroStart);
     }
-    MuteSceneAudioWhenSoundIsOff();
+    MuteSceneAudioWhenSoundIsOff(Imports().app);
     if (platform::GameObject* go = timeline.Get())
         go->SetActive(false);
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceIntro::OnClickStart() {
@@ -41,15 +39,13 @@ void InterfaceIntro::OnClickStart() {
 }
 
 void InterfaceEnd::Start() {
-    MuteSceneAudioWhenSoundIsOff();
+    MuteSceneAudioWhenSoundIsOff(Imports().app);
     RubblexAudioManager::PlayBackgroundEnd();
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceCatalogue::Start() {
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 }  // namespace game

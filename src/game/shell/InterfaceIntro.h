@@ -4,13 +4,14 @@
 // world; the ending plays at once and ends by loading the universe map. Both mute the scene's
 // sounds when sound is off.
 #include "framework/app/InterfaceScene.h"
+#include "game/progress/GameImports.h"
 #include "platform/core/Object.h"
 
 namespace game {
 
 class UiController;
 
-class InterfaceIntro : public framework::InterfaceScene {
+class InterfaceIntro : public framework::InterfaceScene, public ImportsUser {
   public:
     platform::Ref<UiController> uiController;
     platform::Ref<platform::GameObject> timeline;
@@ -22,13 +23,13 @@ class InterfaceIntro : public framework::InterfaceScene {
     void Start() override;
 };
 
-class InterfaceEnd : public framework::InterfaceScene {
+class InterfaceEnd : public framework::InterfaceScene, public ImportsUser {
   protected:
     void Start() override;
 };
 
 // A treasure-catalogue scene (store pictures of every treasure): it only registers.
-class InterfaceCatalogue : public framework::InterfaceScene {
+class InterfaceCatalogue : public framework::InterfaceScene, public ImportsUser {
   public:
     static constexpr const char* RESOLUTION_NAME = "Treasure Catalogue";
     platform::Ref<platform::Transform> transformTreasureContainer;

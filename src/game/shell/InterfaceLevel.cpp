@@ -18,11 +18,10 @@ namespace game {
 
 void InterfaceLevel::Start() {
     UiController* ui = uiController.Get();
-    TutorialManager* tutorials = TutorialManager::Instance();
-    if (tutorials)
-        tutorials->InitializeForScene(ui);
-    RubblexApp* app = RubblexApp::Instance();
-    std::vector<Solution> solutions = app ? app->CurrentLevelSolutions() : std::vector<Solution>{};
+    TutorialManager& tutorials = Imports().tutorials;
+    tutorials.InitializeForScene(ui);
+    SceneFlow& flow = Imports().flow;
+    std::vector<Solution> solutions = flow.CurrentLevelSolutions();
     if (ui) {
         ui->InitializeUi(nullptr, nullptr, this, nullptr, nullptr, nullptr);
         ui->SetUiState(UiState::LevelDefault);
@@ -30,14 +29,12 @@ void InterfaceLevel::Start() {
     if (VoxelDestructionController* vdc = voxelDestructionController.Get()) {
         vdc->InitializeVoxelDestructionController(
             false, solutions, [this] { OnStageClear(); }, [this] { OnLevelFailed(); },
-            [] { RubblexApp::LoadWorldScene(); }, nullptr);
+            [&flow] { flow.LoadWorldScene(); }, nullptr);
     }
     RubblexAudioManager::PlayBackgroundLevel();
-    if (tutorials)
-        tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_BREAK, 1.0f);
+    tutorials.ShowTutorialIfNotMade(TutorialManager::TUTORIAL_BREAK, 1.0f);
     startTime = platform::Time::realtimeAsDouble();
-    if (app)
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceLevel::Update() {
@@ -49,9 +46,8 @@ void InterfaceLevel::Update() {
 
 void InterfaceLevel::OnSceneBack() {
     UiController* ui = uiController.Get();
-    framework::MireloApp* app = framework::MireloApp::Instance();
     if (ui && ui->GetUiState() == UiState::LevelDefault && !ui->IsPuzzlePicked() &&
-        !ui->HandledBackThisFrame() && !ui->IsShowingTutorial() && !(app && app->IsFading()))
+        !ui->HandledBackThisFrame() && !ui->IsShowingTutorial() && !Imports().app.IsFading())
         ui->OnMenu();
 }
 
@@ -64,25 +60,25 @@ void InterfaceLevel::OnSceneReturned() {
 
 void InterfaceLevel::OnStageClear() {
     platform::PrefsBatch reward;  // the time, the key, the clear and its statistics: one action
-    RubblexApp::StatsUpdateSmallestLevelTime(
+    const ProgressStore& progress = Imports().progress;
+    progress.StatsUpdateSmallestLevelTime(
         static_cast<float>(platform::Time::realtimeAsDouble() - startTime));
-    RubblexApp* app = RubblexApp::Instance();
-    int world = app ? app->CurrentWorldIndex() : 0;
-    int level = app ? app->CurrentLevelIndex() : 0;
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* info = worlds ? worlds->GetWorldInfo(world) : nullptr;
-    bool givesKey = app && app->CurrentLevelGivesKey();
+    const SceneFlow& flow = Imports().flow;
+    int world = flow.CurrentWorldIndex();
+    int level = flow.CurrentLevelIndex();
+    WorldInfo* info = Imports().worlds.GetWorldInfo(world);
+    bool givesKey = flow.CurrentLevelGivesKey();
     if (givesKey) {
         if (info)
             info->OnKeyReceived();
         else
-            RubblexApp::SetNumberOfKeys(
-                world, platform::Mathf::SaturatingAdd(RubblexApp::GetNumberOfKeys(world), 1));
+            progress.SetNumberOfKeys(
+                world, platform::Mathf::SaturatingAdd(progress.GetNumberOfKeys(world), 1));
     }
-    if (!RubblexApp::IsLevelClear(world, level) && info)
+    if (!progress.IsLevelClear(world, level) && info)
         info->OnLevelClear();
-    RubblexApp::SetLevelClear(world, level, true);
-    RubblexApp::StatsIncLevelsClear();
+    progress.SetLevelClear(world, level, true);
+    progress.StatsIncLevelsClear();
     VoxelDestructionController* vdc = voxelDestructionController.Get();
     if (vdc)
         vdc->OnClear(true);
@@ -96,8 +92,8 @@ void InterfaceLevel::OnStageClear() {
 }
 
 void InterfaceLevel::PlaceOnClearedLevel(const WorldInfo* info, int level) {
-    RubblexApp* app = RubblexApp::Instance();
-    if (!app || !app->LastLevelPlacement())
+    SceneFlow& flow = Imports().flow;
+    if (!flow.LastLevelPlacement())
         return;  // the level was opened without the map: there is no placement to move
     if (!info || level < 0 || level >= static_cast<int>(info->LevelCoordinates().size())) {
         // The map records its level nodes when its scene starts; until then the placement
@@ -107,7 +103,7 @@ void InterfaceLevel::PlaceOnClearedLevel(const WorldInfo* info, int level) {
         return;
     }
     // Beside the treasure that now stands on the node, where the figure stood to enter it.
-    app->LastLevelPlacement(PlayerController::StandBeside(*app->LastLevelPlacement(),
+    flow.LastLevelPlacement(PlayerController::StandBeside(*flow.LastLevelPlacement(),
                                                           info->GetLevelCoordinates(level)));
 }
 
@@ -116,13 +112,12 @@ void InterfaceLevel::OnLevelFailed() {
         vdc->OnFailed();
     // The whole punishment is taken now, with the failure, as one action: leaving the level,
     // the settings or a closed window during the drain cannot keep any of it.
-    RubblexApp* app = RubblexApp::Instance();
-    ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
+    ItemInventory* inventory = Imports().app.GetItemInventory();
     ItemInventory::Hammers before = inventory ? inventory->HeldHammers() : ItemInventory::Hammers{};
     int taken = 0;
     {
         platform::PrefsBatch punishment;
-        RubblexApp::StatsIncLevelsFailed();
+        Imports().progress.StatsIncLevelsFailed();
         if (inventory)
             taken = inventory->TakeUses(ItemInventory::HAMMER_NUMBER_OF_USES);
     }

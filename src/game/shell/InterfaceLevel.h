@@ -12,7 +12,7 @@ class UiController;
 class VoxelDestructionController;
 class WorldInfo;
 
-class InterfaceLevel : public framework::InterfaceScene, public BannerScene {
+class InterfaceLevel : public framework::InterfaceScene, public BannerScene, public ImportsUser {
   public:
     platform::Ref<UiController> uiController;
     platform::Ref<VoxelDestructionController> voxelDestructionController;

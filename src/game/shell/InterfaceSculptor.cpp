@@ -1,5 +1,6 @@
 #include "game/shell/InterfaceSculptor.h"
 
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "game/puzzle/VoxelDestructionController.h"
@@ -12,9 +13,8 @@ namespace game {
 
 void InterfaceSculptor::Start() {
     UiController* ui = uiController.Get();
-    TutorialManager* tutorials = TutorialManager::Instance();
-    if (tutorials)
-        tutorials->InitializeForScene(ui);
+    TutorialManager& tutorials = Imports().tutorials;
+    tutorials.InitializeForScene(ui);
     if (ui) {
         ui->InitializeUi(nullptr, nullptr, nullptr, this, nullptr, nullptr);
         ui->SetUiState(UiState::SculptorDefault);
@@ -24,10 +24,8 @@ void InterfaceSculptor::Start() {
     if (ui)
         ui->UpdateUi();
     RubblexAudioManager::PlayBackgroundSculptor();
-    if (tutorials)
-        tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_SCULPTOR, 1.0f);
-    if (RubblexApp* app = RubblexApp::Instance())
-        app->OnSceneStarted(this);
+    tutorials.ShowTutorialIfNotMade(TutorialManager::TUTORIAL_SCULPTOR, 1.0f);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceSculptor::Update() {
@@ -44,9 +42,7 @@ void InterfaceSculptor::OnSceneReturned() {
 }
 
 void InterfaceSculptor::CreateSculptorBoomBox() {
-    ResourceProvider* provider = ResourceProvider::Instance();
-    std::vector<Solution> solutions =
-        provider ? provider->GetRandomSculptorSolutions(NUM_SOLUTIONS) : std::vector<Solution>{};
+    std::vector<Solution> solutions = Imports().resources.GetRandomSculptorSolutions(NUM_SOLUTIONS);
     VoxelDestructionController* vdc = voxelDestructionController.Get();
     if (!vdc)
         return;

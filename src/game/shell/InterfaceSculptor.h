@@ -17,7 +17,7 @@ namespace game {
 class UiController;
 class VoxelDestructionController;
 
-class InterfaceSculptor : public framework::InterfaceScene, public BannerScene {
+class InterfaceSculptor : public framework::InterfaceScene, public BannerScene, public ImportsUser {
   public:
     static constexpr int NUM_SOLUTIONS = 3;
     static constexpr int REWARD_COINS_MIN = 3;

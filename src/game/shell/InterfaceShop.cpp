@@ -1,5 +1,6 @@
 #include "game/shell/InterfaceShop.h"
 
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
 #include "game/progress/ShopInventory.h"
 #include "game/shell/TutorialManager.h"
@@ -35,8 +36,7 @@ void ShopItemController::InitializeShopItem(const ShopItem* item, UiController* 
 }
 
 void ShopItemController::UpdateStatus() {
-    RubblexApp* app = RubblexApp::Instance();
-    ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
+    ItemInventory* inventory = Imports().app.GetItemInventory();
     isEnabled = shopItem && inventory && inventory->NumberOfCoins() >= shopItem->Price();
     if (isEnabled)
         return;  // coins only go down during a visit: a slot never needs enabling again
@@ -58,14 +58,14 @@ void ShopItemController::OnClick() {
 
 void InterfaceShop::Start() {
     UiController* ui = uiController.Get();
-    if (TutorialManager* tutorials = TutorialManager::Instance())
-        tutorials->InitializeForScene(ui);
-    RubblexApp* app = RubblexApp::Instance();
-    ShopInventory* inventory = app ? app->GetShopInventory() : nullptr;
+    Imports().tutorials.InitializeForScene(ui);
+    RubblexApp& app = Imports().app;
+    ShopInventory* inventory = app.GetShopInventory();
     platform::Transform* container = transformItemContainer.Get();
     if (inventory && container && shopItemTemplate) {
         for (const ShopItem& item : inventory->Items()) {
             platform::GameObject* slot = platform::Instantiate(shopItemTemplate, container);
+            HandImportsBelow(Imports(), slot);
             // "ShopItem1" … "ShopItem4": named in slot order, so taps can find them by path
             slot->name(shopItemTemplate.name + std::to_string(shopItemControllers.size() + 1));
             auto* controller = slot->GetComponent<ShopItemController>();
@@ -82,8 +82,7 @@ void InterfaceShop::Start() {
         ui->SetUiState(UiState::ShopDefault);
     }
     RubblexAudioManager::PlayBackgroundShop();
-    if (app)
-        app->OnSceneStarted(this);
+    app.OnSceneStarted(this);
 }
 
 void InterfaceShop::UpdateSlotStatus() {
@@ -94,13 +93,13 @@ void InterfaceShop::UpdateSlotStatus() {
 
 void InterfaceShop::OnSceneBack() {
     UiController* ui = uiController.Get();
-    framework::MireloApp* app = framework::MireloApp::Instance();
+    const RubblexApp& app = Imports().app;
     if (!ui || ui->GetUiState() != UiState::ShopDefault || ui->HandledBackThisFrame() ||
-        ui->IsShowingTutorial() || (app && app->IsFading()))
+        ui->IsShowingTutorial() || app.IsFading())
         return;
-    if (app && app->PreviousSceneName() == framework::Scenes::SCULPTOR) {
+    if (app.PreviousSceneName() == framework::Scenes::SCULPTOR) {
         RubblexAudioManager::PlayClick();
-        RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
+        Imports().flow.LoadRubblexScene(framework::Scenes::SCULPTOR);
         return;
     }
     OnClickExit();
@@ -108,7 +107,7 @@ void InterfaceShop::OnSceneBack() {
 
 void InterfaceShop::OnClickExit() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadWorldScene();
+    Imports().flow.LoadWorldScene();
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ class ShopItem;
 class UiController;
 
 // One slot of the shop.
-class ShopItemController : public platform::Component {
+class ShopItemController : public platform::Component, public ImportsUser {
   public:
     static constexpr int DISABLED_ICON_ALPHA = 51;  // of 255
 
@@ -47,7 +47,7 @@ class ShopItemController : public platform::Component {
     bool isEnabled = false;
 };
 
-class InterfaceShop : public framework::InterfaceScene, public BannerScene {
+class InterfaceShop : public framework::InterfaceScene, public BannerScene, public ImportsUser {
   public:
     platform::Ref<platform::RectTransform> rectTransformItemViewport;
     platform::Ref<platform::Transform> transformItemContainer;

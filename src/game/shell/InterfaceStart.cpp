@@ -7,12 +7,10 @@
 namespace game {
 
 void InterfaceStart::Start() {
-    RubblexApp* app = RubblexApp::Instance();
-    if (!app)
-        return;
-    app->EnsureInitialized();
+    RubblexApp& app = Imports().app;
+    app.EnsureInitialized();
     platform::Ref<InterfaceStart> self = this;
-    app->ManageStartCover([self](framework::StartCoverController* cover) {
+    app.ManageStartCover([self](framework::StartCoverController* cover) {
         if (InterfaceStart* start = self.Get())
             start->ProcessInitialRedirects(cover);
     });
@@ -25,8 +23,7 @@ void InterfaceStart::Update() {
 }
 
 void InterfaceStart::ProcessInitialRedirects(framework::StartCoverController*) {
-    RubblexApp* app = RubblexApp::Instance();
-    if (!app || askingConsent)
+    if (askingConsent)
         return;
     if (framework::Gdpr::EnsureGdprConsent()) {
         askingConsent = true;  // the consent scene is on its way; it comes back here
@@ -34,13 +31,14 @@ void InterfaceStart::ProcessInitialRedirects(framework::StartCoverController*) {
     }
     if (!registered) {
         registered = true;
-        app->OnSceneStarted(this);
+        Imports().app.OnSceneStarted(this);
     }
     if (redirected)
         return;
     redirected = true;
-    if (app->IntroPlayed())
-        app->LoadNextWorld();
+    SceneFlow& flow = Imports().flow;
+    if (flow.IntroPlayed())
+        flow.LoadNextWorld(Imports().worlds);
     else
         framework::MireloApp::LoadAppScene(framework::Scenes::INTRO);
 }

@@ -4,6 +4,7 @@
 // with the application and goes to the intro on the first run, else to the world map where the
 // player left off (the world of the stored placement, or the first world not yet clear).
 #include "framework/app/InterfaceScene.h"
+#include "game/progress/GameImports.h"
 
 namespace framework {
 class StartCoverController;
@@ -11,7 +12,7 @@ class StartCoverController;
 
 namespace game {
 
-class InterfaceStart : public framework::InterfaceScene {
+class InterfaceStart : public framework::InterfaceScene, public ImportsUser {
   public:
     bool IsInterfaceStart() const override { return true; }
     bool Redirected() const { return redirected; }

@@ -5,6 +5,7 @@
 #include "game/map/MapNodeWorld.h"
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfoList.h"
 #include "game/shell/TutorialManager.h"
@@ -17,8 +18,7 @@ namespace game {
 
 void InterfaceUniverse::Start() {
     UiController* ui = uiController.Get();
-    if (TutorialManager* tutorials = TutorialManager::Instance())
-        tutorials->InitializeForScene(ui);
+    Imports().tutorials.InitializeForScene(ui);
     WorldListController* list = worldListController.Get();
     MapGraph* map = list ? list->mapGraph.Get() : nullptr;
     PlayerController* player = playerController.Get();
@@ -41,8 +41,8 @@ void InterfaceUniverse::Start() {
     }
     UpdateMapGraph();
 
-    RubblexApp* app = RubblexApp::Instance();
-    currentWorldIndex = app ? app->LastVisitedWorldIndex() : 0;
+    SceneFlow& flow = Imports().flow;
+    currentWorldIndex = flow.LastVisitedWorldIndex();
     MapNode* current = map ? map->GetMapNode(currentWorldIndex) : nullptr;
     if (map && !current) {
         // A last visited world behind the first one not clear (progress replaced): the figure
@@ -60,8 +60,8 @@ void InterfaceUniverse::Start() {
     }
     if (player)
         player->InitializePlayer(map, current, std::nullopt);
-    if (WorldInfoList* worlds = WorldInfoList::Instance())
-        worlds->AssignMaterials(transformWorlds.Get(), transformBridges.Get(), materialPlaster);
+    Imports().worlds.AssignMaterials(transformWorlds.Get(), transformBridges.Get(),
+                                     materialPlaster);
     if (map)
         map->InitializeMapGraph(
             cam.Get(), player, [this](MapNode* n) { OnNodeReachedCallback(n); }, ui);
@@ -71,15 +71,14 @@ void InterfaceUniverse::Start() {
     }
     RubblexAudioManager::PlayBackgroundUniverse();
     platform::Transform* worldModels = transformWorlds.Get();
-    if (app && app->RemarkNewAvailableWorld() && worldModels && newWorldAvailableTemplate &&
+    if (flow.RemarkNewAvailableWorld() && worldModels && newWorldAvailableTemplate &&
         currentWorldIndex + 1 < worldModels->childCount()) {
-        app->RemarkNewAvailableWorld(false);
+        flow.RemarkNewAvailableWorld(false);
         platform::Instantiate(newWorldAvailableTemplate,
                               worldModels->GetChild(currentWorldIndex + 1));
     }
-    RubblexApp::OnUniverseMap(true);
-    if (app)
-        app->OnSceneStarted(this);
+    Imports().progress.OnUniverseMap(true);
+    Imports().app.OnSceneStarted(this);
 }
 
 void InterfaceUniverse::Update() {
@@ -107,12 +106,10 @@ void InterfaceUniverse::OnNodeReachedCallback(MapNode* reachedNode) {
 void InterfaceUniverse::StoreWorldInfoForNextPlay(MapNodeWorld* world) {
     int previous = currentWorldIndex;
     currentWorldIndex = world->WorldIndex();
-    RubblexApp* app = RubblexApp::Instance();
-    if (!app)
-        return;
-    app->LastVisitedWorldIndex(currentWorldIndex);
-    app->CurrentWorldIndex(currentWorldIndex);
-    app->NextWorldInitialPosition(previous < currentWorldIndex   ? WorldInitialPosition::StartGate
+    SceneFlow& flow = Imports().flow;
+    flow.LastVisitedWorldIndex(currentWorldIndex);
+    flow.CurrentWorldIndex(currentWorldIndex);
+    flow.NextWorldInitialPosition(previous < currentWorldIndex   ? WorldInitialPosition::StartGate
                                   : currentWorldIndex < previous ? WorldInitialPosition::FinalGate
                                                                  : WorldInitialPosition::LastLevel);
 }

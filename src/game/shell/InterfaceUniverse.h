@@ -22,7 +22,7 @@ class PlayerController;
 class UiController;
 class WorldListController;
 
-class InterfaceUniverse : public framework::InterfaceScene, public BannerScene {
+class InterfaceUniverse : public framework::InterfaceScene, public BannerScene, public ImportsUser {
   public:
     platform::Ref<PlayerController> playerController;
     platform::Ref<WorldListController> worldListController;

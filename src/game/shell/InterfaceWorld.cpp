@@ -8,6 +8,7 @@
 #include "game/map/MapNodeLevel.h"
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
@@ -32,13 +33,11 @@ DialogBubble* Bubble(PlayerController* player) {
 
 void InterfaceWorld::Start() {
     UiController* ui = uiController.Get();
-    TutorialManager* tutorials = TutorialManager::Instance();
-    if (tutorials)
-        tutorials->InitializeForScene(ui);
-    RubblexApp* app = RubblexApp::Instance();
-    worldIndex = app ? app->CurrentWorldIndex() : 0;
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* world = worlds ? worlds->GetWorldInfo(worldIndex) : nullptr;
+    TutorialManager& tutorials = Imports().tutorials;
+    tutorials.InitializeForScene(ui);
+    SceneFlow& flow = Imports().flow;
+    worldIndex = flow.CurrentWorldIndex();
+    WorldInfo* world = Imports().worlds.GetWorldInfo(worldIndex);
     if (!worldController.Get())
         worldController = platform::GameObject::FindObjectOfType<WorldController>();
     WorldController* controller = worldController.Get();
@@ -51,76 +50,24 @@ void InterfaceWorld::Start() {
     }
 
     // The placement: where the figure last stood in this world, or a new one.
-    std::optional<PlayerPlacement> placement = app ? app->LastLevelPlacement() : std::nullopt;
+    std::optional<PlayerPlacement> placement = flow.LastLevelPlacement();
     int savedNode = -1;
     if (placement && placement->WorldIndex() == worldIndex) {
         savedNode = placement->WorldNodeIndex();
     } else {
         placement = PlayerPlacement::CreateNew(worldIndex, 0);
-        if (app && app->NextWorldInitialPosition() == WorldInitialPosition::LastLevel)
-            app->NextWorldInitialPosition(WorldInitialPosition::StartGate);
+        if (flow.NextWorldInitialPosition() == WorldInitialPosition::LastLevel)
+            flow.NextWorldInitialPosition(WorldInitialPosition::StartGate);
     }
 
-    // The nodes: their models, the gates, the levels' places, the figure's node.
-    std::vector<platform::Vector3> levelCoordinates;
-    MapNode* current = nullptr;
-    MapNodeGate* startGate = nullptr;
-    MapNodeGate* finalGate = nullptr;
-    int startChild = 0, finalChild = 0;
-    numLevels = numSteps = 0;
-    int children = map ? map->transform()->childCount() : 0;
-    for (int k = 0; k < children; ++k) {
-        MapNode* node = map->transform()->GetChild(k)->gameObject()->GetComponent<MapNode>();
-        if (!node)
-            continue;
-        node->InitializeNode(worldIndex, levelVoxelTemplate, {}, true);
-        if (auto* gate = dynamic_cast<MapNodeGate*>(node)) {
-            (gate->isStart ? startGate : finalGate) = gate;
-            (gate->isStart ? startChild : finalChild) = k;
-        } else if (dynamic_cast<MapNodeLevel*>(node)) {
-            levelCoordinates.push_back(node->transform()->position());
-            ++numLevels;
-        } else if (dynamic_cast<MapNodeStep*>(node)) {
-            ++numSteps;
-        }
-        if (k == savedNode)
-            current = node;
-    }
-    // The map's node list decides; the catalogue's counts follow it.
-    if (world) {
-        world->LevelCoordinates(levelCoordinates);
-        if (world->numLevels != numLevels || world->numSteps != numSteps) {
-            platform::Log::Warning("world " + world->GetInternalWorldName() +
-                                   ": the catalogue counts " + std::to_string(world->numLevels) +
-                                   " levels and " + std::to_string(world->numSteps) +
-                                   " steps, its map " + std::to_string(numLevels) + " and " +
-                                   std::to_string(numSteps) + "; the map's nodes are used");
-            world->numLevels = numLevels;
-            world->numSteps = numSteps;
-            world->InitializeWorldInfo(worldIndex);
-            world->LevelCoordinates(levelCoordinates);
-        }
-    }
+    MapNodes nodes = InitializeNodes(map, savedNode);
+    FollowMapCounts(world, nodes.levelCoordinates);
     UpdateMapGraph();
 
-    WorldInitialPosition entry =
-        app ? app->NextWorldInitialPosition() : WorldInitialPosition::StartGate;
-    if (entry == WorldInitialPosition::LastLevel && !current)
+    WorldInitialPosition entry = flow.NextWorldInitialPosition();
+    if (entry == WorldInitialPosition::LastLevel && !nodes.current)
         entry = WorldInitialPosition::StartGate;
-    if (entry != WorldInitialPosition::LastLevel) {
-        bool start = entry == WorldInitialPosition::StartGate;
-        MapNodeGate* gate = start ? startGate : finalGate;
-        if (gate) {
-            placement->Update(worldIndex, start ? startChild : finalChild,
-                              gate->transform()->position(),
-                              platform::Quaternion::Euler(0, start ? 270.0f : 90.0f, 0));
-            current = gate;
-        } else {
-            platform::Log::Error("world " + std::to_string(worldIndex) + ": the map has no " +
-                                 (start ? "start" : "final") + " gate");
-            current = map ? map->GetStartNode() : nullptr;
-        }
-    }
+    MapNode* current = EntryNode(nodes, map, entry, placement);
     // Back at a cleared level: beside its treasure, never inside it (a placement stored on the
     // node by an older version included); nothing is saved.
     if (auto* level = dynamic_cast<MapNodeLevel*>(current);
@@ -154,38 +101,102 @@ void InterfaceWorld::Start() {
 
     if (ui)
         ui->InitializeUi(nullptr, this, nullptr, nullptr, nullptr, nullptr);
-    bool moveMade = RubblexApp::HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
-    if (app && !moveMade)
-        app->ShowMenuInWorld(false);
-    if (ui) {
-        if (app && app->ShowMenuInWorld()) {
-            app->ShowMenuInWorld(false);
-            platform::Ref<UiController> self = ui;
-            ui->InitializeStart([self] {
-                if (UiController* u = self.Get())
-                    u->SetUiState(UiState::WorldDefault);
-            });
-            ui->SetUiState(UiState::WorldStart);
-        } else {
-            ui->SetUiState(UiState::WorldDefault);
-        }
-    }
-    if (app) {
-        app->LastVisitedWorldIndex(worldIndex);
-        app->NextWorldInitialPosition(WorldInitialPosition::LastLevel);
-    }
-    RubblexApp::OnUniverseMap(false);
+    const ProgressStore& progress = Imports().progress;
+    bool moveMade = progress.HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
+    if (!moveMade)
+        flow.ShowMenuInWorld(false);
+    ShowStartPanelOrMap(ui);
+    flow.LastVisitedWorldIndex(worldIndex);
+    flow.NextWorldInitialPosition(WorldInitialPosition::LastLevel);
+    progress.OnUniverseMap(false);
     RubblexAudioManager::PlayBackgroundWorld();
-    if (app && !app->IntroPlayed())
-        app->IntroPlayed(true);
+    if (!flow.IntroPlayed())
+        flow.IntroPlayed(true);
     if (!moveMade) {
         if (DialogBubble* bubble = Bubble(player))
             bubble->ShowIconQuestion();
-        if (tutorials)
-            tutorials->ShowTutorialIfNotMade(TutorialManager::TUTORIAL_MOVE, 1.0f);
+        tutorials.ShowTutorialIfNotMade(TutorialManager::TUTORIAL_MOVE, 1.0f);
     }
-    if (app)
-        app->OnSceneStarted(this);
+    Imports().app.OnSceneStarted(this);
+}
+
+MapNode* InterfaceWorld::EntryNode(const MapNodes& nodes, MapGraph* map, WorldInitialPosition entry,
+                                   std::optional<PlayerPlacement>& placement) {
+    if (entry == WorldInitialPosition::LastLevel)
+        return nodes.current;
+    bool start = entry == WorldInitialPosition::StartGate;
+    MapNodeGate* gate = start ? nodes.startGate : nodes.finalGate;
+    if (!gate) {
+        platform::Log::Error("world " + std::to_string(worldIndex) + ": the map has no " +
+                             (start ? "start" : "final") + " gate");
+        return map ? map->GetStartNode() : nullptr;
+    }
+    placement->Update(worldIndex, start ? nodes.startChild : nodes.finalChild,
+                      gate->transform()->position(),
+                      platform::Quaternion::Euler(0, start ? 270.0f : 90.0f, 0), Imports().flow);
+    return gate;
+}
+
+InterfaceWorld::MapNodes InterfaceWorld::InitializeNodes(MapGraph* map, int savedNode) {
+    MapNodes nodes;
+    numLevels = numSteps = 0;
+    int children = map ? map->transform()->childCount() : 0;
+    for (int k = 0; k < children; ++k) {
+        MapNode* node = map->transform()->GetChild(k)->gameObject()->GetComponent<MapNode>();
+        if (!node)
+            continue;
+        node->InitializeNode(worldIndex, levelVoxelTemplate, {}, true);
+        if (auto* gate = dynamic_cast<MapNodeGate*>(node)) {
+            (gate->isStart ? nodes.startGate : nodes.finalGate) = gate;
+            (gate->isStart ? nodes.startChild : nodes.finalChild) = k;
+        } else if (dynamic_cast<MapNodeLevel*>(node)) {
+            nodes.levelCoordinates.push_back(node->transform()->position());
+            ++numLevels;
+        } else if (dynamic_cast<MapNodeStep*>(node)) {
+            ++numSteps;
+        }
+        if (k == savedNode)
+            nodes.current = node;
+    }
+    return nodes;
+}
+
+// The map's node list decides; the catalogue's counts follow it.
+void InterfaceWorld::FollowMapCounts(WorldInfo* world,
+                                     const std::vector<platform::Vector3>& levels) {
+    if (!world)
+        return;
+    world->LevelCoordinates(levels);
+    if (world->numLevels == numLevels && world->numSteps == numSteps)
+        return;
+    platform::Log::Warning("world " + world->GetInternalWorldName() + ": the catalogue counts " +
+                           std::to_string(world->numLevels) + " levels and " +
+                           std::to_string(world->numSteps) + " steps, its map " +
+                           std::to_string(numLevels) + " and " + std::to_string(numSteps) +
+                           "; the map's nodes are used");
+    world->numLevels = numLevels;
+    world->numSteps = numSteps;
+    world->InitializeWorldInfo(worldIndex);
+    world->LevelCoordinates(levels);
+}
+
+// The start panel the first time a map shows in a run (once the move tutorial was made),
+// otherwise the map itself.
+void InterfaceWorld::ShowStartPanelOrMap(UiController* ui) {
+    if (!ui)
+        return;
+    SceneFlow& flow = Imports().flow;
+    if (!flow.ShowMenuInWorld()) {
+        ui->SetUiState(UiState::WorldDefault);
+        return;
+    }
+    flow.ShowMenuInWorld(false);
+    platform::Ref<UiController> self = ui;
+    ui->InitializeStart([self] {
+        if (UiController* u = self.Get())
+            u->SetUiState(UiState::WorldDefault);
+    });
+    ui->SetUiState(UiState::WorldStart);
 }
 
 void InterfaceWorld::Update() {
@@ -214,8 +225,7 @@ void InterfaceWorld::OnNodeReachedCallback(MapNode* reachedNode) {
         if (level->IsClear())
             return;
         StoreLevelInfoForNextPlay(level);
-        RubblexApp* app = RubblexApp::Instance();
-        ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
+        ItemInventory* inventory = Imports().app.GetItemInventory();
         if (inventory && inventory->CurrentHammerUsesLeft() <= 0) {
             if (DialogBubble* bubble = Bubble(player))
                 bubble->ShowIconHammer();
@@ -228,52 +238,50 @@ void InterfaceWorld::OnNodeReachedCallback(MapNode* reachedNode) {
     auto* gate = dynamic_cast<MapNodeGate*>(reachedNode);
     if (!gate)
         return;
-    if (!gate->isStart && !RubblexApp::IsWorldClear(worldIndex)) {
-        WorldInfoList* worlds = WorldInfoList::Instance();
-        if (!worlds || !worlds->HasAllKeys(worldIndex)) {
+    SceneFlow& flow = Imports().flow;
+    if (!gate->isStart && !Imports().progress.IsWorldClear(worldIndex)) {
+        const WorldInfoList& worlds = Imports().worlds;
+        if (!worlds.HasAllKeys(worldIndex)) {
             RubblexAudioManager::PlayMissingKeys();
             if (DialogBubble* bubble = Bubble(player))
                 bubble->ShowIconKey();
             return;
         }
         RubblexAudioManager::PlayGateOpen();
-        RubblexApp::SetWorldClear(worldIndex, true);
-        if (worldIndex + 1 >= worlds->GetNumberOfWorlds()) {
-            RubblexApp::LoadRubblexScene(framework::Scenes::END);
+        Imports().progress.SetWorldClear(worldIndex, true);
+        if (worldIndex + 1 >= worlds.GetNumberOfWorlds()) {
+            flow.LoadRubblexScene(framework::Scenes::END);
             return;
         }
-        if (RubblexApp* app = RubblexApp::Instance())
-            app->RemarkNewAvailableWorld(true);
+        flow.RemarkNewAvailableWorld(true);
     }
-    RubblexApp::LoadRubblexScene(framework::Scenes::UNIVERSE);
+    flow.LoadRubblexScene(framework::Scenes::UNIVERSE);
 }
 
 void InterfaceWorld::StoreLevelInfoForNextPlay(MapNodeLevel* level) {
-    RubblexApp* app = RubblexApp::Instance();
-    if (!app || !level)
+    if (!level)
         return;
+    SceneFlow& flow = Imports().flow;
     PlayerPlacement placement =
-        app->LastLevelPlacement().value_or(PlayerPlacement::CreateNew(worldIndex, 0));
+        flow.LastLevelPlacement().value_or(PlayerPlacement::CreateNew(worldIndex, 0));
     platform::Transform* figure = playerController.Get() ? playerController->transform() : nullptr;
     placement.Update(worldIndex, GetMapNodeIndexInCompleteGraph(level),
                      figure ? figure->position() : level->transform()->position(),
-                     figure ? figure->rotation() : platform::Quaternion::identity());
-    app->CurrentLevelIndex(level->GetLevelIndex());
+                     figure ? figure->rotation() : platform::Quaternion::identity(), flow);
+    flow.CurrentLevelIndex(level->GetLevelIndex());
     // The solutions: the real treasure first, then the decoys, each with its picture.
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* info = worlds ? worlds->GetWorldInfo(worldIndex) : nullptr;
-    std::string worldName = info ? info->GetInternalWorldName() : "";
-    ResourceProvider* provider = ResourceProvider::Instance();
+    const WorldInfoList& worlds = Imports().worlds;
+    std::string worldName = worlds.InternalName(worldIndex);
+    const ResourceProvider& provider = Imports().resources;
     std::vector<Solution> solutions;
     auto add = [&](const platform::Template& t) {
-        solutions.emplace_back(
-            t, provider ? provider->LoadWorldThumbnail(worldName, t.name) : platform::Sprite{});
+        solutions.emplace_back(t, provider.LoadWorldThumbnail(worldName, t.name));
     };
     add(level->treasureTemplate);
     for (const platform::Template& fake : level->fakeTreasureTemplates)
         add(fake);
-    app->CurrentLevelSolutions(std::move(solutions));
-    app->CurrentLevelGivesKey(level->hasKey && !(worlds && worlds->HasAllKeys(worldIndex)));
+    flow.CurrentLevelSolutions(std::move(solutions));
+    flow.CurrentLevelGivesKey(level->hasKey && !worlds.HasAllKeys(worldIndex));
 }
 
 int InterfaceWorld::GetMapNodeIndexInCompleteGraph(const MapNode* mapNode) const {
@@ -316,8 +324,7 @@ void InterfaceWorld::UpdateState() {
 void InterfaceWorld::UpdateState(const platform::PanGestureRecognizer* event) {
     using platform::GestureState;
     GestureState pan = event ? event->state() : GestureState::Possible;
-    RubblexApp* app = RubblexApp::Instance();
-    bool loading = app && app->IsLoadingScene();
+    bool loading = Imports().flow.IsLoadingScene();
     float now = platform::Time::realtimeSinceStartup();
     switch (currentCameraState) {
         case CameraState::Following:

@@ -4,11 +4,14 @@
 // pan, returning after a wait) and decides what a node reached means: a level to play, a gate to
 // pass or the way back to the universe.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "framework/app/InterfaceScene.h"
 #include "game/progress/RubblexApp.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
+#include "platform/math/Vector3.h"
 
 namespace platform {
 class Camera;
@@ -20,15 +23,18 @@ class VirtualCamera;
 
 namespace game {
 
+class MapGraph;
 class MapNode;
+class MapNodeGate;
 class MapNodeLevel;
 class PlayerController;
 class UiController;
 class WorldController;
+class WorldInfo;
 
 enum class CameraState : int { Following = 0, Dragging = 1, Waiting = 2, Returning = 3 };
 
-class InterfaceWorld : public framework::InterfaceScene, public BannerScene {
+class InterfaceWorld : public framework::InterfaceScene, public BannerScene, public ImportsUser {
   public:
     static constexpr float SPEED_DRAG = 0.00025f;
     static constexpr float SPEED_CAMERA_RETURN = 1.0f;
@@ -69,6 +75,24 @@ class InterfaceWorld : public framework::InterfaceScene, public BannerScene {
     void Update() override;
 
   private:
+    // What the map's nodes tell at the start: the gates, the levels' places, the figure's node.
+    struct MapNodes {
+        std::vector<platform::Vector3> levelCoordinates;
+        MapNode* current = nullptr;
+        MapNodeGate* startGate = nullptr;
+        MapNodeGate* finalGate = nullptr;
+        int startChild = 0;
+        int finalChild = 0;
+    };
+    // start-up steps, in their order
+    MapNodes InitializeNodes(MapGraph* map, int savedNode);
+    void FollowMapCounts(WorldInfo* world, const std::vector<platform::Vector3>& levels);
+    // The node the figure starts on, and the placement moved to it when the world is entered
+    // at a gate.
+    MapNode* EntryNode(const MapNodes& nodes, MapGraph* map, WorldInitialPosition entry,
+                       std::optional<PlayerPlacement>& placement);
+    void ShowStartPanelOrMap(UiController* ui);
+
     void UpdateState(const platform::PanGestureRecognizer* event);
     float FirstWaypointX() const;
     float SecondWaypointX() const;

@@ -11,14 +11,15 @@ namespace game {
 
 void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
                             const platform::Ref<platform::GameObject>& coinsContainer,
-                            const platform::Ref<platform::Text>& coinsText, int numberOfCoins) {
+                            const platform::Ref<platform::Text>& coinsText, int numberOfCoins,
+                            ItemInventory* inventory) {
     RubblexAudioManager::PlayReward();
     if (platform::Text* text = coinsText.Get())
         text->text = "x" + std::to_string(numberOfCoins);
     SetPanelActive(coinsContainer, true);
     SetPanelActive(panel, true);
-    if (RubblexApp* app = RubblexApp::Instance(); app && app->GetItemInventory())
-        app->GetItemInventory()->AddCoins(numberOfCoins);
+    if (inventory)
+        inventory->AddCoins(numberOfCoins);
 }
 
 void ShowPickResult(framework::TextProvider* title, const VoxelDestructionController* puzzle,

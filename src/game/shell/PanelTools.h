@@ -10,6 +10,7 @@ class TextProvider;
 
 namespace game {
 
+class ItemInventory;
 class VoxelDestructionController;
 
 // Shows or hides a panel that may be gone (a scene without it, or one being torn down).
@@ -19,10 +20,11 @@ inline void SetPanelActive(const platform::Ref<platform::GameObject>& panel, boo
 }
 
 // A reward of coins: its panel shows "xN" with the reward sound, and the coins go into the
-// inventory.
+// inventory (none before the application's start-up).
 void ShowCoinsInRewardPanel(const platform::Ref<platform::GameObject>& panel,
                             const platform::Ref<platform::GameObject>& coinsContainer,
-                            const platform::Ref<platform::Text>& coinsText, int numberOfCoins);
+                            const platform::Ref<platform::Text>& coinsText, int numberOfCoins,
+                            ItemInventory* inventory);
 
 // A finished puzzle's panel title: the text of `rightId` after a right pick, of `wrongId` after
 // a wrong one (nothing before a pick).

@@ -16,9 +16,10 @@ namespace game {
 
 void SettingsExtras::Start() {
     if (platform::Toggle* toggle = toggleReducedMotion.Get()) {
-        toggle->SetIsOnWithoutNotify(RubblexApp::ReducedMotion());
-        toggle->onValueChanged.AddListener([](bool value) {
-            RubblexApp::ReducedMotion(value);
+        const ProgressStore& progress = Imports().progress;
+        toggle->SetIsOnWithoutNotify(progress.ReducedMotion());
+        toggle->onValueChanged.AddListener([&progress](bool value) {
+            progress.ReducedMotion(value);
             RubblexAudioManager::PlayClick();
         });
     }
@@ -50,13 +51,12 @@ void SettingsExtras::OnClickImport() {
         return;
     }
     // The imported language and switches show at once.
-    if (RubblexApp* app = RubblexApp::Instance()) {
-        app->Language(app->GetCurrentLanguageFromSettings());
-        app->SoundEnabled(
-            platform::Prefs::GetString(framework::MireloApp::ROUTE_SETTINGS_SOUND, "yes") == "yes");
-    }
+    RubblexApp& app = Imports().app;
+    app.Language(app.GetCurrentLanguageFromSettings());
+    app.SoundEnabled(
+        platform::Prefs::GetString(framework::MireloApp::ROUTE_SETTINGS_SOUND, "yes") == "yes");
     if (platform::Toggle* toggle = toggleReducedMotion.Get())
-        toggle->SetIsOnWithoutNotify(RubblexApp::ReducedMotion());
+        toggle->SetIsOnWithoutNotify(Imports().progress.ReducedMotion());
     framework::MireloToast::ShowToast(framework::TextProvider::GetText("ImportDone"), true);
     // A scene kept under the screen shows the old progress: back goes to the map instead.
     framework::MireloApp::DropKeptScene();
@@ -71,8 +71,7 @@ void SettingsExtras::OnClickConsent() {
 
 void SettingsExtras::OnClickMoreGames() {
     RubblexAudioManager::PlayClick();
-    if (framework::MireloApp* app = framework::MireloApp::Instance())
-        app->LoadKnowOurAppsScene(framework::Scenes::SETTINGS);
+    Imports().app.LoadKnowOurAppsScene(framework::Scenes::SETTINGS);
 }
 
 }  // namespace game

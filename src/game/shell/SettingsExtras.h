@@ -4,6 +4,7 @@
 // either way), the way to ask for the ads consent again and the way to the maker's other games.
 #include <string>
 
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -13,7 +14,7 @@ class Toggle;
 
 namespace game {
 
-class SettingsExtras : public platform::Component {
+class SettingsExtras : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::Toggle> toggleReducedMotion;
     // the file export and import use ("" for the documents folder's)

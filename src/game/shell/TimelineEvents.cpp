@@ -22,15 +22,15 @@ void TimelineEventOnMedievalGateCreated::OnEnable() {
 }
 
 void TimelineEventOnFinishTimeline::OnEnable() {
-    RubblexApp::LoadWorldScene();
+    Imports().flow.LoadWorldScene();
 }
 
 void TimelineEventOnFinishEndTimeline::OnEnable() {
-    RubblexApp::LoadRubblexScene(framework::Scenes::UNIVERSE);
+    Imports().flow.LoadRubblexScene(framework::Scenes::UNIVERSE);
 }
 
 void HiddenWithReducedMotion::OnEnable() {
-    if (RubblexApp::ReducedMotion())
+    if (Imports().progress.ReducedMotion())
         gameObject()->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Components that the intro's and the ending's timelines activate at their moments; each acts
 // once, when its object becomes active.
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -35,13 +36,13 @@ class TimelineEventOnMedievalGateCreated : public platform::Component {
 };
 
 // the intro ends in the current world (world 0 on a first run)
-class TimelineEventOnFinishTimeline : public platform::Component {
+class TimelineEventOnFinishTimeline : public platform::Component, public ImportsUser {
   protected:
     void OnEnable() override;
 };
 
 // the ending goes on to the universe map
-class TimelineEventOnFinishEndTimeline : public platform::Component {
+class TimelineEventOnFinishEndTimeline : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::GameObject> endPanel;
 
@@ -50,7 +51,7 @@ class TimelineEventOnFinishEndTimeline : public platform::Component {
 };
 
 // A screen-filling effect of a sequence: it stays hidden for a player who asked for less motion.
-class HiddenWithReducedMotion : public platform::Component {
+class HiddenWithReducedMotion : public platform::Component, public ImportsUser {
   protected:
     void OnEnable() override;
 };

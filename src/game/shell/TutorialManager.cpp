@@ -1,17 +1,12 @@
 #include "game/shell/TutorialManager.h"
 
-#include "game/progress/RubblexApp.h"
+#include "game/progress/ProgressStore.h"
 #include "game/shell/UiController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Single.h"
 
 namespace game {
-namespace {}
-
-TutorialManager* TutorialManager::Instance() {
-    return platform::Single<TutorialManager>::Get();
-}
 
 void TutorialManager::Awake() {
     if (!platform::Single<TutorialManager>::Claim(this)) {
@@ -36,7 +31,7 @@ std::vector<std::string> TutorialManager::GetAllIds() {
 void TutorialManager::ShowTutorialIfNotMade(const std::string& tutorialId,
                                             float waitBeforeSeconds) {
     UiController* ui = uiController.Get();
-    if (RubblexApp::HasMadeTutorial(tutorialId) || !ui)
+    if (ProgressStore().HasMadeTutorial(tutorialId) || !ui)
         return;
     platform::Ref<TutorialManager> self = this;
     ui->ShowTutorial(
@@ -49,17 +44,17 @@ void TutorialManager::ShowTutorialIfNotMade(const std::string& tutorialId,
 }
 
 void TutorialManager::OnTutorialFinished(const std::string& tutorialId) {
-    RubblexApp::SetMadeTutorial(tutorialId, true);
+    ProgressStore().SetMadeTutorial(tutorialId, true);
 }
 
 void TutorialManager::MarkAllAsMade() {
     for (const std::string& id : GetAllIds())
-        RubblexApp::SetMadeTutorial(id, true);
+        ProgressStore().SetMadeTutorial(id, true);
 }
 
 void TutorialManager::MarkAllAsNotMade() {
     for (const std::string& id : GetAllIds())
-        RubblexApp::SetMadeTutorial(id, false);
+        ProgressStore().SetMadeTutorial(id, false);
 }
 
 }  // namespace game

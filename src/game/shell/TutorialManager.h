@@ -19,8 +19,6 @@ class TutorialManager : public platform::Component {
     static constexpr const char* TUTORIAL_SELECTSOLUTION = "SelectSolution";
     static constexpr const char* TUTORIAL_SCULPTOR = "Sculptor";
 
-    static TutorialManager* Instance();
-
     // the current scene's UI
     platform::Ref<UiController> uiController;
     void InitializeForScene(UiController* controller);

@@ -16,12 +16,6 @@
 #include "platform/ui/Text.h"
 
 namespace game {
-namespace {
-RewardItem* BallMachineReward() {
-    RewardManager* rewards = RewardManager::Instance();
-    return rewards ? rewards->GetRewardBallMachine() : nullptr;
-}
-}  // namespace
 
 // the ball machine's panels
 
@@ -41,12 +35,13 @@ void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
         SetPanelActive(panelReward, false);
         return;
     }
-    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins);
+    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins,
+                           Imports().app.GetItemInventory());
 }
 
 void UiBallMachineController::OnClickExit() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadRubblexScene(framework::Scenes::START);
+    Imports().flow.LoadRubblexScene(framework::Scenes::START);
 }
 
 void UiBallMachineController::ShowPanelStartReward(bool show) {
@@ -60,7 +55,7 @@ void UiBallMachineController::ShowPanelExitReward(bool show) {
 // the gift box
 
 void UiBallmachineRewardController::ShowGiftBox(bool show, bool hasAnimationAndTime) {
-    if (!BallMachineReward())
+    if (!Imports().rewards.GetRewardBallMachine())
         return;
     platform::Animator* box = animatorGift.Get();
     if (box)
@@ -86,7 +81,7 @@ platform::Routine UiBallmachineRewardController::Refresh() {
 
 void UiBallmachineRewardController::UpdateReward() {
     platform::Animator* box = animatorGift.Get();
-    RewardItem* reward = BallMachineReward();
+    RewardItem* reward = Imports().rewards.GetRewardBallMachine();
     if (!box || !box->gameObject()->activeInHierarchy() || !reward)
         return;
     if (reward->IsAvailable())
@@ -109,11 +104,11 @@ void UiBallmachineRewardController::EnableGift(bool enable, const std::string& t
 }
 
 void UiBallmachineRewardController::OnClick() {
-    RewardItem* reward = BallMachineReward();
+    RewardItem* reward = Imports().rewards.GetRewardBallMachine();
     if (!reward || !reward->IsAvailable())
         return;
     reward->Consume();
-    RubblexApp::LoadRubblexScene(framework::Scenes::BALLMACHINE);
+    Imports().flow.LoadRubblexScene(framework::Scenes::BALLMACHINE);
 }
 
 std::string UiBallmachineRewardController::FormatTimeLeft(int seconds) {

@@ -4,6 +4,7 @@
 // map).
 #include <string>
 
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/time/Routine.h"
@@ -18,7 +19,7 @@ namespace game {
 
 class UiController;
 
-class UiBallMachineController : public platform::Component {
+class UiBallMachineController : public platform::Component, public ImportsUser {
   public:
     platform::Ref<UiController> uiController;
     // its show animation ends with UiRewardController::OnRewardAnimationFinished
@@ -40,7 +41,7 @@ class UiBallMachineController : public platform::Component {
 
 // The daily reward's gift box: white and wiggling while the ball machine is due, faded with
 // the time left ("05:07:09") while it is not. Tapping a due box opens the ball machine.
-class UiBallmachineRewardController : public platform::Component {
+class UiBallmachineRewardController : public platform::Component, public ImportsUser {
   public:
     static constexpr float REWARD_CHECK_TIME_SECONDS = 1.0f;
 

@@ -1,11 +1,12 @@
 #include "game/shell/UiController.h"
 
 #include "framework/app/InterfaceScene.h"
-#include "framework/app/MireloApp.h"
+
 #include "framework/text/MireloLanguageTools.h"
 #include "framework/text/TextProvider.h"
 #include "game/map/DialogBubble.h"
 #include "game/progress/RewardManager.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
 #include "game/progress/WorldInfo.h"
 #include "game/progress/WorldInfoList.h"
@@ -43,7 +44,7 @@ bool StartsWith(const std::string& s, const char* prefix) {
 }  // namespace
 
 void UiController::Start() {
-    RubblexApp::SetSceneUi(this);
+    Imports().banner.SetSceneUi(this);
 }
 
 void UiController::OnDestroy() {
@@ -129,8 +130,7 @@ void UiController::UpdateUi() {
     if (auto* gift = uiGiftBoxStart.Get())
         gift->ShowGiftBox(s == S::WorldStart, true);
     if (auto* gift = uiGiftBoxWorld.Get()) {
-        RewardManager* rewards = RewardManager::Instance();
-        RewardItem* reward = rewards ? rewards->GetRewardBallMachine() : nullptr;
+        RewardItem* reward = Imports().rewards.GetRewardBallMachine();
         gift->ShowGiftBox(reward && s == S::WorldDefault && reward->IsAvailable(), false);
     }
 }
@@ -151,8 +151,7 @@ bool UiController::HandledBackThisFrame() const {
 }
 
 void UiController::OnCancel() {
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    if (app && app->IsFading())
+    if (Imports().app.IsFading())
         return;
     RubblexAudioManager::PlayClick();
     SetUiState(previousState);
@@ -193,17 +192,16 @@ void UiController::OnMenu() {
 void UiController::OnSettings() {
     RubblexAudioManager::PlayClick();
     if (interfaceLevel || interfaceSculptor)
-        RubblexApp::LoadRubblexSceneOver(framework::Scenes::SETTINGS);
+        Imports().flow.LoadRubblexSceneOver(framework::Scenes::SETTINGS);
     else
-        RubblexApp::LoadRubblexScene(framework::Scenes::SETTINGS);
+        Imports().flow.LoadRubblexScene(framework::Scenes::SETTINGS);
 }
 
 void UiController::OnSceneReturned() {
     framework::MireloLanguageTools::ReloadSceneTexts(
         platform::GameObject::FindObjectsOfType<framework::TextProvider>(true));
-    RubblexApp::SetSceneUi(this);
-    if (TutorialManager* tutorials = TutorialManager::Instance())
-        tutorials->InitializeForScene(this);
+    Imports().banner.SetSceneUi(this);
+    Imports().tutorials.InitializeForScene(this);
     UpdateUi();
     RubblexApp::PausePlayer(IsShowingPopUp(), playerController.Get());
 }
@@ -241,8 +239,7 @@ void UiController::ShowItemsHammers(ItemInventory::Hammers hammers) {
         items->ShowHammers(hammers);
 }
 void UiController::ShowTutorialIfNotMade(const std::string& tutorialId, float waitBeforeSeconds) {
-    if (TutorialManager* tutorials = TutorialManager::Instance())
-        tutorials->ShowTutorialIfNotMade(tutorialId, waitBeforeSeconds);
+    Imports().tutorials.ShowTutorialIfNotMade(tutorialId, waitBeforeSeconds);
 }
 void UiController::HideItems() {
     if (UiItemsController* items = uiItemsController.Get())
@@ -250,15 +247,13 @@ void UiController::HideItems() {
 }
 
 void UiController::FillCoins(platform::Text* textCoins) const {
-    RubblexApp* app = RubblexApp::Instance();
-    if (textCoins && app && app->GetItemInventory())
-        textCoins->text = std::to_string(app->GetItemInventory()->NumberOfCoins());
+    const ItemInventory* inventory = Imports().app.GetItemInventory();
+    if (textCoins && inventory)
+        textCoins->text = std::to_string(inventory->NumberOfCoins());
 }
 
 void UiController::FillProgress(platform::Text* textProgress) const {
-    RubblexApp* app = RubblexApp::Instance();
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* info = app && worlds ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
+    WorldInfo* info = Imports().worlds.GetWorldInfo(Imports().flow.CurrentWorldIndex());
     if (textProgress && info)
         textProgress->text =
             std::to_string(info->NumLevelsCleared()) + "/" + std::to_string(info->numLevels);
@@ -280,8 +275,7 @@ void UiController::FillKeysPanel(platform::Transform* keysContainer,
 }
 
 bool UiController::HasFewHammerUsesButCoins() const {
-    RubblexApp* app = RubblexApp::Instance();
-    ItemInventory* inventory = app ? app->GetItemInventory() : nullptr;
+    const ItemInventory* inventory = Imports().app.GetItemInventory();
     return inventory && inventory->GetTotalNumberOfHammerUses() <= FEW_HAMMER_USES &&
            inventory->NumberOfCoins() >= MIN_HAMMER_PRICE;
 }
@@ -323,8 +317,7 @@ void UiController::ShowBallMachineReward() {
 }
 
 void UiController::UpdateUiAfterReward() {
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    platform::Component* scene = app ? app->CurrentInterfaceScene() : nullptr;
+    platform::Component* scene = Imports().app.CurrentInterfaceScene();
     if (!scene)
         return;
     if (scene == interfaceSculptor.Get())

@@ -46,7 +46,8 @@ class UiController : public platform::Component,
                      public SceneUiState,
                      public ItemsView,
                      public PuzzleUi,
-                     public MapUi {
+                     public MapUi,
+                     public ImportsUser {
   public:
     static constexpr int MIN_HAMMER_PRICE = ShopInventory::MIN_HAMMER_PRICE;
     static constexpr int FEW_HAMMER_USES = 5;

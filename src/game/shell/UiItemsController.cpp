@@ -21,9 +21,9 @@ void UiItemsController::UpdateValues() {
         return;
     if (UiLifeController* life = uiLifeController.Get())
         life->FillLife();
-    RubblexApp* app = RubblexApp::Instance();
-    if (platform::Text* text = textNumCoins.Get(); text && app && app->GetItemInventory())
-        text->text = std::to_string(app->GetItemInventory()->NumberOfCoins());
+    const ItemInventory* inventory = Imports().app.GetItemInventory();
+    if (platform::Text* text = textNumCoins.Get(); text && inventory)
+        text->text = std::to_string(inventory->NumberOfCoins());
 }
 
 void UiItemsController::ShowHammers(ItemInventory::Hammers hammers) {

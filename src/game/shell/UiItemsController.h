@@ -1,5 +1,6 @@
 #pragma once
 // The items bar of the level: the hammer life and the coins.
+#include "game/progress/GameImports.h"
 #include "game/progress/ItemInventory.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -12,7 +13,7 @@ namespace game {
 
 class UiLifeController;
 
-class UiItemsController : public platform::Component {
+class UiItemsController : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::Component> uiController;  // the common UI
     platform::Ref<platform::GameObject> itemsPanel;

@@ -44,10 +44,9 @@ void UiLevelController::ShowLevelMenu(bool show) {
     if (auto* panel = menuPanel.Get())
         panel->SetActive(show);
     if (platform::Text* name = textMenuLevelName.Get()) {
-        RubblexApp* app = RubblexApp::Instance();
-        WorldInfoList* worlds = WorldInfoList::Instance();
-        WorldInfo* info = app && worlds ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
-        name->text = info ? info->GetLevelName(app->CurrentLevelIndex()) : "";
+        const SceneFlow& flow = Imports().flow;
+        WorldInfo* info = Imports().worlds.GetWorldInfo(flow.CurrentWorldIndex());
+        name->text = info ? info->GetLevelName(flow.CurrentLevelIndex()) : "";
     }
     if (show)
         if (UiLifeController* life = uiMenuLifeController.Get())
@@ -69,7 +68,7 @@ void UiLevelController::OnMenuResume() {
 
 void UiLevelController::OnMenuExitToWorld() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadWorldScene();
+    Imports().flow.LoadWorldScene();
 }
 
 void UiLevelController::OnButtonNext() {

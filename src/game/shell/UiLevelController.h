@@ -1,6 +1,7 @@
 #pragma once
 // The level's own panels: the menu, the solution buttons, the level-complete panel with the next
 // button (titled by the pick's result), and the key reward.
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -18,7 +19,7 @@ class UiController;
 class UiLifeController;
 class VoxelDestructionController;
 
-class UiLevelController : public platform::Component {
+class UiLevelController : public platform::Component, public ImportsUser {
   public:
     static constexpr const char* TEXT_FOUND = "LevelComplete";
     static constexpr const char* TEXT_WRONG = "LevelFailed";

@@ -20,8 +20,7 @@ UiLifeController::UiLifeController() {
 }
 
 void UiLifeController::FillLife() {
-    RubblexApp* app = RubblexApp::Instance();
-    ItemInventory* inv = app ? app->GetItemInventory() : nullptr;
+    ItemInventory* inv = Imports().app.GetItemInventory();
     if (inv)
         FillLife(inv->HeldHammers());
 }

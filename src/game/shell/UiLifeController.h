@@ -3,6 +3,7 @@
 // with the hammers in stock beside it.
 #include <array>
 
+#include "game/progress/GameImports.h"
 #include "game/progress/ItemInventory.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -15,7 +16,7 @@ class Text;
 
 namespace game {
 
-class UiLifeController : public platform::Component {
+class UiLifeController : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::Image> imageLife;
     platform::Ref<platform::Text> textNumHammers;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -15,7 +16,7 @@ namespace game {
 class UiController;
 
 // A scene kind's menu panel and play panel (world and universe maps, shop).
-class UiScenePanels : public platform::Component {
+class UiScenePanels : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::GameObject> menuPanel;
     platform::Ref<platform::GameObject> playPanel;

@@ -17,7 +17,8 @@ namespace game {
 void UiSculptorController::ShowRewardCoins(int numberOfCoins) {
     if (numberOfCoins <= 0)
         return;
-    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins);
+    ShowCoinsInRewardPanel(panelReward, containerRewardCoins, textRewardCoins, numberOfCoins,
+                           Imports().app.GetItemInventory());
 }
 
 void UiSculptorController::HideRewardCoins() {
@@ -85,12 +86,12 @@ void UiSculptorController::OnMenuResume() {
 
 void UiSculptorController::OnMenuExitToWorld() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadWorldScene();
+    Imports().flow.LoadWorldScene();
 }
 
 void UiSculptorController::OnShop() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadRubblexScene(framework::Scenes::SHOP);
+    Imports().flow.LoadRubblexScene(framework::Scenes::SHOP);
 }
 
 void UiSculptorController::OnButtonNext() {
@@ -102,7 +103,7 @@ void UiSculptorController::OnButtonNext() {
 
 void UiSculptorController::OnButtonExit() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadWorldScene();
+    Imports().flow.LoadWorldScene();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -22,7 +23,7 @@ class UiController;
 class UiLifeController;
 class VoxelDestructionController;
 
-class UiSculptorController : public platform::Component {
+class UiSculptorController : public platform::Component, public ImportsUser {
   public:
     static constexpr int SCULPTOR_NUM_STEPS = 3;
     static constexpr const char* TEXT_SCULPTED = "SculptorStepComplete";

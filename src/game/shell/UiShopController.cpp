@@ -20,12 +20,12 @@ void UiShopController::OnMenuResume() {
 
 void UiShopController::OnMenuExitToWorld() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadWorldScene();
+    Imports().flow.LoadWorldScene();
 }
 
 void UiShopController::OnMoreCoins() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
+    Imports().flow.LoadRubblexScene(framework::Scenes::SCULPTOR);
 }
 
 }  // namespace game

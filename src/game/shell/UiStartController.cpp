@@ -1,7 +1,7 @@
 #include "game/shell/UiStartController.h"
 
-#include "framework/app/MireloApp.h"
 #include "framework/text/TextProvider.h"
+#include "game/progress/RubblexApp.h"
 #include "game/progress/RubblexAudioManager.h"
 #include "game/shell/InterfaceLevel.h"
 #include "game/shell/UiController.h"
@@ -31,8 +31,7 @@ void UiStartController::Show(bool show) {
         panel->SetActive(show);
     }
     if (show)
-        if (framework::MireloApp* app = framework::MireloApp::Instance())
-            ShowFeedbackHeart(app->ShouldShowFeedbackHeart());
+        ShowFeedbackHeart(Imports().app.ShouldShowFeedbackHeart());
 }
 
 void UiStartController::ShowFeedbackHeart(bool show) {
@@ -53,8 +52,7 @@ void UiStartController::OnFinishAnimationHide() {
 
 void UiStartController::OnClickFeedback() {
     RubblexAudioManager::PlayClick();
-    if (framework::MireloApp* app = framework::MireloApp::Instance())
-        app->LoadFeedbackScene();
+    Imports().app.LoadFeedbackScene();
 }
 
 void UiStartController::AnimateGift() {
@@ -100,8 +98,7 @@ void UiRewardController::OnRewardAnimationFinished() {
     UiController* ui = uiController.Get();
     if (!ui)
         return;
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    framework::InterfaceScene* scene = app ? app->CurrentInterfaceScene() : nullptr;
+    framework::InterfaceScene* scene = Imports().app.CurrentInterfaceScene();
     if (ui->IsSculptorScene(scene))
         ui->HideRewardSculptorCoins();
     else if (dynamic_cast<InterfaceLevel*>(scene))

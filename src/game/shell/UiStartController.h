@@ -4,6 +4,7 @@
 // the fifth start on, in English and Spanish, a heart offers the feedback screen.
 #include <functional>
 
+#include "game/progress/GameImports.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -13,7 +14,7 @@ class Animator;
 
 namespace game {
 
-class UiStartController : public platform::Component {
+class UiStartController : public platform::Component, public ImportsUser {
   public:
     platform::Ref<platform::GameObject> panelStart;
     // on the panel: trigger "Hide" plays the hide animation, whose end calls
@@ -52,7 +53,7 @@ class UiMenuButtonController : public platform::Component {
 class UiController;
 
 // On the reward panels: their show animation calls it when it ends.
-class UiRewardController : public platform::Component {
+class UiRewardController : public platform::Component, public ImportsUser {
   public:
     platform::Ref<UiController> uiController;
     void OnRewardAnimationFinished();

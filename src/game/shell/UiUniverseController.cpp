@@ -20,9 +20,7 @@ void UiUniverseController::FillMenu() {
 }
 
 void UiUniverseController::FillPlay() {
-    RubblexApp* app = RubblexApp::Instance();
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    WorldInfo* info = worlds && app ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
+    WorldInfo* info = Imports().worlds.GetWorldInfo(Imports().flow.CurrentWorldIndex());
     UiController* ui = uiController.Get();
     if (!info)
         return;
@@ -36,12 +34,12 @@ void UiUniverseController::FillPlay() {
 
 void UiUniverseController::OnPlayWorld() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadWorldScene();
+    Imports().flow.LoadWorldScene();
 }
 
 void UiUniverseController::OnMoreCoins() {
     RubblexAudioManager::PlayClick();
-    RubblexApp::LoadRubblexScene(framework::Scenes::SCULPTOR);
+    Imports().flow.LoadRubblexScene(framework::Scenes::SCULPTOR);
 }
 
 }  // namespace game

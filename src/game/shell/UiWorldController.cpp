@@ -14,15 +14,13 @@
 
 namespace game {
 namespace {
-WorldInfo* CurrentWorld() {
-    RubblexApp* app = RubblexApp::Instance();
-    WorldInfoList* worlds = WorldInfoList::Instance();
-    return worlds && app ? worlds->GetWorldInfo(app->CurrentWorldIndex()) : nullptr;
+WorldInfo* CurrentWorld(const GameImports& imports) {
+    return imports.worlds.GetWorldInfo(imports.flow.CurrentWorldIndex());
 }
 }  // namespace
 
 void UiWorldController::FillMenu() {
-    WorldInfo* info = CurrentWorld();
+    WorldInfo* info = CurrentWorld(Imports());
     if (!info)
         return;
     if (platform::Text* title = textMenuTitle.Get())
@@ -33,26 +31,23 @@ void UiWorldController::FillMenu() {
     if (platform::Transform* keys = keysContainer.Get(); keys && ui)
         ui->FillKeysPanel(keys, info);
     if (platform::GameObject* button = universeButton.Get()) {
-        WorldInfoList* worlds = WorldInfoList::Instance();
-        button->SetActive(worlds && worlds->IsFirstWorldClear());
+        button->SetActive(Imports().worlds.IsFirstWorldClear());
     }
 }
 
 void UiWorldController::FillPlay() {
-    RubblexApp* app = RubblexApp::Instance();
-    WorldInfo* info = CurrentWorld();
-    if (platform::Text* name = textPlayName.Get(); name && info && app)
-        name->text = info->GetLevelName(app->CurrentLevelIndex());
+    WorldInfo* info = CurrentWorld(Imports());
+    if (platform::Text* name = textPlayName.Get(); name && info)
+        name->text = info->GetLevelName(Imports().flow.CurrentLevelIndex());
     if (UiLifeController* life = uiPlayLifeController.Get())
         life->FillLife();
     if (platform::GameObject* key = keyBadge.Get())
-        key->SetActive(app && app->CurrentLevelGivesKey());
+        key->SetActive(Imports().flow.CurrentLevelGivesKey());
 }
 
 void UiWorldController::OnPlayLevel() {
     RubblexAudioManager::PlayClick();
-    RubblexApp* app = RubblexApp::Instance();
-    LoadNewScene(framework::Scenes::GetLevelSceneName(app ? app->CurrentWorldIndex() : 0));
+    LoadNewScene(framework::Scenes::GetLevelSceneName(Imports().flow.CurrentWorldIndex()));
 }
 
 void UiWorldController::OnUniverse() {
@@ -71,10 +66,9 @@ void UiWorldController::OnShop() {
 }
 
 void UiWorldController::LoadNewScene(const std::string& sceneName) {
-    framework::MireloApp* app = framework::MireloApp::Instance();
-    if (auto* world = dynamic_cast<InterfaceWorld*>(app ? app->CurrentInterfaceScene() : nullptr))
+    if (auto* world = dynamic_cast<InterfaceWorld*>(Imports().app.CurrentInterfaceScene()))
         world->FreeDolly();
-    RubblexApp::LoadRubblexScene(sceneName);
+    Imports().flow.LoadRubblexScene(sceneName);
 }
 
 }  // namespace game

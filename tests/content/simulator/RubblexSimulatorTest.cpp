@@ -35,8 +35,8 @@ class GameReset : public testsupport::EngineTest {
 };
 
 TEST_F(GameReset, AScreenshotResetLeavesOnlyItsOwnValuesAndTenfoldSpeed) {
-    game::RubblexApp::SetLevelClear(0, 0, true);
-    game::RubblexApp::SetLevelClear(1, 4, true);
+    game::ProgressStore().SetLevelClear(0, 0, true);
+    game::ProgressStore().SetLevelClear(1, 4, true);
     platform::Prefs::SetString("misc/lastplayerplacement", "1|3|1,2,3|0,0,0,1");
     platform::Prefs::SetString("some/other", "x");
     sim->SetSimulations(
@@ -44,20 +44,20 @@ TEST_F(GameReset, AScreenshotResetLeavesOnlyItsOwnValuesAndTenfoldSpeed) {
     sim->RunNextPendingSimulation();
     Frames(2);  // one frame's wait, then the language and the reset
     ASSERT_TRUE(sim->IsScreenshotMode());
-    EXPECT_FALSE(game::RubblexApp::IsLevelClear(0, 0));
-    EXPECT_FALSE(game::RubblexApp::IsLevelClear(1, 4));
+    EXPECT_FALSE(game::ProgressStore().IsLevelClear(0, 0));
+    EXPECT_FALSE(game::ProgressStore().IsLevelClear(1, 4));
     EXPECT_FALSE(platform::Prefs::HasKey("misc/lastplayerplacement"));
     EXPECT_FALSE(platform::Prefs::HasKey("some/other"));
     EXPECT_EQ(framework::Gdpr::GetGdprStatus(), framework::Gdpr::GdprStatus::Nonpersonalized);
     game::RubblexApp* app = game::RubblexApp::Instance();
     ASSERT_TRUE(app);
     EXPECT_FALSE(app->SoundEnabled());
-    EXPECT_TRUE(app->IntroPlayed());
+    EXPECT_TRUE(app->Flow().IntroPlayed());
     EXPECT_FALSE(app->ShowAskFeedback());
-    EXPECT_FALSE(app->ShowMenuInWorld());
+    EXPECT_FALSE(app->Flow().ShowMenuInWorld());
     EXPECT_EQ(app->Language(), MireloLanguage::Spanish);
     for (const char* tutorial : {"Move", "Break", "SelectSolution", "Sculptor"})
-        EXPECT_TRUE(game::RubblexApp::HasMadeTutorial(tutorial)) << tutorial;
+        EXPECT_TRUE(game::ProgressStore().HasMadeTutorial(tutorial)) << tutorial;
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), content::RubblexSimulator::TIMESCALE_SCREENSHOTS);
     EXPECT_EQ(sim->ScreenshotCounter(), 0);
 }
@@ -72,7 +72,7 @@ TEST_F(GameReset, AVideoResetKeepsNormalSpeedAndTheTutorials) {
     ASSERT_TRUE(sim->IsVideoMode());
     EXPECT_FALSE(platform::Prefs::HasKey("some/other"));
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(game::RubblexApp::HasMadeTutorial("Break"));
+    EXPECT_FALSE(game::ProgressStore().HasMadeTutorial("Break"));
 }
 
 }  // namespace

@@ -32,16 +32,14 @@ using S = game::UiState;
 namespace {
 
 // A scene of the given name with a registered controller and the common UI.
-class PlainScene : public framework::InterfaceScene {
+class PlainScene : public framework::InterfaceScene, public ImportsUser {
   protected:
-    void Start() override {
-        if (auto* app = RubblexApp::Instance())
-            app->OnSceneStarted(this);
-    }
+    void Start() override { Imports().app.OnSceneStarted(this); }
 };
 void BuildUiScene() {
     Instantiate(content::CommonUiTemplate());
     GameObject::Create("Controller")->AddComponent<PlainScene>();
+    content::BindSceneImports();
 }
 SceneRegistration level("Level_77", &BuildUiScene);
 SceneRegistration world("World_42", &BuildUiScene);
@@ -223,8 +221,7 @@ TEST_F(CommonUi, TheKeysPanelHasASlotPerRequiredKey) {
 
 TEST_F(CommonUi, ATutorialShowsOnceAfterItsWait) {
     Open("Level_77");
-    TutorialManager* tutorials = TutorialManager::Instance();
-    ASSERT_NE(tutorials, nullptr);
+    TutorialManager* tutorials = &app->Imports().tutorials;
     tutorials->InitializeForScene(ui);
     Transform* panel = ui->transform()->Find("TutorialLayer/TutorialBreak");
     ASSERT_NE(panel, nullptr);
@@ -235,7 +232,7 @@ TEST_F(CommonUi, ATutorialShowsOnceAfterItsWait) {
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     Frames(40);
     ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(RubblexApp::HasMadeTutorial("Break"));
+    EXPECT_FALSE(ProgressStore().HasMadeTutorial("Break"));
     panel->gameObject()->GetComponent<TutorialStepController>()->OnClickFinish();
     EXPECT_FALSE(ui->IsShowingTutorial());
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());

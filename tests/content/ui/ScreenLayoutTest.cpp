@@ -70,8 +70,7 @@ class ScreenLayout : public testsupport::EngineTest, public ::testing::WithParam
         SceneManager::LoadScene(scene);
         Frames(2);
         // the one-time tutorials would cover every state
-        if (auto* tutorials = game::TutorialManager::Instance())
-            tutorials->MarkAllAsMade();
+        game::RubblexApp::Instance()->Imports().tutorials.MarkAllAsMade();
         if (auto* ui = GameObject::FindObjectOfType<game::UiController>())
             if (Transform* layer = ui->transform()->Find("TutorialLayer"))
                 layer->gameObject()->SetActive(false);

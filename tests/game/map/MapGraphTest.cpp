@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 
 using namespace game;
 using platform::GameObject;
@@ -25,11 +26,23 @@ namespace {
 
 class MapGraphTest : public testsupport::EngineTest {
   protected:
+    // What the map's scene would hand its nodes (a catalogue made before stays).
+    const GameImports& Imports() {
+        if (!app)
+            app = testsupport::CreateGameApp(testsupport::TwoWorlds());
+        return app->Imports();
+    }
+    MapGraph* NewMap(const char* name) {
+        auto* graph = GameObject::Create(name)->AddComponent<MapGraph>();
+        graph->BindImports(Imports());
+        return graph;
+    }
     template <class T>
     T* Node(const std::string& name, Vector3 at) {
         GameObject* go = GameObject::Create(name, map->transform());
         go->transform()->position(at);
         auto* node = go->AddComponent<T>();
+        node->BindImports(Imports());
         nodes[name] = node;
         return node;
     }
@@ -38,7 +51,7 @@ class MapGraphTest : public testsupport::EngineTest {
     }
     // Start – Level 0 – Step 0 – Level 1 – Finish, in the authored child order.
     void Chain() {
-        map = GameObject::Create("Map")->AddComponent<MapGraph>();
+        map = NewMap("Map");
         Node<MapNodeGate>("Start", {0, 0, 0})->isStart = true;
         Node<MapNodeLevel>("Level 0", {30, 0, 0});
         Node<MapNodeLevel>("Level 1", {90, 0, 0});
@@ -54,6 +67,7 @@ class MapGraphTest : public testsupport::EngineTest {
         map->IterateNodes([&](MapNode* n) { out.push_back(n->ToString()); });
         return out;
     }
+    RubblexApp* app = nullptr;
     MapGraph* map = nullptr;
     std::map<std::string, MapNode*> nodes;
 };
@@ -76,7 +90,7 @@ TEST_F(MapGraphTest, ProgressOpensTheMapOneLevelAtATime) {
     for (const Row& row : rows) {
         platform::Prefs::DeleteAll();
         for (int level : row.clear)
-            RubblexApp::SetLevelClear(0, level, true);
+            ProgressStore().SetLevelClear(0, level, true);
         Chain();
         map->BuildGraph();
         EXPECT_EQ(GraphNames(), row.graph) << row.name;
@@ -98,8 +112,8 @@ TEST_F(MapGraphTest, PathsOnlyLeadToNodesInTheGraph) {
     EXPECT_EQ(path->size(), 2u);
 
     platform::Prefs::DeleteAll();
-    RubblexApp::SetLevelClear(0, 0, true);
-    RubblexApp::SetLevelClear(0, 1, true);
+    ProgressStore().SetLevelClear(0, 0, true);
+    ProgressStore().SetLevelClear(0, 1, true);
     map->BuildGraph();
     path = map->GetPathToNode(nodes["Start"], nodes["Finish"]);
     ASSERT_TRUE(path);
@@ -112,8 +126,6 @@ TEST_F(MapGraphTest, PathsOnlyLeadToNodesInTheGraph) {
 
 TEST_F(MapGraphTest, TargetsByKindAndWorld) {
     Chain();
-    GameObject* appObject = GameObject::Create("App");
-    auto* app = appObject->AddComponent<RubblexApp>();
     struct Row {
         const char* node;
         int world;
@@ -124,7 +136,7 @@ TEST_F(MapGraphTest, TargetsByKindAndWorld) {
         {"Level 0", 0, true}, {"Step 0", 0, false},
     };
     for (const Row& row : rows) {
-        app->CurrentWorldIndex(row.world);
+        app->Flow().CurrentWorldIndex(row.world);
         EXPECT_EQ(nodes[row.node]->CanBeTarget(), row.target)
             << row.node << " in world " << row.world;
     }
@@ -156,7 +168,7 @@ TEST_F(MapGraphTest, AUniverseWhoseFirstWorldIsNotClearHoldsItAlone) {
                            {"Jungle", 4, 29, 28, -60.0f, "WorldNameJungle"}});
     auto build = [&] {
         nodes.clear();
-        map = GameObject::Create("UniverseMap")->AddComponent<MapGraph>();
+        map = NewMap("UniverseMap");
         int world = 0;
         for (const char* name : {"World 0", "Step 0", "World 1", "Step 1", "World 2"}) {
             MapNode* n =
@@ -174,7 +186,7 @@ TEST_F(MapGraphTest, AUniverseWhoseFirstWorldIsNotClearHoldsItAlone) {
     };
     build();
     EXPECT_EQ(GraphNames(), std::vector<std::string>{"World 0"});
-    RubblexApp::SetWorldClear(0, true);
+    ProgressStore().SetWorldClear(0, true);
     platform::DestroyImmediate(map->gameObject());
     build();
     EXPECT_EQ(GraphNames(), (std::vector<std::string>{"World 0", "World 1", "Step 0"}));

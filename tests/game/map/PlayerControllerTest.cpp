@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 
 using namespace game;
 using platform::GameObject;
@@ -30,6 +31,7 @@ class Walk : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        app = testsupport::CreateGameApp(testsupport::TwoWorlds());
         map = GameObject::Create("Map")->AddComponent<MapGraph>();
         gate = Add<MapNodeGate>("Start", {0, 0, 0});
         gate->isStart = true;
@@ -37,7 +39,8 @@ class Walk : public testsupport::EngineTest {
         level = Add<GlowLevel>("Level 0", {30, 0, 40});
         other = Add<GlowLevel>("Level 1", {36, 0, 44});
         map->edges = {{gate, step}, {step, level}, {level, other}};
-        RubblexApp::SetLevelClear(0, 1, false);
+        testsupport::HandImports(app);
+        ProgressStore().SetLevelClear(0, 1, false);
         map->BuildGraph();
         player = GameObject::Create("Player")->AddComponent<PlayerController>();
         player->InitializePlayer(map, gate, std::nullopt);
@@ -54,6 +57,7 @@ class Walk : public testsupport::EngineTest {
     }
     Vector3 Position() const { return player->transform()->position(); }
 
+    game::RubblexApp* app = nullptr;
     MapGraph* map = nullptr;
     MapNodeGate* gate = nullptr;
     MapNodeStep* step = nullptr;
@@ -104,7 +108,7 @@ TEST_F(Walk, StoppingPointsByDistanceAndKind) {
         Vector3 d = player->CalculateDestination(row.node);
         EXPECT_NEAR(Vector3::Distance(d, row.expected), 0.0f, 0.01f) << row.name;
     }
-    RubblexApp::SetLevelClear(0, 0, true);
+    ProgressStore().SetLevelClear(0, 0, true);
     player->transform()->position({30, 0, 0});
     Vector3 d = player->CalculateDestination(level);
     EXPECT_NEAR(Vector3::Distance(d, level->transform()->position()), 0.0f, 0.01f)

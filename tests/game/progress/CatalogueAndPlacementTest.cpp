@@ -65,16 +65,16 @@ TEST_F(Catalogue, TheWorldsInOrderWithTheirNames) {
 TEST_F(Catalogue, TheFirstUnclearWorldSkipsNothing) {
     EXPECT_EQ(worlds->GetFirstUnclearWorldIndex(), 0);
     EXPECT_FALSE(worlds->IsFirstWorldClear());
-    RubblexApp::SetWorldClear(0, true);
-    RubblexApp::SetWorldClear(1, true);
-    RubblexApp::SetWorldClear(3, true);  // a later clear world does not count
+    ProgressStore().SetWorldClear(0, true);
+    ProgressStore().SetWorldClear(1, true);
+    ProgressStore().SetWorldClear(3, true);  // a later clear world does not count
     EXPECT_EQ(worlds->GetFirstUnclearWorldIndex(), 2);
     EXPECT_TRUE(worlds->IsFirstWorldClear());
-    EXPECT_EQ(worlds->GetStartWorldIndex(), 2);  // no placement stored
+    EXPECT_EQ(worlds->GetStartWorldIndex(std::nullopt), 2);  // no placement
     for (int k = 0; k < 5; ++k)
-        RubblexApp::SetWorldClear(k, true);
+        ProgressStore().SetWorldClear(k, true);
     EXPECT_EQ(worlds->GetFirstUnclearWorldIndex(), -1);
-    EXPECT_EQ(worlds->GetStartWorldIndex(), -1);
+    EXPECT_EQ(worlds->GetStartWorldIndex(std::nullopt), -1);
 }
 
 TEST_F(Catalogue, KeysAreCountedFromTheStore) {
@@ -93,17 +93,17 @@ TEST_F(Catalogue, KeysAreCountedFromTheStore) {
 }
 
 TEST_F(Catalogue, InitialisingReadsClearedLevelsAndKeys) {
-    RubblexApp::SetLevelClear(1, 0, true);
-    RubblexApp::SetLevelClear(1, 28, true);
-    RubblexApp::SetLevelClear(1, 29, true);  // not a level of the world
-    RubblexApp::SetLevelClear(1, 3, false);
-    RubblexApp::SetNumberOfKeys(1, 2);
+    ProgressStore().SetLevelClear(1, 0, true);
+    ProgressStore().SetLevelClear(1, 28, true);
+    ProgressStore().SetLevelClear(1, 29, true);  // not a level of the world
+    ProgressStore().SetLevelClear(1, 3, false);
+    ProgressStore().SetNumberOfKeys(1, 2);
     worlds->InitializeWorldList();
     EXPECT_EQ(worlds->GetWorldInfo(1)->NumLevelsCleared(), 2);
     EXPECT_EQ(worlds->GetWorldInfo(1)->NumKeysPlayer(), 2);
     EXPECT_EQ(worlds->GetWorldInfo(0)->NumLevelsCleared(), 0);
     EXPECT_EQ(Prefs::GetString("worlds/1/levels/3/clear"), "no");
-    EXPECT_FALSE(RubblexApp::IsLevelClear(1, 3));
+    EXPECT_FALSE(ProgressStore().IsLevelClear(1, 3));
 }
 
 TEST(Placement, TextFormsBothWays) {
@@ -163,8 +163,12 @@ TEST_F(Catalogue, AMalformedStoredPlacementIsErasedWhenRead) {
     EXPECT_FALSE(PlayerPlacement::GetFromStore(""));
     EXPECT_FALSE(Prefs::HasKey("misc/lastplayerplacement"));
     // Saving stores the text form at once.
+    game::ProgressStore progress;
+    game::SceneFlow flow{progress};
     PlayerPlacement p = PlayerPlacement::CreateNew(1, 4);
-    p.Update(1, 4, {3, 0, 1}, Quaternion::identity());
+    p.Update(1, 4, {3, 0, 1}, Quaternion::identity(), flow);
+    ASSERT_TRUE(flow.LastLevelPlacement());
+    EXPECT_EQ(flow.LastLevelPlacement()->GetAsString(), "1/4/3 0 1/0 0 0 1");
     EXPECT_EQ(Prefs::GetString("misc/lastplayerplacement"), "1/4/3 0 1/0 0 0 1");
 }
 

@@ -52,15 +52,15 @@ std::map<std::string, std::string> Snapshot() {
 // Two players: the one the file holds, well into the game, and the one on the device.
 void FarAlong() {
     for (int l = 0; l < 29; ++l)
-        game::RubblexApp::SetLevelClear(0, l, true);
-    game::RubblexApp::SetWorldClear(0, true);
-    game::RubblexApp::SetNumberOfKeys(0, 3);
+        game::ProgressStore().SetLevelClear(0, l, true);
+    game::ProgressStore().SetWorldClear(0, true);
+    game::ProgressStore().SetNumberOfKeys(0, 3);
     Prefs::SetInt("inventory/numhammers", 911);
     Prefs::SetInt("inventory/numcoins", 4000);
     Prefs::SetInt("statistics/levelsclear", 29);
 }
 void JustBegun() {
-    game::RubblexApp::SetLevelClear(1, 0, true);
+    game::ProgressStore().SetLevelClear(1, 0, true);
     Prefs::SetInt("inventory/numhammers", 1);
     Prefs::SetInt("statistics/hammerhits", 7);
 }

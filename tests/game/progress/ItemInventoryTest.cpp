@@ -8,6 +8,7 @@
 #include "support/EngineFixture.h"
 
 using game::ItemInventory;
+using game::ProgressStore;
 using game::RubblexApp;
 using platform::Prefs;
 
@@ -74,28 +75,28 @@ TEST_F(Inventory, StoredValuesAreTakenAsTheyAre) {
 }
 
 TEST_F(Inventory, ProgressAndStatisticsKeys) {
-    EXPECT_EQ(RubblexApp::GetLevelClearKey(12, 3), "worlds/12/levels/3/clear");
-    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
-    RubblexApp::SetLevelClear(0, 1, true);
+    EXPECT_EQ(ProgressStore::GetLevelClearKey(12, 3), "worlds/12/levels/3/clear");
+    EXPECT_FALSE(ProgressStore().IsLevelClear(0, 1));
+    ProgressStore().SetLevelClear(0, 1, true);
     EXPECT_EQ(Prefs::GetString("worlds/0/levels/1/clear"), "yes");
-    RubblexApp::SetLevelClear(0, 1, false);
+    ProgressStore().SetLevelClear(0, 1, false);
     EXPECT_EQ(Prefs::GetString("worlds/0/levels/1/clear"), "no");
-    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
-    RubblexApp::SetNumberOfKeys(2, 3);
-    EXPECT_EQ(RubblexApp::GetNumberOfKeys(2), 3);
-    EXPECT_FALSE(RubblexApp::HasMadeTutorial("Break"));
-    RubblexApp::SetMadeTutorial("Break", true);
-    EXPECT_TRUE(RubblexApp::HasMadeTutorial("Break"));
+    EXPECT_FALSE(ProgressStore().IsLevelClear(0, 1));
+    ProgressStore().SetNumberOfKeys(2, 3);
+    EXPECT_EQ(ProgressStore().GetNumberOfKeys(2), 3);
+    EXPECT_FALSE(ProgressStore().HasMadeTutorial("Break"));
+    ProgressStore().SetMadeTutorial("Break", true);
+    EXPECT_TRUE(ProgressStore().HasMadeTutorial("Break"));
 
-    RubblexApp::StatsIncHammerHits();
-    RubblexApp::StatsIncHammerHits();
+    ProgressStore().StatsIncHammerHits();
+    ProgressStore().StatsIncHammerHits();
     EXPECT_EQ(Prefs::GetInt("statistics/hammerhits"), 2);
-    RubblexApp::StatsUpdateSmallestLevelTime(2.5f);
-    RubblexApp::StatsUpdateSmallestLevelTime(3.1f);
-    RubblexApp::StatsUpdateSmallestLevelTime(2.5f);
+    ProgressStore().StatsUpdateSmallestLevelTime(2.5f);
+    ProgressStore().StatsUpdateSmallestLevelTime(3.1f);
+    ProgressStore().StatsUpdateSmallestLevelTime(2.5f);
     EXPECT_EQ(Prefs::GetInt("statistics/smallestleveltimems", -1), 2500);
     Prefs::DeleteKey("statistics/smallestleveltimems");
-    RubblexApp::StatsUpdateSmallestLevelTime(0.0004f);
+    ProgressStore().StatsUpdateSmallestLevelTime(0.0004f);
     EXPECT_EQ(Prefs::GetInt("statistics/smallestleveltimems", -1), 0);
 }
 
@@ -117,8 +118,8 @@ TEST_F(Inventory, StoredCountsNeverOverflow) {
     EXPECT_EQ(inv.CurrentHammerUsesLeft(), INT_MIN);
 
     Prefs::SetInt("statistics/hammerhits", INT_MAX);
-    RubblexApp::StatsIncHammerHits();
+    ProgressStore().StatsIncHammerHits();
     EXPECT_EQ(Prefs::GetInt("statistics/hammerhits"), INT_MAX);
-    RubblexApp::StatsUpdateSmallestLevelTime(1e30f);
+    ProgressStore().StatsUpdateSmallestLevelTime(1e30f);
     EXPECT_EQ(Prefs::GetInt("statistics/smallestleveltimems"), INT_MAX);
 }

@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 #include "support/ScratchDir.h"
 
 using game::ProgressTransfer;
@@ -24,23 +25,21 @@ class Transfer : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        game::WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"},
-                                     {"Western", 4, 29, 28, -60.0f, "WorldNameWestern"}});
-        platform::GameObject::Create("App")->AddComponent<game::RubblexApp>();
+        testsupport::CreateGameApp(testsupport::TwoWorlds());
         Frames(1);
     }
     // A player well into the game.
     static void Play() {
-        game::RubblexApp::SetLevelClear(0, 0, true);
-        game::RubblexApp::SetLevelClear(0, 28, true);
-        game::RubblexApp::SetLevelClear(1, 3, false);
-        game::RubblexApp::SetWorldClear(0, true);
-        game::RubblexApp::SetNumberOfKeys(1, 2);
-        game::RubblexApp::SetMadeTutorial("Break", true);
+        game::ProgressStore().SetLevelClear(0, 0, true);
+        game::ProgressStore().SetLevelClear(0, 28, true);
+        game::ProgressStore().SetLevelClear(1, 3, false);
+        game::ProgressStore().SetWorldClear(0, true);
+        game::ProgressStore().SetNumberOfKeys(1, 2);
+        game::ProgressStore().SetMadeTutorial("Break", true);
         Prefs::SetInt("statistics/hammerhits", 412);
         Prefs::SetInt("statistics/smallestleveltimems", 0);
         Prefs::SetInt("inventory/numcoins", 87);
-        Placement().Save();
+        Placement().Save(game::RubblexApp::Instance()->Flow());
         Prefs::SetString("rewards/BallMachine", "2026-12-24T10:00:00+01:00");
         Prefs::SetString("settings/language", "ru");
         Prefs::SetString("settings/reducedmotion", "yes");
@@ -74,7 +73,7 @@ TEST_F(Transfer, ExportThenImportRestoresEveryKey) {
     ASSERT_EQ(ProgressTransfer::ExportToFile(path), "");
 
     // the store moves on: more played, a key that was absent now set, one removed
-    game::RubblexApp::SetLevelClear(1, 5, true);
+    game::ProgressStore().SetLevelClear(1, 5, true);
     Prefs::SetInt("inventory/numcoins", 3);
     Prefs::DeleteKey("rewards/BallMachine");
     Prefs::SetInt("statistics/levelsfailed", 9);
@@ -84,9 +83,9 @@ TEST_F(Transfer, ExportThenImportRestoresEveryKey) {
     EXPECT_EQ(Snapshot(), played);
     // what the game holds in memory follows the store
     game::RubblexApp* app = game::RubblexApp::Instance();
-    EXPECT_TRUE(app->IntroPlayed());
+    EXPECT_TRUE(app->Flow().IntroPlayed());
     EXPECT_EQ(app->GetItemInventory()->NumberOfCoins(), 87);
-    ASSERT_TRUE(app->LastLevelPlacement().has_value());
+    ASSERT_TRUE(app->Flow().LastLevelPlacement().has_value());
 }
 
 TEST_F(Transfer, TheExportNamesTheGameAndCountsAndSealsItsLines) {

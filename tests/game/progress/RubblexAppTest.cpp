@@ -11,6 +11,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/time/Time.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 
 using namespace game;
 using platform::Prefs;
@@ -19,9 +20,7 @@ namespace {
 class GameApp : public testsupport::EngineTest {
   protected:
     RubblexApp* Start() {
-        WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"},
-                               {"Western", 4, 29, 28, -60.0f, "WorldNameWestern"}});
-        auto* app = platform::GameObject::Create("App")->AddComponent<RubblexApp>();
+        RubblexApp* app = testsupport::CreateGameApp(testsupport::TwoWorlds());
         Frames(1);
         return app;
     }
@@ -29,16 +28,16 @@ class GameApp : public testsupport::EngineTest {
 
 TEST_F(GameApp, AFreshStoreStartsWithNothingDone) {
     RubblexApp* app = Start();
-    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 0));
-    EXPECT_FALSE(RubblexApp::IsWorldClear(0));
-    EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 0);
+    EXPECT_FALSE(ProgressStore().IsLevelClear(0, 0));
+    EXPECT_FALSE(ProgressStore().IsWorldClear(0));
+    EXPECT_EQ(ProgressStore().GetNumberOfKeys(0), 0);
     for (const char* id : {"Move", "Break", "SelectSolution", "Sculptor"})
-        EXPECT_FALSE(RubblexApp::HasMadeTutorial(id));
-    EXPECT_FALSE(app->IntroPlayed());
-    EXPECT_EQ(app->LastVisitedWorldIndex(), 0);
-    EXPECT_FALSE(app->LastLevelPlacement());
-    EXPECT_TRUE(app->ShowMenuInWorld());
-    EXPECT_EQ(app->NextWorldInitialPosition(), WorldInitialPosition::LastLevel);
+        EXPECT_FALSE(ProgressStore().HasMadeTutorial(id));
+    EXPECT_FALSE(app->Flow().IntroPlayed());
+    EXPECT_EQ(app->Flow().LastVisitedWorldIndex(), 0);
+    EXPECT_FALSE(app->Flow().LastLevelPlacement());
+    EXPECT_TRUE(app->Flow().ShowMenuInWorld());
+    EXPECT_EQ(app->Flow().NextWorldInitialPosition(), WorldInitialPosition::LastLevel);
     EXPECT_EQ(Prefs::GetInt("statistics/playedseconds"), 10);
     EXPECT_EQ(app->GetItemInventory()->NumberOfCoins(), 10);
     // 10 more seconds of game time add 10 more
@@ -51,22 +50,22 @@ TEST_F(GameApp, AFreshStoreStartsWithNothingDone) {
 TEST_F(GameApp, TheSmallestLevelTimeKeepsTheBest) {
     Start();
     EXPECT_FALSE(Prefs::HasKey("statistics/smallestleveltimems"));
-    RubblexApp::StatsUpdateSmallestLevelTime(2.5f);
-    RubblexApp::StatsUpdateSmallestLevelTime(3.1f);
-    RubblexApp::StatsUpdateSmallestLevelTime(2.5f);
+    ProgressStore().StatsUpdateSmallestLevelTime(2.5f);
+    ProgressStore().StatsUpdateSmallestLevelTime(3.1f);
+    ProgressStore().StatsUpdateSmallestLevelTime(2.5f);
     EXPECT_EQ(Prefs::GetInt("statistics/smallestleveltimems"), 2500);
     Prefs::DeleteKey("statistics/smallestleveltimems");
-    RubblexApp::StatsUpdateSmallestLevelTime(0.0004f);
+    ProgressStore().StatsUpdateSmallestLevelTime(0.0004f);
     EXPECT_EQ(Prefs::GetInt("statistics/smallestleveltimems", -1), 0);
 }
 
 TEST_F(GameApp, KeysOfTheStoreUseDecimalIndices) {
-    EXPECT_EQ(RubblexApp::GetLevelClearKey(12, 3), "worlds/12/levels/3/clear");
-    EXPECT_EQ(RubblexApp::GetWorldClearKey(3), "worlds/3/clear");
-    EXPECT_EQ(RubblexApp::GetWorldNumberOfKeysKey(0), "worlds/0/numberofkeys");
-    RubblexApp::SetLevelClear(0, 1, false);
+    EXPECT_EQ(ProgressStore::GetLevelClearKey(12, 3), "worlds/12/levels/3/clear");
+    EXPECT_EQ(ProgressStore::GetWorldClearKey(3), "worlds/3/clear");
+    EXPECT_EQ(ProgressStore::GetWorldNumberOfKeysKey(0), "worlds/0/numberofkeys");
+    ProgressStore().SetLevelClear(0, 1, false);
     EXPECT_EQ(Prefs::GetString("worlds/0/levels/1/clear"), "no");
-    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
+    EXPECT_FALSE(ProgressStore().IsLevelClear(0, 1));
 }
 
 TEST_F(GameApp, TheTimeManagerKeepsTheBaseScaleWhilePaused) {
@@ -84,18 +83,19 @@ TEST_F(GameApp, TheTimeManagerKeepsTheBaseScaleWhilePaused) {
 
 TEST_F(GameApp, TheNextWorldIsThePlacementsOrTheFirstUnclear) {
     RubblexApp* app = Start();
-    RubblexApp::SetWorldClear(0, true);
-    app->LoadNextWorld();
-    EXPECT_EQ(app->CurrentWorldIndex(), 1);
-    EXPECT_TRUE(app->IsLoadingScene());
-    PlayerPlacement::CreateNew(0, 3).Update(0, 3, {5, 0, 0}, platform::Quaternion::identity());
-    app->LoadNextWorld();
-    EXPECT_EQ(app->CurrentWorldIndex(), 0);
+    ProgressStore().SetWorldClear(0, true);
+    app->Flow().LoadNextWorld(*game::WorldInfoList::Instance());
+    EXPECT_EQ(app->Flow().CurrentWorldIndex(), 1);
+    EXPECT_TRUE(app->Flow().IsLoadingScene());
+    PlayerPlacement::CreateNew(0, 3).Update(0, 3, {5, 0, 0}, platform::Quaternion::identity(),
+                                            app->Flow());
+    app->Flow().LoadNextWorld(*game::WorldInfoList::Instance());
+    EXPECT_EQ(app->Flow().CurrentWorldIndex(), 0);
     // Everything clear and no placement: the last world.
-    app->LastLevelPlacement(std::nullopt);
-    RubblexApp::SetWorldClear(1, true);
-    app->LoadNextWorld();
-    EXPECT_EQ(app->CurrentWorldIndex(), 1);
+    app->Flow().LastLevelPlacement(std::nullopt);
+    ProgressStore().SetWorldClear(1, true);
+    app->Flow().LoadNextWorld(*game::WorldInfoList::Instance());
+    EXPECT_EQ(app->Flow().CurrentWorldIndex(), 1);
 }
 
 TEST_F(GameApp, AReadingOfTheStoredPlacementAtStartUp) {
@@ -103,11 +103,11 @@ TEST_F(GameApp, AReadingOfTheStoredPlacementAtStartUp) {
     Prefs::SetString("misc/introplayed", "yes");
     Prefs::SetInt("misc/lastvisitedworldindex", 1);
     RubblexApp* app = Start();
-    ASSERT_TRUE(app->LastLevelPlacement());
-    EXPECT_EQ(app->LastLevelPlacement()->WorldNodeIndex(), 4);
-    EXPECT_TRUE(app->IntroPlayed());
-    EXPECT_EQ(app->LastVisitedWorldIndex(), 1);
-    EXPECT_EQ(WorldInfoList::Instance()->GetStartWorldIndex(), 1);
+    ASSERT_TRUE(app->Flow().LastLevelPlacement());
+    EXPECT_EQ(app->Flow().LastLevelPlacement()->WorldNodeIndex(), 4);
+    EXPECT_TRUE(app->Flow().IntroPlayed());
+    EXPECT_EQ(app->Flow().LastVisitedWorldIndex(), 1);
+    EXPECT_EQ(WorldInfoList::Instance()->GetStartWorldIndex(app->Flow().LastLevelPlacement()), 1);
 }
 
 TEST_F(GameApp, StoredValuesOutsideWhatTheGameCanHaveAreBroughtBackAtStartUp) {
@@ -158,7 +158,7 @@ TEST_F(GameApp, StoredValuesOutsideWhatTheGameCanHaveAreBroughtBackAtStartUp) {
         // what the game then holds in memory fits too
         EXPECT_LE(app->GetItemInventory()->CurrentHammerUsesLeft(), 20);
         EXPECT_GE(app->GetItemInventory()->NumberOfCoins(), 0);
-        int start = WorldInfoList::Instance()->GetStartWorldIndex();
+        int start = WorldInfoList::Instance()->GetStartWorldIndex(app->Flow().LastLevelPlacement());
         EXPECT_TRUE(start == 0 || start == 1) << start;
     }
 }

@@ -1,6 +1,8 @@
 // The shop's items and what a purchase does to the inventory and the statistics.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/progress/ItemInventory.h"
 #include "game/progress/ShopInventory.h"
 #include "platform/prefs/Prefs.h"
@@ -14,9 +16,15 @@ using platform::Prefs;
 namespace {
 class Shop : public testsupport::EngineTest {
   protected:
-    ShopInventory shop{platform::Sprite{}};
+    void SetUp() override {
+        EngineTest::SetUp();
+        wallet.emplace();
+        shop.emplace(platform::Sprite{}, *wallet);
+    }
+    std::optional<ItemInventory> wallet;
+    std::optional<ShopInventory> shop;
     const ShopItem& Item(int price) {
-        for (const ShopItem& item : shop.Items())
+        for (const ShopItem& item : shop->Items())
             if (item.Price() == price)
                 return item;
         throw std::runtime_error("no item of that price");
@@ -30,13 +38,13 @@ struct CountingView : game::ItemsView {
 }  // namespace
 
 TEST_F(Shop, SellsOneToFourHammersAtTheirPricesInSlotOrder) {
-    ASSERT_EQ(shop.Items().size(), 4u);
+    ASSERT_EQ(shop->Items().size(), 4u);
     const int prices[] = {10, 18, 25, 32};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(shop.Items()[i].Price(), prices[i]);
-        EXPECT_EQ(shop.Items()[i].Amount(), i + 1);
+        EXPECT_EQ(shop->Items()[i].Price(), prices[i]);
+        EXPECT_EQ(shop->Items()[i].Amount(), i + 1);
     }
-    EXPECT_EQ(ShopInventory::MIN_HAMMER_PRICE, shop.Items()[0].Price());
+    EXPECT_EQ(ShopInventory::MIN_HAMMER_PRICE, shop->Items()[0].Price());
 }
 
 TEST_F(Shop, BuysOnlyWhatTheCoinsCover) {

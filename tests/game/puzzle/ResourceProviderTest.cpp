@@ -43,7 +43,6 @@ class Provider : public testsupport::EngineTest {
 }  // namespace
 
 TEST_F(Provider, LoadsByWorldAndTreasureName) {
-    EXPECT_EQ(ResourceProvider::Instance(), provider);
     EXPECT_EQ(provider->GetPalette().GetColor(3), Color(Color32{10, 20, 30, 255}));
     auto a = provider->LoadSculptorTreasureMatrix("heart");
     auto b = provider->LoadWorldTreasureMatrix("Sculptor", "heart");
@@ -63,8 +62,8 @@ TEST_F(Provider, LoadsByWorldAndTreasureName) {
     // A second provider removes itself; the first stays in use.
     GameObject::Create("Provider 2")->AddComponent<ResourceProvider>();
     Frames(1);
-    EXPECT_EQ(ResourceProvider::Instance(), provider);
-    EXPECT_EQ(GameObject::FindObjectsOfType<ResourceProvider>().size(), 1u);
+    EXPECT_EQ(GameObject::FindObjectsOfType<ResourceProvider>(),
+              std::vector<ResourceProvider*>{provider});
 }
 
 TEST_F(Provider, SculptorSolutionsAvoidTheLastTwelvePicks) {

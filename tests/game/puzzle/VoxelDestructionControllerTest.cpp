@@ -26,6 +26,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 #include "support/ScratchDir.h"
 
 using namespace platform;
@@ -49,10 +50,7 @@ class Cube : public testsupport::EngineTest {
         std::ofstream(dir.path() / "Matrices/Medieval/treasures/bad.txt") << "*rbxm;1,2";
         Resources::SetRoot(dir.path().string());
 
-        WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"}});
-        GameObject* appObject = GameObject::Create("App");
-        app = appObject->AddComponent<RubblexApp>();
-        appObject->AddComponent<ResourceProvider>();
+        app = testsupport::CreateGameApp({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"}});
         Frames(1);  // the application's start-up
         inventory = app->GetItemInventory();
 
@@ -76,7 +74,7 @@ class Cube : public testsupport::EngineTest {
         step->AddComponent<TutorialStepController>()->tutorialId = "SelectSolution";
         step->SetActive(false);
         ui->transformTutorial = layer->transform();
-        GameObject::Create("Tutorials")->AddComponent<TutorialManager>()->InitializeForScene(ui);
+        app->Imports().tutorials.InitializeForScene(ui);
 
         vdc = GameObject::Create("Puzzle")->AddComponent<VoxelDestructionController>();
         vdc->transformBoomBox = boomBox->transform();
@@ -93,6 +91,7 @@ class Cube : public testsupport::EngineTest {
                      }};
         vdc->treasureSolutionTemplate =
             Template{"Solution", [](GameObject& go) { go.AddComponent<TreasureSolutionButton>(); }};
+        testsupport::HandImports(app);
     }
 
     Solution Treasure(const std::string& name) {

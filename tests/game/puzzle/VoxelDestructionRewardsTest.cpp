@@ -26,6 +26,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/screen/Screen.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 #include "support/ScratchDir.h"
 
 using namespace platform;
@@ -54,10 +55,7 @@ class Rewards : public testsupport::EngineTest {
         matrix("none", "*rbxm");
         Resources::SetRoot(dir.path().string());
 
-        WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"}});
-        GameObject* appObject = GameObject::Create("App");
-        app = appObject->AddComponent<RubblexApp>();
-        appObject->AddComponent<ResourceProvider>();
+        app = testsupport::CreateGameApp({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"}});
         Frames(1);
 
         GameObject* target = GameObject::Create("Target");
@@ -103,6 +101,7 @@ class Rewards : public testsupport::EngineTest {
                          c->AddComponent<SphereCollider>()->radius(1.0f);
                          go.AddComponent<CoinThrower>()->coin = c->AddComponent<Coin>();
                      }};
+        testsupport::HandImports(app);
     }
     bool Build(const std::string& name) {
         auto mesh = Mesh::Cube();

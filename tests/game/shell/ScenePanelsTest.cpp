@@ -30,6 +30,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 
 using namespace platform;
 using game::RubblexApp;
@@ -39,11 +40,11 @@ namespace {
 using Store = std::function<void()>;
 
 void Keys(int world, int keys) {
-    Prefs::SetInt(RubblexApp::GetWorldNumberOfKeysKey(world), keys);
+    Prefs::SetInt(game::ProgressStore::GetWorldNumberOfKeysKey(world), keys);
 }
 void Cleared(int world, int levels) {
     for (int level = 0; level < levels; ++level)
-        RubblexApp::SetLevelClear(world, level, true);
+        game::ProgressStore().SetLevelClear(world, level, true);
 }
 
 // The common UI's panels built by hand on the application object and the catalogue, started
@@ -63,12 +64,10 @@ class ScenePanels : public testsupport::EngineTest {
 
     void Open(const Store& store, int world = 0, int level = 0) {
         store();
-        game::WorldInfoList::Create({{"Medieval", 3, 29, 28, -60.0f, "WorldNameMedieval"},
-                                     {"Western", 4, 29, 28, -60.0f, "WorldNameWestern"}});
-        app = GameObject::Create("App")->AddComponent<RubblexApp>();
+        app = testsupport::CreateGameApp(testsupport::TwoWorlds());
         app->EnsureInitialized();
-        app->CurrentWorldIndex(world);
-        app->CurrentLevelIndex(level);
+        app->Flow().CurrentWorldIndex(world);
+        app->Flow().CurrentLevelIndex(level);
 
         GameObject* root = Ui("CommonUi", nullptr);
         ui = root->AddComponent<game::UiController>();
@@ -116,6 +115,7 @@ class ScenePanels : public testsupport::EngineTest {
         start = Ui("Start", root)->AddComponent<game::UiStartController>();
         start->panelStart = Ui("StartPanel", root);
         start->feedbackHeart = Ui("Heart", root);
+        testsupport::HandImports(app);
         Frames(1);
     }
 
@@ -198,7 +198,7 @@ const MapCase MAP_CASES[] = {
      [] {
          Keys(0, 3);
          Cleared(0, 29);
-         RubblexApp::SetWorldClear(0, true);
+         game::ProgressStore().SetWorldClear(0, true);
      },
      0,
      "29/29",
@@ -209,7 +209,7 @@ const MapCase MAP_CASES[] = {
          Keys(0, 3);
          Keys(1, 1);
          Cleared(1, 2);
-         RubblexApp::SetWorldClear(0, true);
+         game::ProgressStore().SetWorldClear(0, true);
      },
      1,
      "2/29",
@@ -218,7 +218,7 @@ const MapCase MAP_CASES[] = {
     {"the second world clear but not the first",
      [] {
          Keys(1, 4);
-         RubblexApp::SetWorldClear(1, true);
+         game::ProgressStore().SetWorldClear(1, true);
      },
      1,
      "0/29",

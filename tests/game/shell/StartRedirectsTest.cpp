@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/prefs/Prefs.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 
 using platform::Prefs;
 
@@ -23,12 +24,15 @@ std::vector<std::string>& Loads() {
     return loads;
 }
 
-// A start scene: the application object and the start controller.
+// A start scene: the application object (made once) and the start controller, handed the
+// imports as the scene's builder would.
 void BuildStart() {
     Loads().push_back("Start");
-    if (!game::RubblexApp::Instance())
-        platform::GameObject::Create("App")->AddComponent<game::RubblexApp>();
+    game::RubblexApp* app = game::RubblexApp::Instance();
+    if (!app)
+        app = testsupport::CreateGameApp({});
     platform::GameObject::Create("Start")->AddComponent<game::InterfaceStart>();
+    testsupport::HandImports(app);
 }
 
 class StartRedirects : public testsupport::EngineTest {

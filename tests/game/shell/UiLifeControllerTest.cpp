@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/GameApp.h"
 
 using namespace platform;
 using game::RubblexApp;
@@ -17,7 +18,7 @@ class LifeBar : public testsupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        app = GameObject::Create("App")->AddComponent<RubblexApp>();
+        app = testsupport::CreateGameApp({});
         app->EnsureInitialized();
         GameObject* bar = GameObject::Create("Bar");
         bar->AddComponent<RectTransform>();
@@ -29,6 +30,7 @@ class LifeBar : public testsupport::EngineTest {
         count->AddComponent<RectTransform>();
         life->textNumHammers = count->AddComponent<Text>();
         life->plus = GameObject::Create("Plus", bar->transform());
+        testsupport::HandImports(app);
     }
     RubblexApp* app = nullptr;
     UiLifeController* life = nullptr;

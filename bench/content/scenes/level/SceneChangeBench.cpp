@@ -26,11 +26,11 @@ void BM_SceneChangeLevelToLevel(benchmark::State& state) {
     game::RubblexApp* app = game::RubblexApp::Instance();
     app->fadeAllTransitions = false;
     for (const char* id : {"Break", "SelectSolution"})
-        game::RubblexApp::SetMadeTutorial(id, true);
+        game::ProgressStore().SetMadeTutorial(id, true);
     SceneManager::LoadScene("Level_00");
     engine.RunFrames(3);
     for (auto _ : state) {
-        game::RubblexApp::LoadRubblexScene("Level_00");
+        app->Flow().LoadRubblexScene("Level_00");
         engine.Step();  // the load happens at the end of this frame
         engine.Step();  // the new scene's first frame: every component starts
     }

@@ -23,7 +23,7 @@ void BM_MapOpen(benchmark::State& state, const std::string& scene) {
     auto* app = game::RubblexApp::Instance();
     app->EnsureInitialized();
     for (const char* id : {"Move", "Universe"})
-        game::RubblexApp::SetMadeTutorial(id, true);
+        game::ProgressStore().SetMadeTutorial(id, true);
     for (auto _ : state) {
         state.PauseTiming();
         SceneManager::LoadScene("Settings");  // the scene the map is opened from

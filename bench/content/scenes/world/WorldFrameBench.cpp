@@ -34,11 +34,11 @@ void BM_WorldFrameWalking(benchmark::State& state) {
     content::CreateApplicationObject();
     auto* app = game::RubblexApp::Instance();
     app->EnsureInitialized();
-    app->ShowMenuInWorld(false);
-    game::RubblexApp::SetMadeTutorial("Move", true);
+    app->Flow().ShowMenuInWorld(false);
+    game::ProgressStore().SetMadeTutorial("Move", true);
     auto map = game::LoadWorldMap("Medieval");
     for (int i = 0; map.map && i < map.map->NumberOfLevels(); ++i)
-        game::RubblexApp::SetLevelClear(0, i, true);
+        game::ProgressStore().SetLevelClear(0, i, true);
     SceneManager::LoadScene("World_00");
     engine.RunFrames(30);  // the fade-in, uploads and shader compiles out of the way
     auto* player = GameObject::FindObjectOfType<game::PlayerController>();

@@ -216,6 +216,7 @@ void BuildBallMachine() {
     controller->ballsReach = GLOBE_RADIUS - BALL_RADIUS - 0.01f;  // never through the glass
     controller->ballsContainer = ballsObject->transform();
     controller->capsule = capsule;
+    BindSceneImports();
 }
 
 SceneRegistration registration("Ballmachine", [] { BuildBallMachine(); });

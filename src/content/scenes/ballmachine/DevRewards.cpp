@@ -4,6 +4,7 @@
 #include "content/app/ApplicationObject.h"
 #include "content/ui/CommonUi.h"
 #include "framework/app/InterfaceScene.h"
+#include "game/progress/RubblexApp.h"
 #include "game/shell/UiController.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
@@ -14,7 +15,7 @@ namespace content {
 namespace {
 using namespace platform;
 
-class DevRewards : public framework::InterfaceScene {
+class DevRewards : public framework::InterfaceScene, public game::ImportsUser {
   public:
     Ref<game::UiController> uiController;
 
@@ -29,8 +30,7 @@ class DevRewards : public framework::InterfaceScene {
                 u->SetUiState(game::UiState::WorldDefault);
         });
         ui->SetUiState(game::UiState::WorldStart);
-        if (game::RubblexApp* app = game::RubblexApp::Instance())
-            app->OnSceneStarted(this);
+        Imports().app.OnSceneStarted(this);
     }
 };
 
@@ -43,6 +43,7 @@ void BuildDevRewards() {
     auto* controller = GameObject::Create("DevRewards")->AddComponent<DevRewards>();
     controller->uiController = uiObject->GetComponent<game::UiController>();
     controller->mainCanvas = uiObject->GetComponent<Canvas>();
+    BindSceneImports();
 }
 
 SceneRegistration registration("DevRewards", [] { BuildDevRewards(); });

@@ -3,7 +3,7 @@
 #include "content/app/ApplicationObject.h"
 #include "game/map/WorldMapFile.h"
 #include "game/progress/RubblexApp.h"
-#include "game/progress/WorldNames.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/puzzle/ResourceProvider.h"
 #include "platform/resources/Resources.h"
 
@@ -11,9 +11,9 @@ namespace content {
 
 std::optional<std::string> HandOverLevel(int worldIndex, int levelIndex) {
     // The application object carries the world catalogue: it comes first.
-    auto* app = CreateApplicationObject()->GetComponent<game::RubblexApp>();
-    app->EnsureInitialized();  // its start-up resets the hand-over
-    std::string worldName = game::WorldInternalName(worldIndex);
+    const game::GameImports& imports = ApplicationImports();
+    imports.app.EnsureInitialized();  // its start-up resets the hand-over
+    std::string worldName = imports.worlds.InternalName(worldIndex);
     if (worldName.empty())
         return "there is no world " + std::to_string(worldIndex);
     auto map = game::LoadWorldMap(worldName);
@@ -35,28 +35,27 @@ std::optional<std::string> HandOverLevel(int worldIndex, int levelIndex) {
         models.push_back(model);
     }
 
-    auto* provider = game::ResourceProvider::Instance();
     std::vector<game::Solution> solutions;
     for (size_t i = 0; i < names.size(); ++i)
-        solutions.emplace_back(*models[i], provider
-                                               ? provider->LoadWorldThumbnail(worldName, names[i])
-                                               : platform::Sprite{});
-    app->CurrentWorldIndex(worldIndex);
-    app->CurrentLevelIndex(levelIndex);
-    app->CurrentLevelGivesKey(node->hasKey && game::RubblexApp::GetNumberOfKeys(worldIndex) <
+        solutions.emplace_back(*models[i],
+                               imports.resources.LoadWorldThumbnail(worldName, names[i]));
+    game::SceneFlow& flow = imports.flow;
+    flow.CurrentWorldIndex(worldIndex);
+    flow.CurrentLevelIndex(levelIndex);
+    flow.CurrentLevelGivesKey(node->hasKey && imports.progress.GetNumberOfKeys(worldIndex) <
                                                   map.map->NumberOfKeys());
-    app->CurrentLevelSolutions(std::move(solutions));
+    flow.CurrentLevelSolutions(std::move(solutions));
     return std::nullopt;
 }
 
 int NextLevelToPlay(int worldIndex, int after) {
-    CreateApplicationObject();
-    auto map = game::LoadWorldMap(game::WorldInternalName(worldIndex));
+    const game::GameImports& imports = ApplicationImports();
+    auto map = game::LoadWorldMap(imports.worlds.InternalName(worldIndex));
     if (!map.map || map.map->NumberOfLevels() == 0)
         return -1;
     int n = map.map->NumberOfLevels();
     for (int i = 0; i < n; ++i) {
-        if (!game::RubblexApp::IsLevelClear(worldIndex, i))
+        if (!imports.progress.IsLevelClear(worldIndex, i))
             return i;
     }
     return (after + 1) % n;

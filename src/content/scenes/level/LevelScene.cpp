@@ -4,6 +4,7 @@
 // key reward panels.
 #include <string>
 
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/level/CoinCounterAnchor.h"
 #include "content/scenes/level/LevelAssets.h"
 #include "content/scenes/level/LevelScene.h"
@@ -104,6 +105,7 @@ void BuildLevelScene(int worldIndex) {
     controller->uiController = ui;
     controller->voxelDestructionController = vdc;
     controller->mainCanvas = stage.canvas;
+    BindSceneImports();
 }
 
 namespace {

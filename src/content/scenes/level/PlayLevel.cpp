@@ -58,9 +58,9 @@ std::optional<std::string> OpenWorldScene(const platform::Options& options, std:
         if (auto error = HandOverLevel(*world, level))
             return "--scene " + scene + ": " + *error;
     } else if (auto world = WorldOf(scene, framework::Scenes::WORLD_PREFIX)) {
-        auto* app = CreateApplicationObject()->GetComponent<game::RubblexApp>();
-        app->EnsureInitialized();  // its start-up resets the hand-over
-        app->CurrentWorldIndex(*world);
+        const game::GameImports& imports = ApplicationImports();
+        imports.app.EnsureInitialized();  // its start-up resets the hand-over
+        imports.flow.CurrentWorldIndex(*world);
     }
     return std::nullopt;
 }

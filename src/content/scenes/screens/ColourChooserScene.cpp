@@ -1,13 +1,14 @@
 // Developer scene "DevColours": the colour chooser open over a plain screen, with the palette's
 // first colours, two of them excluded, and the second one chosen.
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/screens/ScreenParts.h"
 #include "content/ui/CommonUiParts.h"
 #include "content/ui/Look.h"
 #include "framework/app/InterfaceScene.h"
-#include "framework/app/MireloApp.h"
 #include "framework/screens/OverlayChooseColour.h"
 #include "framework/screens/OverlayTabController.h"
 #include "framework/text/TextProvider.h"
+#include "game/progress/RubblexApp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -25,7 +26,7 @@ using namespace content::screens;
 
 namespace {
 
-class InterfaceDevColours : public framework::InterfaceScene {
+class InterfaceDevColours : public framework::InterfaceScene, public game::ImportsUser {
   public:
     Ref<framework::OverlayChooseColour> chooser;
     Ref<GameObject> background;
@@ -44,8 +45,7 @@ class InterfaceDevColours : public framework::InterfaceScene {
             c->ShowColorChooser(
                 false, colours, nullptr, framework::TextProvider::GetText("ColorChooserTitle"),
                 colours[1], [label](Color) {}, &excluded, background.Get(), [label](Color) {});
-        if (auto* app = framework::MireloApp::Instance())
-            app->OnSceneStarted(this);
+        Imports().app.OnSceneStarted(this);
     }
 };
 
@@ -127,6 +127,7 @@ void BuildDevColours() {
     chooser->stockTabContentTemplate = StockContentTemplate();
     controller->chooser = chooser;
     controller->background = dim->gameObject();
+    BindSceneImports();
 }
 
 SceneRegistration registration("DevColours", &BuildDevColours);

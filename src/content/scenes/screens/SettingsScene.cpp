@@ -1,5 +1,6 @@
 // The settings screen ("Settings"): sound and reduced-motion switches, the language list, the
 // progress export and import, the ads consent, the about screen and the maker's other games.
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/screens/ScreenParts.h"
 #include "content/ui/CommonUiParts.h"
 #include "content/ui/Look.h"
@@ -83,10 +84,8 @@ void BuildSettingsScene() {
     auto* controller =
         GameObject::Create("InterfaceSettings")->AddComponent<framework::InterfaceSettings>();
     controller->mainCanvas = canvas;
-    controller->loadNextScene = [] {
-        if (game::RubblexApp* app = game::RubblexApp::Instance())
-            app->LoadNextWorld();
-    };
+    const game::GameImports& imports = ApplicationImports();
+    controller->loadNextScene = [&imports] { imports.flow.LoadNextWorld(imports.worlds); };
     auto* extras = controller->gameObject()->AddComponent<game::SettingsExtras>();
     ScreenTitle(root, "SettingsTitle");
     BackButton(root, ui::On(controller, [](framework::InterfaceSettings& s) { s.OnClickBack(); }));
@@ -142,6 +141,7 @@ void BuildSettingsScene() {
         if (i % 2 == 0)
             y += 150;
     }
+    BindSceneImports();
 }
 
 SceneRegistration registration(framework::Scenes::SETTINGS, &BuildSettingsScene);

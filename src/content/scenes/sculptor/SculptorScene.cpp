@@ -39,6 +39,7 @@ void BuildSculptorScene() {
     controller->materialPlaster = PlasterMaterial();
     // Revealed, a treasure shows its palette colours like the treasure models themselves.
     controller->materialOriginal = TreasureTemplates::PaletteMaterial();
+    BindSceneImports();
 }
 
 SceneRegistration registration(framework::Scenes::SCULPTOR, &BuildSculptorScene);

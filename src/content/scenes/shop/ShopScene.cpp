@@ -109,6 +109,7 @@ void BuildShop() {
                   On(shopUi, [](game::UiShopController& s) { s.OnMoreCoins(); }));
     UiLocalButton("Exit", c, At(0.5f, 0, {250, 260}, {440, 150}), "ShopExitToWorld", RED,
                   On(shop, [](game::InterfaceShop& s) { s.OnClickExit(); }));
+    BindSceneImports();
 }
 
 SceneRegistration registration("Shop", [] { BuildShop(); });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/start/IntroMap.h"
 #include "content/ui/Fonts.h"
 #include "content/ui/Look.h"
@@ -46,6 +47,7 @@ void BuildCatalogueScene() {
     controller->transformTreasureContainer = container->transform();
     controller->cameraCenter = center->transform();
     controller->mainCanvas = canvas;
+    BindSceneImports();
 }
 
 SceneRegistration registration("Catalogue", &BuildCatalogueScene);

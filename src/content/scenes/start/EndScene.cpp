@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/start/EndTimeline.h"
 #include "content/scenes/start/IntroMap.h"
 #include "content/scenes/world/LandscapeProps.h"
@@ -194,6 +195,7 @@ void BuildEndScene() {
 
     auto* controller = GameObject::Create("InterfaceEnd")->AddComponent<game::InterfaceEnd>();
     controller->mainCanvas = canvas;
+    BindSceneImports();
 }
 
 SceneRegistration registration(framework::Scenes::END, &BuildEndScene);

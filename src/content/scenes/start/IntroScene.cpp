@@ -1,6 +1,7 @@
 // The intro ("Intro"): the first world's map under the start panel. Play starts the timeline:
 // the medieval gate rises and every level shows its treasure, the wizard arrives and gets his
 // wand, his magic turns the treasures to stone, and the first world's map opens.
+#include "content/app/ApplicationObject.h"
 #include "content/scenes/start/IntroLandscape.h"
 #include "content/scenes/start/IntroMap.h"
 #include "content/ui/CommonUi.h"
@@ -100,6 +101,7 @@ void BuildIntroScene() {
     controller->mainCanvas = uiObject->GetComponent<Canvas>();
     // the map shows its treasures until the magic
     map->ShowAllTreasuresInIntro();
+    BindSceneImports();
 }
 
 SceneRegistration registration(framework::Scenes::INTRO, &BuildIntroScene);

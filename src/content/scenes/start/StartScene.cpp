@@ -51,6 +51,7 @@ void BuildStartScene() {
 
     auto* controller = GameObject::Create("InterfaceStart")->AddComponent<game::InterfaceStart>();
     controller->mainCanvas = canvas;
+    BindSceneImports();
 }
 
 SceneRegistration registration(framework::Scenes::START, &BuildStartScene);

@@ -229,6 +229,7 @@ void BuildUniverseScene() {
     controller->transformWorlds = worlds->transform();
     controller->transformBridges = bridges->transform();
     controller->mainCanvas = uiObject->GetComponent<Canvas>();
+    BindSceneImports();
 }
 
 SceneRegistration registration(framework::Scenes::UNIVERSE, &BuildUniverseScene);

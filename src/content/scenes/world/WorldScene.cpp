@@ -18,7 +18,7 @@
 #include "game/map/PlayerController.h"
 #include "game/map/WorldController.h"
 #include "game/map/WorldMapFile.h"
-#include "game/progress/WorldNames.h"
+#include "game/progress/WorldInfoList.h"
 #include "game/shell/InterfaceWorld.h"
 #include "game/shell/UiController.h"
 #include "platform/camera/Camera.h"
@@ -115,8 +115,7 @@ game::MapGraph* BuildMap(const std::string& world, const game::WorldMapData& dat
 }
 
 void BuildWorldScene(int worldIndex) {
-    CreateApplicationObject();
-    std::string world = game::WorldInternalName(worldIndex);
+    std::string world = ApplicationImports().worlds.InternalName(worldIndex);
     WorldTheme theme = ThemeOfWorld(worldIndex);
     WorldLook look = LookOf(theme);
     game::WorldMapParseResult file = game::LoadWorldMap(world);
@@ -173,6 +172,7 @@ void BuildWorldScene(int worldIndex) {
     controller->dollyPath = track;
     controller->worldController = worldController;
     controller->mainCanvas = uiObject->GetComponent<Canvas>();
+    BindSceneImports();
 }
 
 SceneRegistration world0("World_00", [] { BuildWorldScene(0); });

@@ -41,7 +41,7 @@ class Machine : public testsupport::EngineTest {
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
         WallClock::Set(NOW);
-        RubblexApp::SetMadeTutorial("Move", true);
+        ProgressStore().SetMadeTutorial("Move", true);
     }
     // The world's UI (the developer scene that shows it) on the given start of the app.
     void OpenWorldUi(int start) {

@@ -68,14 +68,14 @@ class LevelScene : public testsupport::EngineTest {
         for (auto& name : names) {
             const Template* t = Resources::LoadTemplate("Models/Worlds/Medieval/treasures/" + name);
             ASSERT_NE(t, nullptr) << name;
-            solutions.emplace_back(
-                *t, ResourceProvider::Instance()->LoadWorldThumbnail("Medieval", name));
+            solutions.emplace_back(*t,
+                                   app->Imports().resources.LoadWorldThumbnail("Medieval", name));
         }
-        app->CurrentLevelIndex(level);
-        app->CurrentLevelSolutions(solutions);
+        app->Flow().CurrentLevelIndex(level);
+        app->Flow().CurrentLevelSolutions(solutions);
         // The tutorials are seen; the scene's fade-in (taps wait for it) takes a quarter second.
         for (const char* id : {"Break", "SelectSolution"})
-            RubblexApp::SetMadeTutorial(id, true);
+            ProgressStore().SetMadeTutorial(id, true);
         SceneManager::LoadScene("Level_00");
         Frames(20);
         vdc = GameObject::FindObjectOfType<VoxelDestructionController>();
@@ -170,7 +170,7 @@ TEST_F(LevelScene, TapsBreakStoneAndARightPickClearsTheLevel) {
     Button(true)->OnClick();
     Frames(2);
     EXPECT_EQ(vdc->NumberOfVoxels(), 0);
-    EXPECT_TRUE(RubblexApp::IsLevelClear(0, 0));
+    EXPECT_TRUE(ProgressStore().IsLevelClear(0, 0));
     EXPECT_EQ(Prefs::GetInt("statistics/levelsclear"), 1);
     EXPECT_TRUE(Prefs::HasKey("statistics/smallestleveltimems"));
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
@@ -207,7 +207,7 @@ TEST_F(LevelScene, AWrongPickCostsAHammerAndKeepsTheStone) {
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
     EXPECT_EQ(CompleteTitle(), "Wrong treasure!");
     EXPECT_EQ(vdc->NumberOfVoxels(), stone);
-    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
+    EXPECT_FALSE(ProgressStore().IsLevelClear(0, 1));
     EXPECT_EQ(Prefs::GetInt("statistics/levelsfailed"), 1);
     TapScreen({270, 520});
     EXPECT_EQ(vdc->NumberOfVoxels(), stone);  // the puzzle is over
@@ -215,8 +215,8 @@ TEST_F(LevelScene, AWrongPickCostsAHammerAndKeepsTheStone) {
 
 TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
     Open(2);
-    app->CurrentLevelGivesKey(true);
-    EXPECT_FALSE(app->IsLoadingScene());  // the scene registered
+    app->Flow().CurrentLevelGivesKey(true);
+    EXPECT_FALSE(app->Flow().IsLoadingScene());  // the scene registered
     Transform* reward = ui->transform()->Find("RewardPanel");
     ASSERT_NE(reward, nullptr);
     Button(true)->OnClick();
@@ -229,11 +229,11 @@ TEST_F(LevelScene, AKeyLevelShowsTheKeyRewardBeforeTheLevelEnds) {
     EXPECT_FALSE(reward->GetComponent<RectTransform>()->screenRect().Overlaps(
         bar->GetComponent<RectTransform>()->screenRect()));
     EXPECT_EQ(reward->GetComponent<Image>()->color.a, 1.0f);
-    EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
+    EXPECT_EQ(ProgressStore().GetNumberOfKeys(0), 1);
     EXPECT_EQ(game::RubblexAudioManager::Instance()->EffectsPlayed("Key"), 1);
     Frames(120);  // the panel's animation ends, then the coins
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
-    EXPECT_TRUE(RubblexApp::IsLevelClear(0, 2));
+    EXPECT_TRUE(ProgressStore().IsLevelClear(0, 2));
 }
 
 namespace {
@@ -248,11 +248,11 @@ std::vector<Coin*> WaitingCoins() {
 
 TEST_F(LevelScene, AKeyLevelShowsTheKeyThenThrowsCoinsThatTapsCollect) {
     Open(2);  // the first world's third level hands out a key
-    app->CurrentLevelGivesKey(true);
+    app->Flow().CurrentLevelGivesKey(true);
     int coins = app->GetItemInventory()->NumberOfCoins();
     Button(true)->OnClick();
     Frames(2);
-    EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
+    EXPECT_EQ(ProgressStore().GetNumberOfKeys(0), 1);
     auto* level = GameObject::FindObjectOfType<UiLevelController>();
     EXPECT_TRUE(level->panelReward->activeInHierarchy());
     EXPECT_TRUE(WaitingCoins().empty());  // no coin before the key's animation has ended
@@ -292,7 +292,7 @@ TEST_F(LevelScene, AClearStoresTheTimeAndPutsThePlacementBesideTheLevelsTreasure
     RubblexApp* a = RubblexApp::Instance();
     PlayerPlacement placement = PlayerPlacement::CreateNew(0, 3);
     placement.Position({35, 0, 9});  // where the map put the player on arrival
-    a->LastLevelPlacement(placement);
+    a->Flow().LastLevelPlacement(placement);
     Open(1);
     // What the world map records of its level nodes when its scene starts.
     std::vector<Vector3> nodes(29, Vector3(1, 0, 1));
@@ -322,13 +322,13 @@ TEST_F(LevelScene, WithoutTheMapsNodesThePlacementStays) {
     content::CreateApplicationObject();
     PlayerPlacement placement = PlayerPlacement::CreateNew(0, 3);
     placement.Position({35, 0, 9});
-    RubblexApp::Instance()->LastLevelPlacement(placement);
+    RubblexApp::Instance()->Flow().LastLevelPlacement(placement);
     Open(1);
     testing::internal::CaptureStderr();
     Button(true)->OnClick();
     Frames(2);
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(RubblexApp::IsLevelClear(0, 1));
+    EXPECT_TRUE(ProgressStore().IsLevelClear(0, 1));
     EXPECT_EQ(PlayerPlacement::Parse(Prefs::GetString("misc/lastplayerplacement"))->Position(),
               Vector3(35, 0, 9));
 }
@@ -366,14 +366,14 @@ TEST_F(LevelScene, AfterAWrongPickTheBackKeyAndResumeBringNoSecondPick) {
     right->OnClick();  // a hidden button pressed anyway
     Frames(150);
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
-    EXPECT_FALSE(RubblexApp::IsLevelClear(0, 1));
+    EXPECT_FALSE(ProgressStore().IsLevelClear(0, 1));
     EXPECT_EQ(Prefs::GetInt("statistics/levelsfailed"), 1);
     EXPECT_EQ(Prefs::GetInt("statistics/levelsclear"), 0);
 }
 
 TEST_F(LevelScene, AKeyLevelsRightPickGivesOneKeyAndOneClear) {
     Open(2);
-    app->CurrentLevelGivesKey(true);
+    app->Flow().CurrentLevelGivesKey(true);
     TreasureSolutionButton* right = Button(true);
     right->OnClick();
     Frames(2);
@@ -384,7 +384,7 @@ TEST_F(LevelScene, AKeyLevelsRightPickGivesOneKeyAndOneClear) {
     }
     Frames(150);
     EXPECT_EQ(ui->GetUiState(), UiState::LevelNext);
-    EXPECT_EQ(RubblexApp::GetNumberOfKeys(0), 1);
+    EXPECT_EQ(ProgressStore().GetNumberOfKeys(0), 1);
     EXPECT_EQ(Prefs::GetInt("statistics/levelsclear"), 1);
     EXPECT_EQ(CompleteTitle(), "Treasure found!");
 }

@@ -36,7 +36,7 @@ class Sculptor : public testsupport::EngineTest {
         Random::InitState(5);
         Screen::SetSize(540, 960);
         Resources::SetRoot(std::string(RUBBLEX_SOURCE_DIR) + "/assets");
-        RubblexApp::SetMadeTutorial("Sculptor", true);
+        ProgressStore().SetMadeTutorial("Sculptor", true);
         SceneManager::LoadScene("Sculptor");
         Frames(20);  // the scene's fade-in
         app = RubblexApp::Instance();
@@ -143,7 +143,7 @@ TEST_F(Sculptor, ARightPickRevealsTheTreasureLayerByLayerFromTheTop) {
     EXPECT_EQ(vdc->ObjectTreasure()->GetComponent<MeshRenderer>()->sharedMaterial(),
               sculptor->materialOriginal);
     EXPECT_EQ(sculptor->materialOriginal->mainTexture(),
-              ResourceProvider::Instance()->GetPaletteMaterial()->mainTexture());
+              RubblexApp::Instance()->Imports().resources.GetPaletteMaterial()->mainTexture());
 }
 
 TEST_F(Sculptor, ThreeRightPicksInARowPayOnceAndResetTheMarkers) {

@@ -120,7 +120,7 @@ TEST_F(SceneFades, ALevelFadesOutAndTheMapFadesIn) {
     for (int i = 0; i < 60; ++i)
         engine->Step();
     EXPECT_GT(Shown(), 0.99f);
-    game::RubblexApp::LoadWorldScene();
+    game::RubblexApp::Instance()->Flow().LoadWorldScene();
     float level = UntilLoaded("World_00");
     EXPECT_GT(level, 0.9f);  // the level fades out from whole
     ExpectFadesInFromItsFirstFrame(FadeIn());

@@ -82,7 +82,7 @@ class Maps : public testsupport::EngineTest {
         InputInjector::TouchUp(0, {p.x, p.y});
         Frames(1);
     }
-    void MoveMade() { RubblexApp::SetMadeTutorial("Move", true); }
+    void MoveMade() { ProgressStore().SetMadeTutorial("Move", true); }
     bool BubbleShows(const Sprite& icon) const {
         DialogBubble* bubble = ui->dialogBubble.Get();
         return bubble && bubble->gameObject()->activeSelf() &&
@@ -106,10 +106,10 @@ TEST_F(Maps, AFreshStoreOpensTheFirstWorldAtItsStartGate) {
     Open("World_00");
     EXPECT_LT(Vector3::Distance(player->transform()->position(), Node("Start")->position()), 0.01f);
     EXPECT_NEAR(Yaw(), 270.0f, 0.1f);
-    ASSERT_TRUE(app->LastLevelPlacement());
-    EXPECT_EQ(app->LastLevelPlacement()->WorldIndex(), 0);
-    EXPECT_EQ(app->LastLevelPlacement()->WorldNodeIndex(), 0);
-    EXPECT_TRUE(app->IntroPlayed());
+    ASSERT_TRUE(app->Flow().LastLevelPlacement());
+    EXPECT_EQ(app->Flow().LastLevelPlacement()->WorldIndex(), 0);
+    EXPECT_EQ(app->Flow().LastLevelPlacement()->WorldNodeIndex(), 0);
+    EXPECT_TRUE(app->Flow().IntroPlayed());
     EXPECT_EQ(ui->GetUiState(), UiState::WorldDefault);  // no start panel before "Move" is made
     EXPECT_TRUE(BubbleShows(ui->dialogBubble->iconQuestion));
     // The tutorial comes after a second.
@@ -145,21 +145,22 @@ TEST_F(Maps, ThePlacementIsRestoredForEachWayIn) {
          0},
     };
     for (const Row& row : rows) {
-        app->LastLevelPlacement(row.stored);
-        app->NextWorldInitialPosition(row.entry);
+        app->Flow().LastLevelPlacement(row.stored);
+        app->Flow().NextWorldInitialPosition(row.entry);
         Open("World_00");
         Vector3 expected = row.node ? Node(row.node)->position() : atLevel.Position();
         EXPECT_LT(Vector3::Distance(player->transform()->position(), expected), 0.01f) << row.name;
         EXPECT_NEAR(Yaw(), row.yaw, 0.1f) << row.name;
-        ASSERT_TRUE(app->LastLevelPlacement()) << row.name;
-        EXPECT_EQ(app->LastLevelPlacement()->WorldNodeIndex(), row.storedNode) << row.name;
-        EXPECT_EQ(app->NextWorldInitialPosition(), WorldInitialPosition::LastLevel) << row.name;
+        ASSERT_TRUE(app->Flow().LastLevelPlacement()) << row.name;
+        EXPECT_EQ(app->Flow().LastLevelPlacement()->WorldNodeIndex(), row.storedNode) << row.name;
+        EXPECT_EQ(app->Flow().NextWorldInitialPosition(), WorldInitialPosition::LastLevel)
+            << row.name;
     }
 }
 
 TEST_F(Maps, ATapWalksToALevelAndOffersIt) {
     MoveMade();
-    app->ShowMenuInWorld(false);
+    app->Flow().ShowMenuInWorld(false);
     Open("World_00");
     Tap("Level 1");  // not reachable yet: nothing happens
     Frames(10);
@@ -174,11 +175,11 @@ TEST_F(Maps, ATapWalksToALevelAndOffersIt) {
     EXPECT_EQ(ui->GetUiState(), UiState::WorldPlayLevel);
     EXPECT_NEAR(Vector3::Distance(player->transform()->position(), Node("Level 0")->position()),
                 PlayerController::DISTANCE_TO_DEST_VOXEL, 0.05f);
-    EXPECT_EQ(app->CurrentLevelIndex(), 0);
-    ASSERT_EQ(app->CurrentLevelSolutions().size(), 3u);
-    EXPECT_EQ(app->CurrentLevelSolutions()[0].First().name,
+    EXPECT_EQ(app->Flow().CurrentLevelIndex(), 0);
+    ASSERT_EQ(app->Flow().CurrentLevelSolutions().size(), 3u);
+    EXPECT_EQ(app->Flow().CurrentLevelSolutions()[0].First().name,
               LoadWorldMap("Medieval").map->Level(0)->treasure);
-    EXPECT_EQ(app->LastLevelPlacement()->WorldNodeIndex(), 1);
+    EXPECT_EQ(app->Flow().LastLevelPlacement()->WorldNodeIndex(), 1);
     // While the panel shows, taps on the map do nothing.
     Tap("Start");
     Frames(5);
@@ -188,13 +189,13 @@ TEST_F(Maps, ATapWalksToALevelAndOffersIt) {
 TEST_F(Maps, TheFinalGateOpensWithAllKeysOnly) {
     MoveMade();
     for (int level = 0; level < levels; ++level)
-        RubblexApp::SetLevelClear(0, level, true);
+        ProgressStore().SetLevelClear(0, level, true);
     WorldInfoList::Instance()->InitializeWorldList();
-    app->ShowMenuInWorld(false);  // no start panel
+    app->Flow().ShowMenuInWorld(false);  // no start panel
     // The figure comes back from the last level, a leg away from the gate.
     PlayerPlacement atLast = PlayerPlacement::CreateNew(0, levels);
     atLast.Position(LoadWorldMap("Medieval").map->Level(levels - 1)->position);
-    app->LastLevelPlacement(atLast);
+    app->Flow().LastLevelPlacement(atLast);
     Open("World_00");
     auto* gate = Node("Finish")->gameObject()->GetComponent<MapNodeGate>();
     ASSERT_NE(gate->gateItem.Get(), nullptr);
@@ -209,17 +210,17 @@ TEST_F(Maps, TheFinalGateOpensWithAllKeysOnly) {
     EXPECT_TRUE(BubbleShows(ui->dialogBubble->iconKey));
     EXPECT_EQ(Played("MissingKeys"), 1) << "the locked gate rattles";
     EXPECT_EQ(Played("GateOpen"), 0);
-    EXPECT_FALSE(RubblexApp::IsWorldClear(0));
+    EXPECT_FALSE(ProgressStore().IsWorldClear(0));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "World_00");
 
     // With the keys (set in the store) the same walk clears the world.
-    RubblexApp::SetNumberOfKeys(0, WorldInfoList::Instance()->GetWorldInfo(0)->requiredKeys);
+    ProgressStore().SetNumberOfKeys(0, WorldInfoList::Instance()->GetWorldInfo(0)->requiredKeys);
     Open("World_00");
     gate = Node("Finish")->gameObject()->GetComponent<MapNodeGate>();
     EXPECT_TRUE(gate->gateItem->transform()->Find("Effect")->gameObject()->activeSelf());
     Tap("Finish");
     Frames(200);
-    EXPECT_TRUE(RubblexApp::IsWorldClear(0));
+    EXPECT_TRUE(ProgressStore().IsWorldClear(0));
     EXPECT_EQ(Played("GateOpen"), 1);
     EXPECT_EQ(Played("MissingKeys"), 1);
     Frames(40);
@@ -250,11 +251,11 @@ TEST_F(Maps, TheUniverseOpensWorldsInOrderAndPointsOutANewOneOnce) {
     Tap("World 0");
     Frames(2);
     EXPECT_EQ(ui->GetUiState(), UiState::UniversePlayWorld);
-    EXPECT_EQ(app->NextWorldInitialPosition(), WorldInitialPosition::LastLevel);
+    EXPECT_EQ(app->Flow().NextWorldInitialPosition(), WorldInitialPosition::LastLevel);
 
     // World 0 just finished: world 1 opens, and its model gets the marker once.
-    RubblexApp::SetWorldClear(0, true);
-    app->RemarkNewAvailableWorld(true);
+    ProgressStore().SetWorldClear(0, true);
+    app->Flow().RemarkNewAvailableWorld(true);
     Open("Universe");
     list = GameObject::FindObjectOfType<InterfaceUniverse>();
     worlds = list->transformWorlds.Get();
@@ -262,13 +263,13 @@ TEST_F(Maps, TheUniverseOpensWorldsInOrderAndPointsOutANewOneOnce) {
     EXPECT_FALSE(plastered(1));
     EXPECT_TRUE(plastered(2));
     EXPECT_NE(worlds->GetChild(1)->Find("NewWorldAvailable"), nullptr);
-    EXPECT_FALSE(app->RemarkNewAvailableWorld());
+    EXPECT_FALSE(app->Flow().RemarkNewAvailableWorld());
     Tap("World 1");
     Frames(260);
     EXPECT_EQ(ui->GetUiState(), UiState::UniversePlayWorld);
-    EXPECT_EQ(app->CurrentWorldIndex(), 1);
-    EXPECT_EQ(app->LastVisitedWorldIndex(), 1);
-    EXPECT_EQ(app->NextWorldInitialPosition(), WorldInitialPosition::StartGate);
+    EXPECT_EQ(app->Flow().CurrentWorldIndex(), 1);
+    EXPECT_EQ(app->Flow().LastVisitedWorldIndex(), 1);
+    EXPECT_EQ(app->Flow().NextWorldInitialPosition(), WorldInitialPosition::StartGate);
     Open("Universe");
     list = GameObject::FindObjectOfType<InterfaceUniverse>();
     EXPECT_EQ(list->transformWorlds->GetChild(1)->Find("NewWorldAvailable"), nullptr);
@@ -295,11 +296,11 @@ TEST_F(Maps, ThePlayPanelShowsAKeyWhenTheLevelHandsOneOut) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MoveMade();
-        app->ShowMenuInWorld(false);
+        app->Flow().ShowMenuInWorld(false);
         for (int level = 0; level < 2; ++level)
-            RubblexApp::SetLevelClear(0, level, row.clearBefore);
-        RubblexApp::SetNumberOfKeys(0, row.keysHeld);
-        app->LastLevelPlacement(std::nullopt);
+            ProgressStore().SetLevelClear(0, level, row.clearBefore);
+        ProgressStore().SetNumberOfKeys(0, row.keysHeld);
+        app->Flow().LastLevelPlacement(std::nullopt);
         Open("World_00");
         Tap(row.level);
         Frames(420);
@@ -318,8 +319,8 @@ TEST_F(Maps, ThePlayPanelShowsAKeyWhenTheLevelHandsOneOut) {
 TEST_F(Maps, AfterARightPickTheFigureStandsBesideTheTreasure) {
     MoveMade();
     for (const char* id : {"Break", "SelectSolution"})
-        RubblexApp::SetMadeTutorial(id, true);
-    app->ShowMenuInWorld(false);
+        ProgressStore().SetMadeTutorial(id, true);
+    app->Flow().ShowMenuInWorld(false);
     Open("World_00");
     Tap("Level 0");
     Frames(150);
@@ -334,8 +335,8 @@ TEST_F(Maps, AfterARightPickTheFigureStandsBesideTheTreasure) {
         if (TreasureSolutionButton* b = level->GetSolutionButton(i); b && b->isCorrect)
             b->OnClick();
     Frames(60);
-    ASSERT_TRUE(RubblexApp::IsLevelClear(0, 0));
-    RubblexApp::LoadWorldScene();  // the "next" button
+    ASSERT_TRUE(ProgressStore().IsLevelClear(0, 0));
+    RubblexApp::Instance()->Flow().LoadWorldScene();  // the "next" button
     Frames(40);
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "World_00");
     player = GameObject::FindObjectOfType<PlayerController>();
@@ -350,9 +351,9 @@ TEST_F(Maps, AfterARightPickTheFigureStandsBesideTheTreasure) {
     beside();
     EXPECT_LT(Vector3::Distance(player->transform()->position(), before), 0.05f);
 
-    PlayerPlacement onTheNode = *app->LastLevelPlacement();
+    PlayerPlacement onTheNode = *app->Flow().LastLevelPlacement();
     onTheNode.Position(node);
-    app->LastLevelPlacement(onTheNode);
+    app->Flow().LastLevelPlacement(onTheNode);
     Open("World_00");
     beside();
 }
@@ -410,7 +411,7 @@ TEST(MapsFromOutside, TheRoadOfOneLevel) {
     Vector3 level0 = LoadWorldMap("Medieval").map->Level(0)->position;
     EXPECT_NEAR(Vector3::Distance(placement->Position(), level0), 9.0f, 0.05f);
     // The level is cleared (as the level scene does) and the placement moved onto it.
-    RubblexApp::SetLevelClear(0, 0, true);
+    ProgressStore().SetLevelClear(0, 0, true);
     placement->Position(level0);
     Prefs::SetString("misc/lastplayerplacement", placement->GetAsString());
     Prefs::Close();
