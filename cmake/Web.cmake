@@ -123,6 +123,7 @@ if(RUBBLEX_BUILD_TESTS)
       "tests/support/RunProgram\\.cpp$"
       "tests/platform/app/ProgramTest\\.cpp$"
       "tests/game/progress/CrashTest\\.cpp$"
+      "tests/game/progress/CrashScenariosTest\\.cpp$"
       "tests/content/app/StartUpTest\\.cpp$"
       "tests/content/app/PeakMemoryTest\\.cpp$"
       "tests/content/scenes/ballmachine/RewardJournalTest\\.cpp$"

@@ -4,7 +4,10 @@
 # its play button, blows on the cube, a pick, "Next" back to the map, and so on. It runs once
 # without and once with a screenshot (so every frame is drawn offscreen), samples the game's
 # memory five times a second and reports it early in the run, halfway and at the end. Aim:
-# growth under 5 %.
+# growth under 2 %. Part of what the run with pictures grows is the world map's: each level
+# cleared on the way shows its treasure there, drawn from meshes of its own (about 1.3 MB in the
+# game and the driver); SOAK_FIRST_PICK_EVERY=100000 (always the middle picture) keeps the map as
+# it is once a middle picture is wrong, so the figures show the rest alone.
 #
 #   scripts/soak.sh [levels] [preset]     # default: 500 levels, release build
 #
@@ -101,23 +104,30 @@ soak() {
 }
 
 # "start" is where a tenth of the levels are played (the caches of the world's pictures and
-# matrices fill over the first levels), "halfway" where half are.
+# matrices fill over the first levels), "halfway" where half are, "the end" the last levels.
+# Each is the most memory over a stretch of a fiftieth of the levels (at least one): the game
+# gives large blocks back when a scene lets go of them, so single samples land anywhere
+# between a level's low and its high.
 report() {
   local what="$1" data="$2"
   local count
   count="$(played "$data")"
   awk -v w="$what" -v levels="$levels" -v played="$count" -v secs="$(cat "$data.seconds")" '
-    { rss[NR] = $1; at[NR] = $2; if ($1 > peak) peak = $1 }
+    function most(from, to,   i, top) {
+      for (i = 1; i <= NR; ++i) if (at[i] >= from && at[i] < to && rss[i] > top) top = rss[i]
+      return top
+    }
+    { rss[NR] = $1; at[NR] = $2; if ($1 > peak) peak = $1; if ($2 > last) last = $2 }
     END {
-      for (i = 1; i <= NR; ++i) {
-        if (!f && at[i] >= levels / 10) f = rss[i]
-        if (!m && at[i] >= levels / 2) m = rss[i]
-      }
-      l = rss[NR]
+      stretch = levels >= 50 ? int(levels / 50) : 1
+      f = most(levels / 10, levels / 10 + stretch)
+      m = most(levels / 2, levels / 2 + stretch)
+      l = most(last - stretch, last + 1)
       if (!f) f = rss[int(NR / 10) + 1]
       if (!m) m = rss[int(NR / 2) + 1]
-      printf "soak %s: %d levels played in %d s; memory %.1f MB at the start, %.1f MB halfway, %.1f MB at the end (%+.1f %% from the start, %+.1f %% from halfway), peak %.1f MB\n",
-        w, played, secs, f / 1024, m / 1024, l / 1024, (l - f) * 100 / f, (l - m) * 100 / m, peak / 1024 }' \
+      if (!l) l = rss[NR]
+      printf "soak %s: %d levels played in %d s; memory (the most over %d levels) %.1f MB at the start, %.1f MB halfway, %.1f MB at the end (%+.1f %% from the start, %+.1f %% from halfway), peak %.1f MB\n",
+        w, played, secs, stretch, f / 1024, m / 1024, l / 1024, (l - f) * 100 / f, (l - m) * 100 / m, peak / 1024 }' \
     "$data.samples"
   if ((count < levels)); then
     echo "soak: only $count of $levels levels were played: the journal is out of step with the game" >&2

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Font.h"
@@ -11,10 +12,16 @@
 namespace content {
 using namespace platform;
 
+namespace {
+// The run's display face, loaded once for each resource root (tests set their own).
+struct DisplayFonts : EngineService {
+    std::map<std::string, std::shared_ptr<Font>> byRoot;
+};
+}  // namespace
+
 std::shared_ptr<Font> DisplayFont() {
-    // once for each resource root (tests set their own)
-    static std::map<std::string, std::shared_ptr<Font>> loaded;
-    std::shared_ptr<Font>& font = loaded[Resources::Root()];
+    std::shared_ptr<Font>& font =
+        Engine::Current().Service<DisplayFonts>().byRoot[Resources::Root()];
     if (font)
         return font;
     std::vector<std::shared_ptr<Font>> chain;

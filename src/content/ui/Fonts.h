@@ -11,6 +11,7 @@ class Text;
 
 namespace content {
 
+// The display face chain, loaded once per run and resource root.
 std::shared_ptr<platform::Font> DisplayFont();
 // Sets a title or a number in the display face, shrinking it to fit its rectangle (the pixel
 // face is wide).

@@ -1,7 +1,6 @@
 #include "framework/ads/Gdpr.h"
 
 #include <charconv>
-#include <chrono>
 #include <ctime>
 
 #include "framework/app/AppServices.h"
@@ -9,6 +8,7 @@
 #include "framework/tools/MireloTools.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/time/WallClock.h"
 
 namespace framework {
 namespace {
@@ -38,12 +38,12 @@ std::function<int64_t()>& Clock() {
     return Run().clock;
 }
 
+// The run's wall clock, so a recorded run's replay stores the same consent date.
 int64_t NowMicroseconds() {
     if (Clock())
         return Clock()();
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    platform::LocalDateTime now = platform::WallClock::Now();
+    return now.unixSeconds * 1000000 + now.milliseconds * 1000;
 }
 
 class StoredConsent : public AppConsentService {

@@ -37,6 +37,8 @@ class TextHost {
     // The game's text of an id ("" when the game does not know it).
     virtual std::string GetAppText(const std::string& /*idText*/) const { return ""; }
     virtual std::string Version() const { return ""; }
+    // The display name of the app store that {StoreName} and the rating texts show.
+    virtual std::string StoreName() const { return "Google Play"; }
     // The calendar year shown in the copyright line; the base answer reads the local clock.
     virtual int CurrentYear() const;
 

@@ -60,7 +60,7 @@ std::string Expand(const std::string& text) {
         if (name == "AppName") {
             out += TextProvider::Host().GetAppText("AppName");
         } else if (name == "StoreName") {
-            out += TextProvider::storeName;
+            out += TextProvider::Host().StoreName();
         } else if (name.rfind("Link:", 0) == 0) {
             out += TextProvider::FormatLink(name.substr(5));
         } else {
@@ -178,7 +178,7 @@ const std::map<std::string, Composer>& Composers() {
         c["SoundUserAdd"] = [](MireloLanguage l) {
             return Piece("SoundUserAdd", l) + " (mp3, wav, ogg)";
         };
-        c["StoreName"] = [](MireloLanguage) { return TextProvider::storeName; };
+        c["StoreName"] = [](MireloLanguage) { return TextProvider::Host().StoreName(); };
         return c;
     }();
     return composers;

@@ -26,8 +26,6 @@ class TextProvider : public platform::Component {
   public:
     static constexpr const char* APACHE_PLACEHOLDER_COPYRIGHT =
         "Copyright [yyyy] [name of copyright owner]";
-    // Display name of the app store, used in texts.
-    static inline std::string storeName = "Google Play";
 
     // the component
     std::string idText;

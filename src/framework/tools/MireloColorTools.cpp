@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Hex.h"
 
 namespace framework {
@@ -110,32 +111,38 @@ bool MireloColorTools::IsSameColor(platform::Color32 colour, const std::string& 
     return Upper(colorName) == Color32ToString(colour);
 }
 
-struct MireloColorTools::ContrastCacheState {
+// The run's answers: a new engine starts with none.
+struct MireloColorTools::ContrastCacheState : platform::EngineService {
     std::vector<std::pair<std::string, platform::Color>> cacheContrastColors;
     std::unordered_map<std::string, size_t> indexByText;
 };
 
-MireloColorTools::ContrastCacheState& MireloColorTools::Cache() {
-    static ContrastCacheState cache;
-    return cache;
+MireloColorTools::ContrastCacheState* MireloColorTools::Cache() {
+    platform::Engine* engine = platform::Engine::CurrentOrNull();
+    return engine ? &engine->Service<ContrastCacheState>() : nullptr;
 }
 
 const std::vector<std::pair<std::string, platform::Color>>& MireloColorTools::ContrastCache() {
-    return Cache().cacheContrastColors;
+    static const std::vector<std::pair<std::string, platform::Color>> none;
+    const ContrastCacheState* cache = Cache();
+    return cache ? cache->cacheContrastColors : none;
 }
 
 platform::Color MireloColorTools::GetContrastColor(const std::string& backgroundColorName) {
-    ContrastCacheState& cache = Cache();
-    if (auto it = cache.indexByText.find(backgroundColorName); it != cache.indexByText.end()) {
-        return cache.cacheContrastColors[it->second].second;
+    ContrastCacheState* cache = Cache();
+    if (cache) {
+        if (auto it = cache->indexByText.find(backgroundColorName); it != cache->indexByText.end())
+            return cache->cacheContrastColors[it->second].second;
     }
     platform::Color c = StringToColor(backgroundColorName);
     float luminance =
         0.2126f * LinearLight(c.r) + 0.7152f * LinearLight(c.g) + 0.0722f * LinearLight(c.b);
     platform::Color answer =
         luminance >= 0.235f ? platform::Color::black() : platform::Color::white();
-    cache.indexByText.emplace(backgroundColorName, cache.cacheContrastColors.size());
-    cache.cacheContrastColors.emplace_back(backgroundColorName, answer);
+    if (cache) {
+        cache->indexByText.emplace(backgroundColorName, cache->cacheContrastColors.size());
+        cache->cacheContrastColors.emplace_back(backgroundColorName, answer);
+    }
     return answer;
 }
 

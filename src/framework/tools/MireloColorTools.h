@@ -39,13 +39,14 @@ class MireloColorTools {
     // none.
     static int GetColorIndex(platform::Color colour, const std::vector<platform::Color>& colorList);
 
-    // (background text, answer) pairs in the order they were first asked; never trimmed. An index
-    // by text keeps lookups quick however many backgrounds were asked for.
+    // (background text, answer) pairs in the order they were first asked in this run (the
+    // engine's); never trimmed. An index by text keeps lookups quick however many backgrounds
+    // were asked for. Without an engine nothing is cached and the list is empty.
     static const std::vector<std::pair<std::string, platform::Color>>& ContrastCache();
 
   private:
     struct ContrastCacheState;
-    static ContrastCacheState& Cache();
+    static ContrastCacheState* Cache();  // the run's, or null without an engine
 };
 
 }  // namespace framework

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "framework/tools/Conversions.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Hex.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -17,10 +18,10 @@
 namespace framework {
 namespace {
 
-std::function<std::string()>& RateLinkProvider() {
-    static std::function<std::string()> provider;
-    return provider;
-}
+// The rating link of the run's application object.
+struct RateLinkRun : platform::EngineService {
+    std::function<std::string()> provider;
+};
 
 // Length of the UTF-8 sequence at text[i]; a byte that starts no valid sequence counts as one
 // character on its own, so broken text is copied through unchanged.
@@ -211,12 +212,14 @@ std::string MireloTools::GetFileNameFromPath(const std::string& path) {
 // mail and store pages
 
 void MireloTools::SetAppRateLinkProvider(std::function<std::string()> provider) {
-    RateLinkProvider() = std::move(provider);
+    if (platform::Engine* engine = platform::Engine::CurrentOrNull())
+        engine->Service<RateLinkRun>().provider = std::move(provider);
 }
 
 void MireloTools::RequestRate() {
-    const auto& provider = RateLinkProvider();
-    std::string link = provider ? provider() : "";
+    platform::Engine* engine = platform::Engine::CurrentOrNull();
+    const RateLinkRun* run = engine ? engine->FindService<RateLinkRun>() : nullptr;
+    std::string link = run && run->provider ? run->provider() : "";
     if (!link.empty())
         platform::Device::OpenURL(link);
 }

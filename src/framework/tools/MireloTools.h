@@ -102,8 +102,8 @@ class MireloTools {
                                  const std::string& body);
     // Form-style escaping of UTF-8 text with spaces as "%20".
     static std::string EscapeURL(const std::string& url);
-    // The app object supplies its store page here (it is "" until then, and RequestRate does
-    // nothing).
+    // The app object supplies its store page here for its run (the engine's; it is "" until
+    // then, and RequestRate does nothing). Without an engine there is no run to keep it.
     static void SetAppRateLinkProvider(std::function<std::string()> provider);
 
     // bytes

@@ -70,8 +70,10 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    std::vector<int> edgeLines;  // the line of each edge, for a fault found once all are read
     auto fail = [&](const std::string& why) {
-        result.error = fileName + ":" + std::to_string(lineNo) + ": " + why;
+        // 0: a fault of the whole file, at no line
+        result.error = fileName + (lineNo > 0 ? ":" + std::to_string(lineNo) : "") + ": " + why;
         return result;
     };
     while (std::getline(in, line)) {
@@ -92,6 +94,7 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
             if (f.size() != 3)
                 return fail("expected: edge | <node> | <node>");
             map.edges.emplace_back(f[1], f[2]);
+            edgeLines.push_back(lineNo);
             continue;
         }
         WorldMapNode node;
@@ -135,9 +138,10 @@ WorldMapParseResult ParseWorldMap(const std::string& text, const std::string& fi
         }
         map.nodes.push_back(std::move(node));
     }
-    for (auto& [a, b] : map.edges) {
+    for (size_t e = 0; e < map.edges.size(); ++e) {
+        const auto& [a, b] = map.edges[e];
         if (!names.count(a) || !names.count(b)) {
-            lineNo = 0;
+            lineNo = edgeLines[e];
             return fail("an edge joins " + platform::Log::Quote(a) + " and " +
                         platform::Log::Quote(b) + ", which are not both nodes");
         }

@@ -26,12 +26,15 @@ void StoreNotice::Update() {
     framework::InterfaceScene* scene = app.CurrentInterfaceScene();
     if (!repairShown && scene && !app.IsFading()) {
         repairShown = true;
-        if (std::optional<platform::PrefsRepair> repair = platform::Prefs::Repaired()) {
-            framework::MireloToast::ShowToast(
-                repair->fromCopy > 0
-                    ? framework::TextProvider::GetText("StoreRestored") + "\n" + repair->copyMadeAt
-                    : framework::TextProvider::GetText("StoreRepaired"),
-                false);
+        std::string said;
+        if (std::optional<platform::PrefsRepair> repair = platform::Prefs::Repaired())
+            said = repair->fromCopy > 0 ? framework::TextProvider::GetText("StoreRestored") + "\n" +
+                                              repair->copyMadeAt
+                                        : framework::TextProvider::GetText("StoreRepaired");
+        else if (platform::Prefs::LostChanges() > 0)
+            said = framework::TextProvider::GetText("StoreLostChanges");
+        if (!said.empty()) {
+            framework::MireloToast::ShowToast(said, false);
             shownIn = scene;  // one message at a time: the saving one waits for the next scene
             return;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player, in their language, when progress stops reaching the disk (no room left, a
 // folder that cannot be written), when it is saved again, and when the store was found damaged
-// at start (and what came back from its last good copy). Lives on the application object; a message
+// at start (and what came back from its last good copy), or had lost its latest changes (its
+// journal went missing). Lives on the application object; a message
 // waits until a scene shows, not fading, and while progress is not saved every new scene says so
 // again.
 #include "game/progress/GameImports.h"

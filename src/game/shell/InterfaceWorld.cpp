@@ -102,7 +102,7 @@ void InterfaceWorld::Start() {
     if (ui)
         ui->InitializeUi(nullptr, this, nullptr, nullptr, nullptr, nullptr);
     const ProgressStore& progress = Imports().progress;
-    bool moveMade = progress.HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
+    bool moveMade = mapUnreadable || progress.HasMadeTutorial(TutorialManager::TUTORIAL_MOVE);
     if (!moveMade)
         flow.ShowMenuInWorld(false);
     ShowStartPanelOrMap(ui);

@@ -53,6 +53,8 @@ class InterfaceWorld : public framework::InterfaceScene, public BannerScene, pub
     platform::Ref<platform::TrackedDolly> trackedDolly;
     std::shared_ptr<platform::PanGestureRecognizer> panGesture;
     platform::Ref<WorldController> worldController;
+    // The world's map file did not read: the scene says so, and no tutorial asks for a walk.
+    bool mapUnreadable = false;
 
     void OnNodeReachedCallback(MapNode* reachedNode);
     void StoreLevelInfoForNextPlay(MapNodeLevel* level);

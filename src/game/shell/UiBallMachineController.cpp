@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Color.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -30,6 +31,11 @@ void UiBallMachineController::OnClickPlay() {
 }
 
 void UiBallMachineController::ShowRewardCoins(int numberOfCoins) {
+    // The day's draw is taken with its coins, as one action: a game ended before the payout
+    // leaves the draw due, never taken without its coins.
+    platform::PrefsBatch draw;
+    if (RewardItem* reward = Imports().rewards.GetRewardBallMachine())
+        reward->Consume();
     if (numberOfCoins <= 0) {
         SetPanelActive(containerRewardCoins, false);
         SetPanelActive(panelReward, false);
@@ -107,8 +113,7 @@ void UiBallmachineRewardController::OnClick() {
     RewardItem* reward = Imports().rewards.GetRewardBallMachine();
     if (!reward || !reward->IsAvailable())
         return;
-    reward->Consume();
-    Imports().flow.LoadRubblexScene(framework::Scenes::BALLMACHINE);
+    Imports().flow.LoadRubblexScene(framework::Scenes::BALLMACHINE);  // the draw is taken there
 }
 
 std::string UiBallmachineRewardController::FormatTimeLeft(int seconds) {

@@ -1,5 +1,9 @@
 #include "platform/app/Runner.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -26,6 +30,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/resources/Resources.h"
+#include "platform/time/WallClock.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
 
@@ -40,6 +45,17 @@ int Fail(const std::string& message, int code = 2) {
 
 // Journals are small texts; anything larger is not one (and a device would never end).
 constexpr size_t MAX_JOURNAL_BYTES = 64u << 20;
+
+// Blocks of 256 KB and more (pictures and their decoding, mesh uploads, the driver's copies of
+// them) get pages of their own, given back whole when freed. Left to itself glibc raises that
+// size to the largest block freed so far (up to 32 MB), after which those blocks come from the
+// heap, and the holes they leave between longer-lived ones are never given back: the soak that
+// draws every frame grew 7 % over 500 levels that way (scripts/soak.sh).
+void KeepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 std::optional<std::string> ReadJournalFile(const std::string& path, std::string& text) {
     const std::string named = "the input journal " + Log::Quote(path);
@@ -76,10 +92,10 @@ std::vector<StartHook>& Hooks() {
     static std::vector<StartHook> hooks;
     return hooks;
 }
-GameInfo& RunningGameInfo() {
-    static GameInfo info;
-    return info;
-}
+// The game a run plays, kept by its engine.
+struct RunningGameService : EngineService {
+    GameInfo info;
+};
 }  // namespace
 
 namespace {
@@ -142,7 +158,10 @@ std::string FindAssetsDir(const Options& options) {
 }
 
 const GameInfo& RunningGame() {
-    return RunningGameInfo();
+    static const GameInfo none;
+    Engine* engine = Engine::CurrentOrNull();
+    RunningGameService* running = engine ? engine->FindService<RunningGameService>() : nullptr;
+    return running ? running->info : none;
 }
 
 namespace {
@@ -220,7 +239,6 @@ ProgramRun::ProgramRun() = default;
 ProgramRun::~ProgramRun() = default;
 
 std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const GameInfo& info) {
-    RunningGameInfo() = info;
     state_ = std::make_unique<State>();
     Options& options = state_->options;
     const std::string tryHelp = "\nTry '" + info.name + " --help'.";
@@ -239,6 +257,7 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     // A file-size limit makes a write fail, as a full disk does, instead of ending the game:
     // the store keeps what it could not write.
     std::signal(SIGXFSZ, SIG_IGN);
+    KeepLargeBlocksMapped();
     // The window's settings are read before anything is written, as the journal is.
     WindowSettings windowSettings;
     if (options.Has("window")) {
@@ -282,6 +301,7 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     state_->engine = std::make_unique<Engine>(
         headless ? std::unique_ptr<Clock>(std::make_unique<FixedStepClock>(1.0 / 60.0))
                  : MakeSteadyClock());
+    state_->engine->Service<RunningGameService>().info = info;
     // Headless runs make no sound: voices still advance with the frame loop.
     if (options.Has("headless"))
         AudioSystem::UseSilentOutput(true);
@@ -294,26 +314,33 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
         if (frames < 0)
             return Fail("option '--frames' needs a number of 0 or more");
     }
-    int64_t seed = 0;
-    if (options.Has("seed")) {
-        if (auto error = options.GetInt("seed", seed))
-            return Fail(*error);
-        Random::InitState(static_cast<uint64_t>(seed));
-    } else {
-        Random::InitState(Random::FreshSeed());
-    }
-
     // The journal is read before anything is written, so a bad journal changes nothing.
     std::unique_ptr<JournalParseResult> journal;
+    const std::string journalPath = options.Get("input");
     if (options.Has("input")) {
-        std::string path = options.Get("input");
         std::string text;
-        if (auto error = ReadJournalFile(path, text))
+        if (auto error = ReadJournalFile(journalPath, text))
             return Fail(*error);
         journal = std::make_unique<JournalParseResult>(ParseInputJournal(text));
         if (!journal->ok())
-            return Fail(path + ": " + journal->error);
+            return Fail(journalPath + ": " + journal->error);
     }
+    // A recorded journal's seed is the run's, unless the command line names the same one.
+    std::optional<uint64_t> recordedSeed = journal ? journal->run.seed : std::nullopt;
+    uint64_t seed = recordedSeed.value_or(0);
+    if (options.Has("seed")) {
+        int64_t asked = 0;
+        if (auto error = options.GetInt("seed", asked))
+            return Fail(*error);
+        if (recordedSeed && *recordedSeed != static_cast<uint64_t>(asked))
+            return Fail(journalPath + " was recorded with --seed " + std::to_string(*recordedSeed) +
+                        "; a replay with --seed " + std::to_string(asked) +
+                        " would not be that run");
+        seed = static_cast<uint64_t>(asked);
+    } else if (!recordedSeed) {
+        seed = Random::FreshSeed();
+    }
+    Random::InitState(seed);
     const std::string assets = FindAssetsDir(options);
     if (!info.assetsMarker.empty() &&
         !fs::is_regular_file(fs::path(assets) / info.assetsMarker, ec)) {
@@ -346,6 +373,12 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
     }
     if (!Prefs::Open((fs::path(dataDir) / "prefs.db").string()))
         Log::Error("the game goes on without saving: the preference store could not be opened");
+    // A recorded run replays only on the store it began on; it reads the clock it read then.
+    if (journal && journal->run.store && *journal->run.store != Prefs::Fingerprint())
+        return Fail(journalPath + " was recorded on another store than the one in '" + dataDir +
+                    "' (its values differ): a replay on it would not be that run");
+    if (journal && !journal->run.clock.empty())
+        WallClock::Follow(journal->run.clock);
     Resources::SetRoot(assets);
     Log::Info("resources: \"" + Resources::Root() + "\"");
     if (!info.icon.empty() && !headless)
@@ -362,7 +395,8 @@ std::optional<int> ProgramRun::Start(const std::vector<std::string>& args, const
         state_->player = std::make_unique<JournalPlayer>(std::move(journal->entries), &TapPoint);
     if (options.Has("record")) {
         std::string recordError;
-        state_->recorder = JournalRecorder::Open(options.Get("record"), recordError);
+        state_->recorder =
+            JournalRecorder::Open(options.Get("record"), seed, Prefs::Fingerprint(), recordError);
         if (!state_->recorder)
             return Fail(recordError, 1);
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 
@@ -25,6 +26,53 @@ std::string Number(double v) {
         std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back exactly
     return ec == std::errc() ? std::string(buf, p) : "0";
 }
+
+// A "#!" line's words after the mark; false with `why` when they do not read.
+bool ParseRunLine(const std::vector<std::string>& w, JournalRun& run, std::string& why) {
+    const std::string& what = w.empty() ? std::string() : w[0];
+    if (what == "seed" && w.size() == 2) {
+        uint64_t seed = 0;
+        auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), seed);
+        if (ec == std::errc() && p == w[1].data() + w[1].size()) {
+            run.seed = seed;
+            return true;
+        }
+        why = "bad seed " + Log::Quote(w[1]);
+        return false;
+    }
+    if (what == "store" && w.size() == 2) {
+        uint64_t fingerprint = 0;
+        auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), fingerprint, 16);
+        if (ec == std::errc() && p == w[1].data() + w[1].size() && w[1].size() == 16) {
+            run.store = fingerprint;
+            return true;
+        }
+        why = "bad store fingerprint " + Log::Quote(w[1]) + " (16 hexadecimal digits)";
+        return false;
+    }
+    if (what == "clock" && w.size() == 4) {
+        WallClockAnchor anchor;
+        std::optional<LocalDateTime> reading = WallClock::Parse(w[2]);
+        double ms = -1;
+        if (!ParseNumber(w[1], anchor.at) || anchor.at < 0) {
+            why = "bad clock time " + Log::Quote(w[1]);
+        } else if (!reading) {
+            why = "bad clock reading " + Log::Quote(w[2]) + " (2027-01-05T00:54:25+01:00)";
+        } else if (!ParseNumber(w[3], ms) || ms < 0 || ms > 999 || ms != static_cast<int>(ms)) {
+            why = "bad clock milliseconds " + Log::Quote(w[3]) + " (0 to 999)";
+        } else {
+            anchor.reading = *reading;
+            anchor.reading.milliseconds = static_cast<int>(ms);
+            run.clock.push_back(anchor);
+            return true;
+        }
+        return false;
+    }
+    why =
+        "expected '#! seed <number>', '#! store <fingerprint>' or '#! clock <seconds> "
+        "<date and time> <milliseconds>'";
+    return false;
+}
 }  // namespace
 
 JournalParseResult ParseInputJournal(const std::string& text) {
@@ -36,6 +84,20 @@ JournalParseResult ParseInputJournal(const std::string& text) {
     int lineNo = 0;
     while (std::getline(in, line)) {
         ++lineNo;
+        if (line.starts_with("#!")) {
+            std::istringstream words(line.substr(2));
+            std::vector<std::string> w;
+            for (std::string word; words >> word;)
+                w.push_back(word);
+            std::string why;
+            if (!ParseRunLine(w, result.run, why)) {
+                result.error = "line " + std::to_string(lineNo) + ": " + why;
+                result.entries.clear();
+                result.run = {};
+                return result;
+            }
+            continue;
+        }
         if (auto hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
         std::istringstream words(line);
@@ -47,6 +109,7 @@ JournalParseResult ParseInputJournal(const std::string& text) {
         auto fail = [&](const std::string& why) {
             result.error = "line " + std::to_string(lineNo) + ": " + why;
             result.entries.clear();
+            result.run = {};
             return result;
         };
         if (w.size() >= 2 && (w[1] == "tap" || w[1] == "tap?")) {
@@ -137,6 +200,21 @@ std::string FormatJournalEntry(const JournalEntry& entry) {
     return line;
 }
 
+std::string FormatJournalSeed(uint64_t seed) {
+    return "#! seed " + std::to_string(seed);
+}
+
+std::string FormatJournalStore(uint64_t fingerprint) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint));
+    return std::string("#! store ") + hex;
+}
+
+std::string FormatJournalClock(const WallClockAnchor& anchor) {
+    return "#! clock " + Number(anchor.at) + " " + WallClock::Format(anchor.reading) + " " +
+           std::to_string(anchor.reading.milliseconds);
+}
+
 JournalPlayer::JournalPlayer(std::vector<JournalEntry> entries, TapResolver resolver)
     : entries_(std::move(entries)), resolver_(std::move(resolver)) {
     Engine::Current().Service<InputState>().beforeFrame = [this](double now) {
@@ -169,7 +247,8 @@ JournalPlayer::~JournalPlayer() {
         e->Service<InputState>().beforeFrame = nullptr;
 }
 
-std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path,
+std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path, uint64_t seed,
+                                                       uint64_t storeFingerprint,
                                                        std::string& error) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) {
@@ -177,23 +256,33 @@ std::unique_ptr<JournalRecorder> JournalRecorder::Open(const std::string& path,
         return nullptr;
     }
     std::fputs("# rubblex input journal: <seconds> <kind> <x> <y> [<touch index>]\n", f);
-    return std::unique_ptr<JournalRecorder>(new JournalRecorder(f, path));
+    auto recorder = std::unique_ptr<JournalRecorder>(new JournalRecorder(f, path));
+    recorder->WriteLine(FormatJournalSeed(seed));
+    recorder->WriteLine(FormatJournalStore(storeFingerprint));
+    JournalRecorder* self = recorder.get();
+    WallClock::Record([self](const WallClockAnchor& a) { self->WriteLine(FormatJournalClock(a)); });
+    return recorder;
 }
 
 JournalRecorder::JournalRecorder(std::FILE* file, std::string path)
     : file_(file), path_(std::move(path)) {
     Engine::Current().Service<InputState>().onApplied = [this](const InputEvent& e, double now) {
         std::string line = FormatJournalEntry({now, e});
-        if (line.empty() || failed_)
-            return;
-        std::fputs(line.c_str(), file_);
-        std::fputc('\n', file_);
-        // a killed session keeps what it recorded
-        if (std::fflush(file_) != 0) {
-            failed_ = true;
-            Log::Error(CannotWrite(errno) + "; the rest of the session is not recorded");
-        }
+        if (!line.empty())
+            WriteLine(line);
     };
+}
+
+void JournalRecorder::WriteLine(const std::string& line) {
+    if (!file_ || failed_)
+        return;
+    std::fputs(line.c_str(), file_);
+    std::fputc('\n', file_);
+    // a killed session keeps what it recorded
+    if (std::fflush(file_) != 0) {
+        failed_ = true;
+        Log::Error(CannotWrite(errno) + "; the rest of the session is not recorded");
+    }
 }
 
 std::string JournalRecorder::CannotWrite(int errorNumber) const {
@@ -202,15 +291,19 @@ std::string JournalRecorder::CannotWrite(int errorNumber) const {
 }
 
 JournalRecorder::~JournalRecorder() {
-    if (Engine* e = Engine::CurrentOrNull())
+    if (Engine* e = Engine::CurrentOrNull()) {
         e->Service<InputState>().onApplied = nullptr;
+        WallClock::Record(nullptr);
+    }
     if (file_)
         std::fclose(file_);
 }
 
 bool JournalRecorder::Finish(std::string& error) {
-    if (Engine* e = Engine::CurrentOrNull())
+    if (Engine* e = Engine::CurrentOrNull()) {
         e->Service<InputState>().onApplied = nullptr;
+        WallClock::Record(nullptr);
+    }
     errno = 0;
     int writeError = std::fflush(file_) != 0 || std::ferror(file_) ? errno : 0;
     bool whole = writeError == 0 && !std::ferror(file_);

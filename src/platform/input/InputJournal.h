@@ -19,6 +19,16 @@
 //
 // the same tap when the object shows at that moment, and nothing when it does not: scripted play
 // that does not know which screen it is on (a long soak) taps what each screen would need.
+//
+// A recorded journal begins with its run, in lines of their own that older readers take for
+// comments (each is optional):
+//
+//   #! seed 11                                   the random seed of the run
+//   #! store 3f9a0c2e11b47d65                    the fingerprint of the store it started on
+//   #! clock 0 2027-01-05T00:54:25+01:00 123     a wall-clock reading at a frame time
+//
+// A replay takes the seed, refuses a store with another fingerprint, and reads the wall clock
+// from the clock lines (one at the start; one more wherever the device's clock went ahead).
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -27,6 +37,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/time/WallClock.h"
 
 namespace platform {
 
@@ -38,8 +49,18 @@ struct JournalEntry {
     int line = 0;             // the journal line it came from
 };
 
+// What a journal's "#!" lines say about the run it was recorded in.
+struct JournalRun {
+    std::optional<uint64_t> seed;
+    std::optional<uint64_t> store;  // Prefs::Fingerprint of the starting store
+    std::vector<WallClockAnchor> clock;
+
+    friend bool operator==(const JournalRun&, const JournalRun&) = default;
+};
+
 struct JournalParseResult {
     std::vector<JournalEntry> entries;
+    JournalRun run;
     std::string error;  // "line N: ..." when the text is malformed
     bool ok() const { return error.empty(); }
 };
@@ -47,6 +68,10 @@ struct JournalParseResult {
 JournalParseResult ParseInputJournal(const std::string& text);
 // One journal line (no newline); times are written so that they read back exactly.
 std::string FormatJournalEntry(const JournalEntry& entry);
+// The "#!" lines of a run (no newline at their end).
+std::string FormatJournalSeed(uint64_t seed);
+std::string FormatJournalStore(uint64_t fingerprint);
+std::string FormatJournalClock(const WallClockAnchor& anchor);
 
 // Feeds a journal into the engine's input at the events' times.
 class JournalPlayer {
@@ -70,8 +95,11 @@ class JournalPlayer {
 // Writes every input event the engine applies to a journal file.
 class JournalRecorder {
   public:
-    // nullptr when the file cannot be written, with `error` saying why.
-    static std::unique_ptr<JournalRecorder> Open(const std::string& path, std::string& error);
+    // nullptr when the file cannot be written, with `error` saying why. The journal begins
+    // with the run's seed and the fingerprint of its store, and the run's wall clock is recorded
+    // in it from then on (WallClock::Record).
+    static std::unique_ptr<JournalRecorder> Open(const std::string& path, uint64_t seed,
+                                                 uint64_t storeFingerprint, std::string& error);
     ~JournalRecorder();
     // Writes out what is left and closes the file; false when any of the journal could not be
     // written (a full disk). A write that failed during the session was said on stderr then,
@@ -80,6 +108,7 @@ class JournalRecorder {
 
   private:
     JournalRecorder(std::FILE* file, std::string path);
+    void WriteLine(const std::string& line);
     // "cannot write the input journal '<path>': <the system's reason>"
     std::string CannotWrite(int errorNumber) const;
     std::FILE* file_;

@@ -40,6 +40,30 @@ std::optional<PrefsRepair> Prefs::Repaired() {
     return Store()->Repaired();
 }
 
+int64_t Prefs::LostChanges() {
+    return Store()->LostCommits();
+}
+
+uint64_t Prefs::Fingerprint() {
+    uint64_t hash = 14695981039346656037ull;
+    // Each field with its length first, so "ab","c" is not "a","bc".
+    auto add = [&](const std::string& field) {
+        for (unsigned char c : std::to_string(field.size()) + ":" + field)
+            hash = (hash ^ c) * 1099511628211ull;
+    };
+    for (const auto& [key, value] : Store()->Values().All()) {
+        add(key);
+        if (const int* i = std::get_if<int>(&value)) {
+            add("i");
+            add(std::to_string(*i));
+        } else {
+            add("s");
+            add(std::get<std::string>(value));
+        }
+    }
+    return hash;
+}
+
 PrefsHealth Prefs::Health() {
     return Service().openFailed ? PrefsHealth::NotWritable : Store()->Health();
 }

@@ -8,9 +8,12 @@
 //   PrefsBatch batch;      the sets until the outermost batch ends are written as one
 //   Prefs::Health()        whether the changes reach the disk now
 //   Prefs::Repaired()      what opening the store mended (a damaged file)
+//   Prefs::LostChanges()   saved changes that were gone at open (the file's journal was lost)
+//   Prefs::Fingerprint()   a hash of every key, kind and value the store holds
 //
 // A key holds one kind of value: GetInt of a key set as a string answers the default, and so
 // does a stored number beyond 32 bits (with one log line when the store is opened).
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -35,6 +38,12 @@ struct Prefs {
     // NotWritable after an Open that failed (the game runs on memory then).
     static PrefsHealth Health();
     static std::optional<PrefsRepair> Repaired();
+    // How many of its saved changes the file had lost when it was opened (its journal,
+    // prefs.db-wal, was lost or cut): the progress is the one saved before them.
+    static int64_t LostChanges();
+    // FNV-1a (64 bits) over every key in order with its kind and value: two stores that read
+    // the same have the same fingerprint.
+    static uint64_t Fingerprint();
 
     static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

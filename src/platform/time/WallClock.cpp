@@ -1,6 +1,8 @@
 #include "platform/time/WallClock.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -9,13 +11,53 @@
 namespace platform {
 namespace {
 
-// A reading the run fixed (tests, scripted runs); none follows the system clock.
-struct FixedWallClock : EngineService {
+// The run's clock: a fixed reading (tests, scripted runs), anchors it follows (a recorded run or
+// its replay), or neither: the device's clock.
+struct RunWallClock : EngineService {
     std::optional<LocalDateTime> reading;
+    std::vector<WallClockAnchor> anchors;                  // in frame-time order
+    std::function<void(const WallClockAnchor&)> onAnchor;  // recording: takes new anchors
 };
 
-std::optional<LocalDateTime>& FixedReading() {
-    return Engine::Current().Service<FixedWallClock>().reading;
+RunWallClock& Run() {
+    return Engine::Current().Service<RunWallClock>();
+}
+
+constexpr int64_t AHEAD_MS = 1000;  // the device's clock this far ahead is a new anchor
+
+int64_t Milliseconds(const LocalDateTime& t) {
+    return t.unixSeconds * 1000 + t.milliseconds;
+}
+
+LocalDateTime FromMilliseconds(int64_t ms, int utcOffsetSeconds) {
+    LocalDateTime t;
+    t.unixSeconds = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    t.milliseconds = static_cast<int>(ms - t.unixSeconds * 1000);
+    t.utcOffsetSeconds = utcOffsetSeconds;
+    return t;
+}
+
+LocalDateTime DeviceNow() {
+    using namespace std::chrono;
+    auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    LocalDateTime t = FromMilliseconds(ms, 0);
+    std::time_t now = static_cast<std::time_t>(t.unixSeconds);
+    std::tm local{};
+    if (localtime_r(&now, &local))
+        t.utcOffsetSeconds = static_cast<int>(local.tm_gmtoff);
+    return t;
+}
+
+// The reading of the anchors at frame time `now`.
+LocalDateTime Following(const std::vector<WallClockAnchor>& anchors, double now) {
+    const WallClockAnchor* anchor = &anchors.front();
+    for (const WallClockAnchor& a : anchors) {
+        if (a.at <= now)
+            anchor = &a;
+    }
+    auto since = static_cast<int64_t>(std::llround((now - anchor->at) * 1000.0));
+    return FromMilliseconds(Milliseconds(anchor->reading) + since,
+                            anchor->reading.utcOffsetSeconds);
 }
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
@@ -66,24 +108,52 @@ bool Digits(const std::string& s, size_t pos, size_t count, int& out) {
 }  // namespace
 
 LocalDateTime WallClock::Now() {
-    if (Engine* engine = Engine::CurrentOrNull()) {
-        if (FixedWallClock* fixed = engine->FindService<FixedWallClock>(); fixed && fixed->reading)
-            return *fixed->reading;
+    Engine* engine = Engine::CurrentOrNull();
+    RunWallClock* run = engine ? engine->FindService<RunWallClock>() : nullptr;
+    if (run && run->reading)
+        return *run->reading;
+    if (!run || run->anchors.empty())
+        return DeviceNow();
+    double now = engine->time().unscaledTime;
+    LocalDateTime reading = Following(run->anchors, now);
+    if (run->onAnchor) {
+        LocalDateTime device = DeviceNow();
+        if (Milliseconds(device) - Milliseconds(reading) > AHEAD_MS ||
+            device.utcOffsetSeconds != reading.utcOffsetSeconds) {
+            run->anchors.push_back({now, device});
+            run->onAnchor(run->anchors.back());
+            reading = device;
+        }
     }
-    using namespace std::chrono;
-    auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    std::time_t now = static_cast<std::time_t>(ms >= 0 ? ms / 1000 : (ms - 999) / 1000);
-    std::tm local{};
-    LocalDateTime t;
-    t.unixSeconds = static_cast<int64_t>(now);
-    t.milliseconds = static_cast<int>(ms - static_cast<int64_t>(now) * 1000);
-    if (localtime_r(&now, &local))
-        t.utcOffsetSeconds = static_cast<int>(local.tm_gmtoff);
-    return t;
+    return reading;
 }
 
 void WallClock::Set(std::optional<LocalDateTime> reading) {
-    FixedReading() = reading;
+    Run().reading = reading;
+}
+
+void WallClock::Follow(std::vector<WallClockAnchor> anchors) {
+    RunWallClock& run = Run();
+    run.anchors = std::move(anchors);
+    std::stable_sort(
+        run.anchors.begin(), run.anchors.end(),
+        [](const WallClockAnchor& a, const WallClockAnchor& b) { return a.at < b.at; });
+}
+
+void WallClock::Record(std::function<void(const WallClockAnchor&)> onAnchor) {
+    RunWallClock& run = Run();
+    if (!onAnchor) {
+        run.onAnchor = nullptr;  // the recording ended; the clock goes on from its anchors
+        return;
+    }
+    if (!run.anchors.empty()) {
+        for (const WallClockAnchor& a : run.anchors)
+            onAnchor(a);
+        return;  // a replay: its anchors decide, the device's clock does not
+    }
+    run.anchors.push_back({Engine::Current().time().unscaledTime, DeviceNow()});
+    onAnchor(run.anchors.back());
+    run.onAnchor = std::move(onAnchor);
 }
 
 std::string WallClock::Format(const LocalDateTime& t) {

@@ -87,12 +87,14 @@ TEST_F(TextLookup, ComposedTextsUseTheCurrentValues) {
     EXPECT_EQ(Text("SoundUserAdd", MireloLanguage::Latvian), "Add new sound (mp3, wav, ogg)");
 }
 
-TEST_F(TextLookup, StoreNameIsReadAtLookup) {
-    std::string saved = TextProvider::storeName;
-    TextProvider::storeName = "Test Store";
+TEST_F(TextLookup, StoreNameIsTheHostsAtLookup) {
+    host.storeName = "Test Store";
     EXPECT_NE(Text("FeedbackRateDesc", MireloLanguage::French).find("sur Test Store ?"),
               std::string::npos);
-    TextProvider::storeName = saved;
+    EXPECT_EQ(Text("StoreName", MireloLanguage::German), "Test Store");
+    // without an application, the default store
+    TextProvider::Host(nullptr);
+    EXPECT_EQ(TextProvider::GetText("StoreName"), "Google Play");
 }
 
 TEST_F(TextLookup, GdprConsentInformation) {
@@ -177,7 +179,7 @@ TEST_F(TextLookup, JapaneseFeedbackTextsAreBrokenIntoLines) {
         std::string piece = *TextProvider::Table().Find(id, MireloLanguage::Japanese);
         ASSERT_EQ(piece.find('\n'), std::string::npos) << id;
         if (size_t at = piece.find("{StoreName}"); at != std::string::npos) {
-            piece.replace(at, 11, TextProvider::storeName);
+            piece.replace(at, 11, host.storeName);
         }
         std::string shown = Text(id, MireloLanguage::Japanese);
         EXPECT_EQ(shown, framework::MireloTools::FormatChineseOrJapaneseText(piece, 15)) << id;

@@ -18,6 +18,7 @@ class TestHost : public framework::TextHost {
   public:
     framework::MireloLanguage language = framework::MireloLanguage::English;
     std::string version = "1.2";
+    std::string storeName = "Google Play";
     int year = 2026;
     framework::ConsentChoice consent = framework::ConsentChoice::Unknown;
     std::optional<framework::LocalDateTime> consentDate;
@@ -45,6 +46,7 @@ class TestHost : public framework::TextHost {
         return framework::AppTextProvider::GetAppSpecificText(id);
     }
     std::string Version() const override { return version; }
+    std::string StoreName() const override { return storeName; }
     int CurrentYear() const override { return year; }
     framework::ConsentChoice ConsentStatus() const override { return consent; }
     std::optional<framework::LocalDateTime> ConsentDate() const override { return consentDate; }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/core/Engine.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -67,7 +71,9 @@ TEST(MireloColorToolsTest, ConversionsBetweenForms) {
     EXPECT_FALSE(MireloColorTools::IsSameColor(Color32(1, 2, 171, 254), "0102ABFF"));
 }
 
-TEST(MireloColorToolsTest, ContrastColourIsBlackOnLightBackgroundsAndCached) {
+using MireloColorToolsRunTest = testsupport::EngineTest;
+
+TEST_F(MireloColorToolsRunTest, ContrastColourIsBlackOnLightBackgroundsAndCached) {
     struct Case {
         const char* background;
         bool black;
@@ -88,6 +94,19 @@ TEST(MireloColorToolsTest, ContrastColourIsBlackOnLightBackgroundsAndCached) {
     MireloColorTools::GetContrastColor("ffffff");  // a different text is a new entry
     ASSERT_EQ(cache.size(), before + 1);
     EXPECT_EQ(cache.back().first, "ffffff");
+}
+
+TEST_F(MireloColorToolsRunTest, EachRunStartsWithAnEmptyContrastCache) {
+    MireloColorTools::GetContrastColor("123456");
+    EXPECT_EQ(MireloColorTools::ContrastCache().size(), 1u);
+    engine.reset();
+    // without a run the answer is the same and nothing is kept
+    ExpectColor(MireloColorTools::GetContrastColor("FFFFFF"), Color::black(), "no run");
+    EXPECT_TRUE(MireloColorTools::ContrastCache().empty());
+    engine = std::make_unique<platform::Engine>();
+    EXPECT_TRUE(MireloColorTools::ContrastCache().empty());
+    ExpectColor(MireloColorTools::GetContrastColor("123456"), Color::white(), "second run");
+    EXPECT_EQ(MireloColorTools::ContrastCache().size(), 1u);
 }
 
 TEST(MireloColorToolsTest, ColourIndexComparesAllFourChannels) {

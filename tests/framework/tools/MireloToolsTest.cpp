@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Device.h"
 #include "platform/random/Random.h"
@@ -238,6 +240,17 @@ TEST_F(MireloToolsUrlTest, MailAndRatingGoThroughTheUrlOpener) {
     EXPECT_EQ(opened[0],
               "mailto:help@example.org?subject=Rubblex%20feedback&body=Line%201%0AA%26B");
     EXPECT_EQ(opened[1], "market://details?id=org.example.rubblex");
+}
+
+TEST_F(MireloToolsUrlTest, TheRatingLinkBelongsToTheRunThatSetIt) {
+    MireloTools::SetAppRateLinkProvider([] { return std::string("market://first-run"); });
+    engine.reset();
+    engine = std::make_unique<platform::Engine>();
+    MireloTools::RequestRate();  // the new run's app has not set its link yet
+    EXPECT_TRUE(platform::Device::OpenedURLs().empty());
+    MireloTools::SetAppRateLinkProvider([] { return std::string("market://second-run"); });
+    MireloTools::RequestRate();
+    EXPECT_EQ(platform::Device::OpenedURLs(), std::vector<std::string>{"market://second-run"});
 }
 
 // bytes

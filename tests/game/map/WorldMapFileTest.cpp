@@ -52,8 +52,8 @@ TEST_F(WorldMapFile, ErrorsNameTheLine) {
           Row{"world | W\nlevel | Level 0 | 0 0 0 |  | a b | no | 0\n",
               "m.map:2: level 'Level 0' has no treasure"},
           Row{"world | W\ngate | A | 0 0 0\ngate | A | 1 0 0\n", "m.map:3: a second node"},
-          Row{"world | W\ngate | A | 0 0 0\nedge | A | B\n", "m.map:0: an edge joins"},
-          Row{"gate | A | 0 0 0\n", "m.map:0: no 'world"},
+          Row{"world | W\ngate | A | 0 0 0\nedge | A | B\n", "m.map:3: an edge joins"},
+          Row{"gate | A | 0 0 0\n", "m.map: no 'world"},
           // a garbage word is quoted short and on one line
           Row{"world | W\nh\x01ll" + std::string(200, 'l') + " | A | 0 0 0\n",
               "m.map:2: unknown kind 'h ll"}}) {

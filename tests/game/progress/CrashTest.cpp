@@ -5,8 +5,6 @@
 // CTest runs a short form (about 20 kill points spread over the session); scripts/crash-sweep.sh
 // sets RUBBLEX_CRASH_STRIDE=1 to kill before every write.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,11 +13,15 @@
 #include <map>
 #include <sstream>
 
+#include "CrashRun.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
+
+using crashtest::GameRun;
+using crashtest::RunGame;
 
 namespace {
 constexpr int TAPS = 80;  // more than two hammers' worth: two swaps at least
@@ -40,40 +42,6 @@ std::string SessionJournal(int pick) {
     return j.str();
 }
 constexpr int SESSION_FRAMES = 60 * 13;
-
-struct GameRun {
-    int exitCode = -1;  // -1: killed or did not exit normally
-    bool killed = false;
-    std::string out;
-};
-
-GameRun RunGame(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-                const std::string& outFile) {
-    pid_t child = fork();
-    if (child == 0) {
-        for (const auto& [k, v] : env)
-            setenv(k.c_str(), v.c_str(), 1);
-        std::vector<char*> argv{const_cast<char*>(RUBBLEX_EXE)};
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        FILE* out = std::fopen(outFile.c_str(), "w");
-        if (out) {
-            dup2(fileno(out), 1);
-            dup2(fileno(out), 2);
-        }
-        execv(RUBBLEX_EXE, argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    GameRun r;
-    r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(outFile);
-    r.out.assign(std::istreambuf_iterator<char>(in), {});
-    return r;
-}
 
 struct Books {
     int uses, stock, hits, spent, coins, earned, clear;
@@ -127,15 +95,7 @@ class Crash : public ::testing::Test {
         platform::Prefs::Close();
     }
     std::map<std::string, std::string> Shim(long killAt) const {
-        // In a sanitizer build the shim loads before the sanitizer's runtime, which is fine.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::map<std::string, std::string> env{
-            {"LD_PRELOAD", RUBBLEX_KILL_SHIM},
-            {"RUBBLEX_WRITE_COUNT_FILE", dir_.File("count")},
-            {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":verify_asan_link_order=0"}};
-        if (killAt > 0)
-            env["RUBBLEX_KILL_AT_WRITE"] = std::to_string(killAt);
-        return env;
+        return crashtest::Shim(dir_.File("count"), killAt);
     }
     // Finds the pick that clears the level (the seed fixes the puzzle), so the session is one
     // the books can follow: blows, two hammer swaps, coins, a cleared level.
@@ -171,11 +131,7 @@ TEST_F(Crash, AKillBeforeAnyWriteLosesNoActionAndKeepsTheBooks) {
     EXPECT_GE(full_.spent, 2) << full_.Text();
     ASSERT_GT(totalWrites_, 50);
 
-    long stride = 1;
-    if (const char* s = std::getenv("RUBBLEX_CRASH_STRIDE"); s && std::atol(s) > 0)
-        stride = std::atol(s);
-    else
-        stride = std::max(1L, totalWrites_ / 20);
+    long stride = crashtest::Stride(totalWrites_, 20);
     int kills = 0, intact = 0, balanced = 0;
     Books previous{20, 3, 0, 0, 10, 0, 0, ""};
     for (long k = 1; k <= totalWrites_; k += stride) {

@@ -130,14 +130,14 @@ TEST(Program, JournalsReplayTheSameSession) {
     testsupport::ScratchDir dir;
     WriteFile(dir.File("taps.journal"),
               "# two taps\n0.1 down 100 200\n0.15 up 100 200\n0.5 down 300 400\n0.6 up 300 400\n");
-    std::string common =
-        "--headless --frames 60 --seed 5 --scene DevTouches --data-dir " + dir.File("data");
-    auto first = RunRubblex(common + " --input " + dir.File("taps.journal") + " --record " +
-                            dir.File("rec.journal"));
+    std::string common = "--headless --frames 60 --seed 5 --scene DevTouches --data-dir ";
+    auto first = RunRubblex(common + dir.File("data") + " --input " + dir.File("taps.journal") +
+                            " --record " + dir.File("rec.journal"));
     ASSERT_EQ(first.exitCode, 0) << first.out;
     EXPECT_NE(first.out.find("touch 0 began 100 200"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("touch 0 ended 300 400"), std::string::npos) << first.out;
-    auto replay = RunRubblex(common + " --input " + dir.File("rec.journal"));
+    // on a store like the one it was recorded on: a fresh one
+    auto replay = RunRubblex(common + dir.File("again") + " --input " + dir.File("rec.journal"));
     EXPECT_EQ(replay.out, first.out);
 
     WriteFile(dir.File("bad.journal"), "0.1 down 1 2\n0.2 pinch 1 2\n");

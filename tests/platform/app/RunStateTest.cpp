@@ -22,6 +22,7 @@ TEST(RunState, ANewEngineIsAFreshRun) {
         Screen::SetSize(2048, 2732);
         Resources::SetRoot(dir.path().string());
         WallClock::Set(LocalDateTime{1798200000, 3600});
+        WallClock::Follow({{0.0, LocalDateTime{1798200000, 3600}}});  // a replayed journal's
         Device::OpenURL("https://example.org/");
         AudioSystem::UseSilentOutput(true);
         EXPECT_TRUE(AudioSystem::Current().silent());

@@ -120,6 +120,38 @@ TEST(InputJournal, ParsesAndReportsTheBadLine) {
         EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
         EXPECT_TRUE(r.entries.empty());
     }
+    // The run lines of a recorded journal; a plain comment that starts alike is none of them.
+    auto run = ParseInputJournal(
+        "#! seed 18446744073709551615\n#! store 00ff00ff00ff00ff\n"
+        "#! clock 0 2027-01-05T12:00:00+01:00 250\n#! clock 3.5 2027-01-06T00:00:00Z 0\n"
+        "# ! not a run line\n0.1 down 1 2\n");
+    ASSERT_TRUE(run.ok()) << run.error;
+    EXPECT_EQ(run.entries.size(), 1u);
+    EXPECT_EQ(run.run.seed, 18446744073709551615ull);
+    EXPECT_EQ(run.run.store, 0x00ff00ff00ff00ffull);
+    ASSERT_EQ(run.run.clock.size(), 2u);
+    EXPECT_EQ(run.run.clock[0].reading.milliseconds, 250);
+    EXPECT_EQ(run.run.clock[0].reading.utcOffsetSeconds, 3600);
+    EXPECT_EQ(run.run.clock[1].at, 3.5);
+    for (const JournalEntry& e : run.entries)  // the lines it would write read back the same
+        EXPECT_EQ(FormatJournalEntry(e), "0.1 down 1 2");
+    EXPECT_EQ(ParseInputJournal(FormatJournalSeed(*run.run.seed) + "\n" +
+                                FormatJournalStore(*run.run.store) + "\n" +
+                                FormatJournalClock(run.run.clock[0]) + "\n" +
+                                FormatJournalClock(run.run.clock[1]) + "\n")
+                  .run,
+              run.run);
+    for (Row row : {Row{"0.1 down 1 2\n#! seed -3\n", "line 2: bad seed '-3'"},
+                    Row{"#! store 12ab\n", "line 1: bad store fingerprint '12ab'"},
+                    Row{"#! clock 0 2027-02-30T00:00:00Z 0\n", "line 1: bad clock reading"},
+                    Row{"#! clock 0 2027-01-05T00:00:00Z 1000\n", "line 1: bad clock milli"},
+                    Row{"#! clock -1 2027-01-05T00:00:00Z 0\n", "line 1: bad clock time"},
+                    Row{"#! speed 2\n", "line 1: expected '#! seed <number>'"}}) {
+        auto r = ParseInputJournal(row.text);
+        EXPECT_FALSE(r.ok()) << row.text;
+        EXPECT_EQ(r.error.rfind(row.error, 0), 0u) << r.error;
+        EXPECT_FALSE(r.run.seed);
+    }
     // A huge word is quoted short, cut at a whole character, with its size.
     std::string huge = std::string(10 << 20, '7') + "x";
     for (const std::string& text : {huge + " down 1 2\n", "0.1 down " + huge + " 2\n",

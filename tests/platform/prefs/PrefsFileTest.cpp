@@ -482,6 +482,8 @@ TEST(PrefsFile, ALostJournalIsNoticedByTheCommitCountNextToTheStore) {
     ASSERT_EQ(lines.size(), 1u);  // said for the copy only
     EXPECT_NE(lines[0].find("its last 4 saved changes are missing"), std::string::npos) << lines[0];
     EXPECT_EQ(whole.store->GetInt("inventory/numcoins", 0), 4);
+    EXPECT_EQ(lost.store->LostCommits(), 4);  // what the game tells the player
+    EXPECT_EQ(whole.store->LostCommits(), 0);
     // said once: the count follows the file again
     lost.store.reset();
     lines.clear();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -74,6 +75,40 @@ TEST(Prefs, StaticEntryPointsUseTheOpenStore) {
     EXPECT_FALSE(Prefs::Open(dir.File("no/such/folder/prefs.db")));
     Prefs::SetInt("still", 1);  // the game goes on in memory
     EXPECT_EQ(Prefs::GetInt("still"), 1);
+    Prefs::Close();
+}
+
+// The fingerprint a journal keeps of the store it was recorded on: the same values in any order
+// and in either store agree; a value, its kind or where a key ends changes it.
+TEST(Prefs, TheFingerprintFollowsEveryKeyKindAndValue) {
+    Engine engine;  // this test's run
+    auto fingerprint = [](const std::vector<std::pair<std::string, std::string>>& sets) {
+        Prefs::UseMemoryStore();
+        for (const auto& [key, value] : sets) {
+            if (value.starts_with("#"))
+                Prefs::SetInt(key, std::stoi(value.substr(1)));
+            else
+                Prefs::SetString(key, value);
+        }
+        return Prefs::Fingerprint();
+    };
+    const uint64_t base = fingerprint({{"inventory/numcoins", "#10"}, {"settings/sound", "no"}});
+    EXPECT_EQ(fingerprint({{"settings/sound", "no"}, {"inventory/numcoins", "#10"}}), base);
+    for (const auto& other : std::vector<std::vector<std::pair<std::string, std::string>>>{
+             {{"inventory/numcoins", "#11"}, {"settings/sound", "no"}},  // a value
+             {{"inventory/numcoins", "10"}, {"settings/sound", "no"}},   // its kind
+             {{"inventory/numcoins", "#10"}, {"settings/soun", "dno"}},  // where a key ends
+             {{"inventory/numcoins", "#10"}},                            // a key fewer
+             {}}) {
+        EXPECT_NE(fingerprint(other), base) << other.size();
+    }
+    testsupport::ScratchDir dir;
+    ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
+    Prefs::SetString("settings/sound", "no");
+    Prefs::SetInt("inventory/numcoins", 10);
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(dir.File("prefs.db")));
+    EXPECT_EQ(Prefs::Fingerprint(), base);
     Prefs::Close();
 }
 

@@ -1,5 +1,5 @@
 // The calendar clock's text form: ISO 8601 local time with its offset, read back exactly, and
-// every other text refused.
+// every other text refused; the clock of a recorded run and its replay.
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -63,4 +63,50 @@ TEST(WallClock, AFixedReadingStandsInForTheDevice) {
     EXPECT_EQ(WallClock::Now(), (LocalDateTime{1798155157, 3600}));
     WallClock::Set(std::nullopt);
     EXPECT_GT(WallClock::Now().unixSeconds, 1700000000);
+}
+
+// A replay's clock: the latest anchor at or before the frame time plus the frame time since, to
+// the millisecond, in the anchor's offset; a fixed reading still comes first.
+TEST(WallClock, AReplayFollowsItsAnchorsWithTheFrameClock) {
+    platform::Engine engine;                    // this test's run: frames of 1/60 s
+    LocalDateTime noon{1798196400, 3600, 900};  // 2026-12-25T12:00:00.900+01:00
+    LocalDateTime later{1798200000, 0, 0};      // an hour on, the offset changed
+    WallClock::Follow({{2.0, later}, {0.0, noon}});
+    EXPECT_EQ(WallClock::Now(), noon);
+    for (int f = 0; f < 30; ++f)  // half a second: past the next whole second
+        engine.Step();
+    EXPECT_EQ(WallClock::Now(), (LocalDateTime{1798196401, 3600, 400}));
+    EXPECT_EQ(WallClock::Format(WallClock::Now()), "2026-12-25T12:00:01+01:00");
+    for (int f = 0; f < 120; ++f)
+        engine.Step();
+    EXPECT_EQ(WallClock::Now(), (LocalDateTime{1798200000, 0, 500}));
+    WallClock::Set(noon);
+    EXPECT_EQ(WallClock::Now(), noon);
+}
+
+// A recorded run's clock starts from the device's reading, tells each anchor, and a recording of
+// a replay tells the replay's anchors and never reads the device.
+TEST(WallClock, ARecordedRunTellsItsAnchors) {
+    {
+        platform::Engine engine;
+        std::vector<platform::WallClockAnchor> told;
+        WallClock::Record([&](const platform::WallClockAnchor& a) { told.push_back(a); });
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].at, 0.0);
+        engine.Step();
+        LocalDateTime now = WallClock::Now();  // the anchor plus a frame: the device is behind it
+        int64_t ms = (now.unixSeconds - told[0].reading.unixSeconds) * 1000 + now.milliseconds -
+                     told[0].reading.milliseconds;
+        EXPECT_EQ(ms, 17);
+        EXPECT_EQ(told.size(), 1u);
+        WallClock::Record(nullptr);  // the recording ends, the clock goes on
+        EXPECT_EQ(WallClock::Now(), now);
+    }
+    platform::Engine engine;
+    LocalDateTime noon{1798196400, 3600, 0};
+    WallClock::Follow({{0.0, noon}});
+    std::vector<platform::WallClockAnchor> told;
+    WallClock::Record([&](const platform::WallClockAnchor& a) { told.push_back(a); });
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].reading, noon);
 }

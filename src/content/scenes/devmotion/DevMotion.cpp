@@ -57,11 +57,10 @@ class DevRewardPanel : public Component {
 
 GameObject* Block(const std::string& name, Vector3 at, Vector3 size, Color color,
                   Transform* parent = nullptr) {
-    static std::shared_ptr<Mesh> cube = Mesh::Cube();
     GameObject* go = GameObject::Create(name, parent);
     go->transform()->position(at);
     go->transform()->localScale(size);
-    go->AddComponent<MeshRenderer>(cube)->material()->color(color);
+    go->AddComponent<MeshRenderer>(Mesh::Cube())->material()->color(color);
     return go;
 }
 

@@ -24,7 +24,7 @@ const Vector3 LANDING{0, 1.8f, 7.5f};
 constexpr float ARC_HEIGHT = 7.0f;
 
 std::shared_ptr<const AnimatorController> ThrowAnimation() {
-    static std::shared_ptr<const AnimatorController> controller = [] {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
         auto fly = std::make_shared<AnimationClip>("Throw");
         std::vector<std::pair<float, Vector3>> arc;
         for (int i = 0; i <= 8; ++i) {
@@ -52,24 +52,17 @@ std::shared_ptr<const AnimatorController> ThrowAnimation() {
     return controller;
 }
 
-std::shared_ptr<Mesh> CoinMesh() {
-    static std::shared_ptr<Mesh> mesh = Mesh::Cylinder(20);
-    return mesh;
-}
-
 std::shared_ptr<Material> GoldMaterial() {
-    static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>(Color(1.0f, 0.78f, 0.12f));
-        m->name = "coin";
-        m->lit(false);  // bright from every side, like the counter's coin
-        return m;
-    }();
-    return material;
+    auto m = std::make_shared<Material>(Color(1.0f, 0.78f, 0.12f));
+    m->name = "coin";
+    m->lit(false);  // bright from every side, like the counter's coin
+    return m;
 }
 }  // namespace
 
 Template CoinThrowerTemplate() {
-    return Template{"CoinThrower", [](GameObject& go) {
+    return Template{"CoinThrower",
+                    [mesh = Mesh::Cylinder(20), material = GoldMaterial()](GameObject& go) {
                         GameObject* coinObject = GameObject::Create("Coin", go.transform());
                         coinObject->tag(game::Tags::COIN);
                         coinObject->transform()->localPosition(THROW_FROM);
@@ -79,7 +72,7 @@ Template CoinThrowerTemplate() {
                         GameObject* disc = GameObject::Create("Disc", coinObject->transform());
                         disc->transform()->localRotation(Quaternion::Euler(90, 0, 0));
                         disc->transform()->localScale({1.9f, 0.1f, 1.9f});
-                        disc->AddComponent<MeshRenderer>(CoinMesh(), GoldMaterial());
+                        disc->AddComponent<MeshRenderer>(mesh, material);
                         go.AddComponent<game::CoinThrower>()->coin = coin;
                         go.AddComponent<Animator>()->controller(ThrowAnimation());
                     }};

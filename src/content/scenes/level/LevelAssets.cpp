@@ -22,53 +22,44 @@ using namespace platform;
 namespace {
 // A 32 x 32 warm grey stone with soft speckles; the same on every run.
 std::shared_ptr<Texture2D> StoneTexture() {
-    static std::shared_ptr<Texture2D> texture = [] {
-        auto tex = std::make_shared<Texture2D>(32, 32);
-        uint32_t seed = 0x9e3779b9u;
-        auto next = [&seed] {
-            seed ^= seed << 13;
-            seed ^= seed >> 17;
-            seed ^= seed << 5;
-            return (seed & 0xffff) / 65535.0f;
-        };
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 32; ++x) {
-                float n = 0.85f + 0.15f * next();
-                bool edge = x == 0 || y == 0 || x == 31 || y == 31;
-                if (edge)
-                    n *= 0.8f;  // a darker seam shows the blocks apart
-                tex->SetPixel(x, y, Color(0.66f * n, 0.61f * n, 0.55f * n, 1.0f));
-            }
+    auto tex = std::make_shared<Texture2D>(32, 32);
+    uint32_t seed = 0x9e3779b9u;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return (seed & 0xffff) / 65535.0f;
+    };
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            float n = 0.85f + 0.15f * next();
+            bool edge = x == 0 || y == 0 || x == 31 || y == 31;
+            if (edge)
+                n *= 0.8f;  // a darker seam shows the blocks apart
+            tex->SetPixel(x, y, Color(0.66f * n, 0.61f * n, 0.55f * n, 1.0f));
         }
-        tex->filterMode = FilterMode::Point;
-        tex->name = "stone";
-        tex->Apply();
-        return tex;
-    }();
-    return texture;
+    }
+    tex->filterMode = FilterMode::Point;
+    tex->name = "stone";
+    tex->Apply();
+    return tex;
 }
 
 std::shared_ptr<Material> StoneMaterial() {
-    static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>();
-        m->name = "stone";
-        m->mainTexture(StoneTexture());
-        return m;
-    }();
-    return material;
+    auto m = std::make_shared<Material>();
+    m->name = "stone";
+    m->mainTexture(StoneTexture());
+    return m;
 }
 }  // namespace
 
 std::shared_ptr<Mesh> StandingCube() {
-    static std::shared_ptr<Mesh> mesh = [] {
-        auto m = Mesh::Cube();
-        for (Vector3& v : m->vertices)
-            v.y += 0.5f;
-        m->name = "StoneVoxel";
-        m->MarkChanged();
-        return m;
-    }();
-    return mesh;
+    auto m = Mesh::Cube();
+    for (Vector3& v : m->vertices)
+        v.y += 0.5f;
+    m->name = "StoneVoxel";
+    m->MarkChanged();
+    return m;
 }
 
 Template ChipBurstTemplate(const std::string& name, float speed, float gravity, Color color) {
@@ -95,9 +86,10 @@ Template StoneBurstTemplate() {
 
 Template StoneVoxelTemplate() {
     return Template{
-        "Voxel", [burst = std::make_shared<const Template>(StoneBurstTemplate())](GameObject& go) {
+        "Voxel", [mesh = StandingCube(), material = StoneMaterial(),
+                  burst = std::make_shared<const Template>(StoneBurstTemplate())](GameObject& go) {
             go.tag(game::Tags::VOXEL);
-            go.AddComponent<MeshRenderer>(StandingCube(), StoneMaterial());
+            go.AddComponent<MeshRenderer>(mesh, material);
             go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
             go.AddComponent<game::Voxel>()->hitEffect = burst;
         }};

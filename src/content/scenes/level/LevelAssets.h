@@ -1,6 +1,8 @@
 #pragma once
 // The voxel scenes' own assets, built in code: the stone and plaster voxels, their bursts, the
-// puzzle's end explosion, the solution button and the reward coin's thrower.
+// puzzle's end explosion, the solution button and the reward coin's thrower. Each call builds
+// its meshes and materials anew: a template's objects share them, and what one scene does to
+// them never shows in another.
 #include <memory>
 #include <string>
 
@@ -14,7 +16,7 @@ class Mesh;
 
 namespace content {
 
-// A unit cube standing on its cell's floor (the voxels' mesh).
+// A unit cube standing on its cell's floor (the voxels' mesh), a new one each call.
 std::shared_ptr<platform::Mesh> StandingCube();
 // One stone voxel: a unit cube standing on its cell's floor, warm grey stone, tag "Voxel", a box
 // collider, the burst as its hit effect.
@@ -36,7 +38,8 @@ platform::Template CoinThrowerTemplate();
 // The sculptor's voxel: white, its material showing one palette texel over the whole voxel
 // (the palette's plaster grey until the reveal moves the texel), with a burst of plaster dust.
 platform::Template PlasterVoxelTemplate();
-// White plaster for the sculptor's stone and its unrevealed treasure, and its flash on a hit.
+// White plaster for the sculptor's stone and its unrevealed treasure, and its flash on a hit;
+// new materials each call.
 std::shared_ptr<platform::Material> PlasterMaterial();
 std::shared_ptr<platform::Material> PlasterHitMaterial();
 

@@ -31,21 +31,18 @@ std::shared_ptr<Material> PaletteVoxelMaterial() {
 
 // Plain white with a faint seam, so the blocks of plaster show apart.
 std::shared_ptr<Texture2D> PlasterTexture() {
-    static std::shared_ptr<Texture2D> texture = [] {
-        auto tex = std::make_shared<Texture2D>(16, 16);
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x) {
-                bool edge = x == 0 || y == 0 || x == 15 || y == 15;
-                float n = edge ? 0.86f : 1.0f;
-                tex->SetPixel(x, y, Color(n, n, n, 1.0f));
-            }
+    auto tex = std::make_shared<Texture2D>(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            bool edge = x == 0 || y == 0 || x == 15 || y == 15;
+            float n = edge ? 0.86f : 1.0f;
+            tex->SetPixel(x, y, Color(n, n, n, 1.0f));
         }
-        tex->filterMode = FilterMode::Point;
-        tex->name = "plaster";
-        tex->Apply();
-        return tex;
-    }();
-    return texture;
+    }
+    tex->filterMode = FilterMode::Point;
+    tex->name = "plaster";
+    tex->Apply();
+    return tex;
 }
 
 Template PlasterDustTemplate() {
@@ -54,30 +51,24 @@ Template PlasterDustTemplate() {
 }  // namespace
 
 std::shared_ptr<Material> PlasterMaterial() {
-    static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>(Color(0.82f, 0.82f, 0.81f));
-        m->name = "plaster";
-        m->mainTexture(PlasterTexture());
-        return m;
-    }();
-    return material;
+    auto m = std::make_shared<Material>(Color(0.82f, 0.82f, 0.81f));
+    m->name = "plaster";
+    m->mainTexture(PlasterTexture());
+    return m;
 }
 
 std::shared_ptr<Material> PlasterHitMaterial() {
-    static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>(Color(0.62f, 0.7f, 0.88f));
-        m->name = "plasterHit";
-        return m;
-    }();
-    return material;
+    auto m = std::make_shared<Material>(Color(0.62f, 0.7f, 0.88f));
+    m->name = "plasterHit";
+    return m;
 }
 
 Template PlasterVoxelTemplate() {
     return Template{
-        "Voxel", [material = PaletteVoxelMaterial(),
+        "Voxel", [mesh = StandingCube(), material = PaletteVoxelMaterial(),
                   burst = std::make_shared<const Template>(PlasterDustTemplate())](GameObject& go) {
             go.tag(game::Tags::VOXEL);
-            go.AddComponent<MeshRenderer>(StandingCube(), material);
+            go.AddComponent<MeshRenderer>(mesh, material);
             go.AddComponent<BoxCollider>()->center({0, 0.5f, 0});
             go.AddComponent<game::Voxel>()->hitEffect = burst;
         }};

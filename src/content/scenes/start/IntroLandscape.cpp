@@ -21,9 +21,9 @@ constexpr float LEVEL = 4.0f;       // the ground stays level this close to the 
 constexpr float PROP_VOXEL = 0.5f;  // trees and the castle, in voxels of half a unit
 constexpr float WIZARD_VOXEL = 0.22f;
 
+// Each model has its own; they draw together by mesh and texture all the same.
 std::shared_ptr<Material> VertexColoured() {
-    static std::shared_ptr<Material> material = std::make_shared<Material>(Color::white());
-    return material;
+    return std::make_shared<Material>(Color::white());
 }
 
 GameObject* Model(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh) {

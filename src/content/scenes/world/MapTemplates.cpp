@@ -14,13 +14,12 @@ namespace content {
 using namespace platform;
 
 namespace {
+// A new material for each model: the models draw together by mesh and texture all the same,
+// and a change one of them makes stays with it.
 std::shared_ptr<Material> VertexColoured() {
-    static std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>(Color::white());
-        m->name = "MapVoxels";
-        return m;
-    }();
-    return material;
+    auto m = std::make_shared<Material>(Color::white());
+    m->name = "MapVoxels";
+    return m;
 }
 
 GameObject* Model(const std::string& name, Transform* parent, std::shared_ptr<Mesh> mesh) {
@@ -53,22 +52,19 @@ GameObject* Sparkles(const std::string& name, Transform* parent, Color color, fl
 }
 
 std::shared_ptr<Mesh> StoneBlockMesh() {
-    static std::shared_ptr<Mesh> mesh = [] {
-        VoxelSet v;
-        for (int x = 0; x < 8; ++x)
-            for (int y = 0; y < 8; ++y)
-                for (int z = 0; z < 8; ++z) {
-                    uint32_t h = HashCell(x, y, z);
-                    Color32 stone = Vary(Color32(150, 142, 130, 255), h, 14);
-                    if (h % 11 == 0)
-                        stone = Color32(118, 110, 100, 255);
-                    v.Set(x, y, z, stone);
-                }
-        auto m = v.BuildMesh(1.0f, {-4, 0, -4}, -100, 100);
-        m->name = "StoneBlock";
-        return m;
-    }();
-    return mesh;
+    VoxelSet v;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            for (int z = 0; z < 8; ++z) {
+                uint32_t h = HashCell(x, y, z);
+                Color32 stone = Vary(Color32(150, 142, 130, 255), h, 14);
+                if (h % 11 == 0)
+                    stone = Color32(118, 110, 100, 255);
+                v.Set(x, y, z, stone);
+            }
+    auto m = v.BuildMesh(1.0f, {-4, 0, -4}, -100, 100);
+    m->name = "StoneBlock";
+    return m;
 }
 
 // The figure's parts, each a small voxel box, so that legs and arms can swing.
@@ -82,9 +78,10 @@ std::shared_ptr<Mesh> BoxMesh(int sx, int sy, int sz, Color32 color, float scale
 Template LevelMarkerTemplate() {
     Template t;
     t.name = "LevelMarker";
-    t.build = [](GameObject& go) {
+    // The map's markers share the block's mesh.
+    t.build = [stone = StoneBlockMesh()](GameObject& go) {
         auto* marker = go.AddComponent<game::LevelMarkerController>();
-        Model("Stone", go.transform(), StoneBlockMesh());
+        Model("Stone", go.transform(), stone);
         auto* box = go.AddComponent<BoxCollider>();
         box->center({0, 4, 0});
         box->size({9, 9, 9});

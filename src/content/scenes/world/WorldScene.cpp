@@ -10,6 +10,8 @@
 #include "content/scenes/world/MapTemplates.h"
 #include "content/scenes/world/WorldScene.h"
 #include "content/ui/CommonUi.h"
+#include "content/ui/Look.h"
+#include "content/ui/UiBuilder.h"
 #include "framework/app/Scenes.h"
 #include "game/map/DialogBubble.h"
 #include "game/map/MapGraph.h"
@@ -28,6 +30,8 @@
 #include "platform/render/Render.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/vcam/Vcam.h"
 
 namespace content {
@@ -114,6 +118,25 @@ game::MapGraph* BuildMap(const std::string& world, const game::WorldMapData& dat
     return map;
 }
 
+// A map file that does not read leaves a world with nothing on it to tap: the screen says so in
+// the player's language, with the file, line and fault under it.
+void ShowUnreadableMap(Transform* canvas, const std::string& error) {
+    Image* plate =
+        UiImage("MapUnreadable", canvas, At(0.5f, 0.5f, {0, 0}, {960, 560}), look::PANEL_SOLID);
+    plate->raycastTarget = false;
+    plate->transform()->SetAsFirstSibling();  // under the HUD and the menus
+    Text* message = UiLocalText("Message", plate->transform(), Fill(40, 220, 40, 40),
+                                "MapUnreadable", 44, Color::white());
+    message->resizeTextForBestFit = true;
+    message->resizeTextMinSize = 24;
+    message->resizeTextMaxSize = 44;
+    Text* detail =
+        UiText("Detail", plate->transform(), Fill(40, 30, 40, 360), error, 28, look::CREAM);
+    detail->resizeTextForBestFit = true;
+    detail->resizeTextMinSize = 16;
+    detail->resizeTextMaxSize = 28;
+}
+
 void BuildWorldScene(int worldIndex) {
     std::string world = ApplicationImports().worlds.InternalName(worldIndex);
     WorldTheme theme = ThemeOfWorld(worldIndex);
@@ -172,6 +195,10 @@ void BuildWorldScene(int worldIndex) {
     controller->dollyPath = track;
     controller->worldController = worldController;
     controller->mainCanvas = uiObject->GetComponent<Canvas>();
+    if (!file.map) {
+        controller->mapUnreadable = true;
+        ShowUnreadableMap(uiObject->transform(), file.error);
+    }
     BindSceneImports();
 }
 

@@ -29,6 +29,8 @@ class MemoryPrefsStore : public PrefsStore {
         return true;
     }
 
+    const PrefsValues& Values() const override { return values_; }
+
   private:
     PrefsValues values_;
 };

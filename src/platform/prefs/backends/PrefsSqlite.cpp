@@ -69,6 +69,8 @@ class SqlitePrefsStore : public PrefsStore {
     }
 
     std::optional<PrefsRepair> Repaired() const override { return repaired_; }
+    int64_t LostCommits() const override { return lostCommits_; }
+    const PrefsValues& Values() const override { return values_; }
     PrefsHealth Health() const override {
         if (!failing_)
             return PrefsHealth::Saving;
@@ -299,7 +301,8 @@ class SqlitePrefsStore : public PrefsStore {
     // The side file ahead of the file: the file lost its latest commits.
     void CheckCommitCount(const std::string& requested) {
         int64_t side = counter_.Read();
-        if (side > commits_)
+        lostCommits_ = side > commits_ ? side - commits_ : 0;
+        if (lostCommits_ > 0)
             Log::Warning("preference store '" + requested + "': its last " +
                          std::to_string(side - commits_) +
                          " saved changes are missing (its journal '" + requested +
@@ -372,7 +375,8 @@ class SqlitePrefsStore : public PrefsStore {
     PrefsSync sync_;
     sqlite3* db_ = nullptr;  // nullptr: nothing is written (read-only, or no file can be made)
     std::unique_ptr<Statement> set_, delete_, deleteAll_, begin_, commit_, rollback_, count_;
-    int64_t commits_ = 0;  // commits the file holds
+    int64_t commits_ = 0;      // commits the file holds
+    int64_t lostCommits_ = 0;  // commits the side file counted that the file lost
     PrefsCommitCounter counter_{path_};
     PrefsValues values_;
     std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete the key

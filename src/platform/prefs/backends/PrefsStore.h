@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/backends/PrefsValues.h"
 
 namespace platform {
 
@@ -28,6 +29,10 @@ class PrefsStore {
     // Whether changes reach the file now.
     virtual PrefsHealth Health() const { return PrefsHealth::Saving; }
     virtual std::optional<PrefsRepair> Repaired() const { return std::nullopt; }
+    // Commits the file had made that were gone at open (its journal was lost or cut).
+    virtual int64_t LostCommits() const { return 0; }
+    // Every value the game reads, pending ones included.
+    virtual const PrefsValues& Values() const = 0;
 };
 
 std::unique_ptr<PrefsStore> MakeMemoryPrefsStore();

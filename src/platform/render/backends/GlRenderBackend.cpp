@@ -10,13 +10,6 @@ namespace platform {
 namespace {
 
 // Mesh vertex as uploaded: position, normal, texture coordinate, colour.
-struct GpuVertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    uint8_t color[4];
-};
-
 enum MeshAttribute : GLuint {
     POSITION = 0,
     NORMAL = 1,
@@ -384,7 +377,11 @@ GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(const std::shared_ptr<Mesh>
         }
         gl_.BindVertexArray(0);
     }
-    std::vector<GpuVertex> vertices(mesh->vertices.size());
+    // Staged in buffers the backend keeps: a blow re-uploads the cube's mesh, and a fresh
+    // megabyte for each upload, freed between the driver's own copies, would leave holes
+    // that the heap never gives back.
+    std::vector<GpuVertex>& vertices = stagedVertices_;
+    vertices.resize(mesh->vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         GpuVertex& v = vertices[i];
         Vector3 p = mesh->vertices[i];
@@ -394,7 +391,8 @@ GlRenderBackend::MeshEntry* GlRenderBackend::MeshFor(const std::shared_ptr<Mesh>
         v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
     }
     // Indices past the vertices would read outside the buffer: such triangles are left out.
-    std::vector<uint32_t> indices;
+    std::vector<uint32_t>& indices = stagedIndices_;
+    indices.clear();
     indices.reserve(mesh->triangles.size());
     for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
         const uint32_t* t = &mesh->triangles[i];

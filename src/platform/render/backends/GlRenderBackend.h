@@ -38,6 +38,13 @@ class GlRenderBackend : public RenderBackend {
     std::string rendererName() const;
 
   private:
+    // A mesh vertex as the shaders read it.
+    struct GpuVertex {
+        float position[3];
+        float normal[3];
+        float uv[2];
+        uint8_t color[4];
+    };
     struct MeshEntry {
         std::weak_ptr<Mesh> owner;
         uint64_t version = 0;
@@ -92,7 +99,9 @@ class GlRenderBackend : public RenderBackend {
     int targetWidth_ = 0, targetHeight_ = 0;
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::unordered_map<const Texture2D*, TextureEntry> textures_;
-    TextureEntry white_;  // bound for a missing or empty texture
+    TextureEntry white_;                     // bound for a missing or empty texture
+    std::vector<GpuVertex> stagedVertices_;  // a mesh's upload
+    std::vector<uint32_t> stagedIndices_;
     std::vector<UiVertex> uiVertices_;
     std::vector<uint32_t> uiIndices_;
     std::vector<std::pair<size_t, size_t>> uiRanges_;  // per UI batch: first index, count

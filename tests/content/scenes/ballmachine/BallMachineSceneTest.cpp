@@ -134,16 +134,23 @@ TEST_F(Machine, ABoxNotDueCountsDownEverySecondAndIgnoresTaps) {
     EXPECT_FALSE(Shown(Box(false)));  // not due: the map's box stays shut
 }
 
-TEST_F(Machine, ADueBoxIsConsumedBeforeTheMachineOpens) {
+// The box opens the machine; the day's draw is taken with its coins, so a game ended on the way
+// keeps it due.
+TEST_F(Machine, ADueBoxOpensTheMachineAndTheDrawIsTakenWithItsCoins) {
     OpenWorldUi(3);
     Tap("CommonUi/GiftBoxStart/Box");
-    EXPECT_EQ(Prefs::GetString("rewards/BallMachine", ""), "2026-12-25T13:00:00+01:00");
-    Tap("CommonUi/GiftBoxStart/Box");  // a second tap during the fade takes nothing more
+    EXPECT_EQ(Prefs::GetString("rewards/BallMachine", ""), "");
+    Tap("CommonUi/GiftBoxStart/Box");  // a second tap during the fade opens nothing more
     Frames(40);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Ballmachine");
     ui = GameObject::FindObjectOfType<UiController>();  // the machine's own UI now
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->GetUiState(), UiState::BallMachineDefault);
+    EXPECT_EQ(Prefs::GetString("rewards/BallMachine", ""), "");  // still due
+    Tap("CommonUi/BallMachineStart/Play");
+    Frames(60 * 5);
+    EXPECT_GT(Prefs::GetInt("statistics/coinsearned", 0), 0);
+    EXPECT_EQ(Prefs::GetString("rewards/BallMachine", ""), "2026-12-25T13:00:00+01:00");
 }
 
 TEST_F(Machine, ADrawPaysTenFifteenOrTwentyCoinsOnce) {

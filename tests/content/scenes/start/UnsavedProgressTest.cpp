@@ -1,7 +1,7 @@
 // The game on a store it cannot write (a read-only data folder, a full disk), whose file-format
-// bytes are damaged, or that was emptied after a start kept its last good copy, from the
-// outside: the player's progress shows (their world map, not the first run's consent), and a
-// message on screen says what happened.
+// bytes are damaged, that was emptied after a start kept its last good copy, or whose journal
+// was lost with the latest changes, from the outside: the player's progress shows (their world map,
+// not the first run's consent), and a message on screen says what happened.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +66,27 @@ TEST(UnsavedProgress, TheProgressShowsAndTheScreenSaysWhatHappened) {
              std::filesystem::resize_file(data + "/prefs.db", 0);
          },
          "", "toast: Your saved progress was damaged. It was brought back as it was saved on:"},
+        {"its journal lost after a later start",
+         [](const std::string& data) {
+             namespace fs = std::filesystem;
+             const std::string db = data + "/prefs.db", kept = data + "/../kept";
+             fs::create_directories(kept);
+             {
+                 platform::Engine later;  // coins won, saved in the journal only
+                 Prefs::Open(db);
+                 for (int coins = 60; coins < 64; ++coins)
+                     Prefs::SetInt("inventory/numcoins", coins);
+                 // the folder as a device that lost prefs.db-wal leaves it
+                 fs::copy_file(db, kept + "/prefs.db");
+                 fs::copy_file(db + ".commits", kept + "/prefs.db.commits");
+                 Prefs::Close();
+             }
+             for (const char* name : {"/prefs.db", "/prefs.db.commits"})
+                 fs::copy_file(kept + name, data + name, fs::copy_options::overwrite_existing);
+             fs::remove(db + "-wal");
+             fs::remove(db + "-shm");
+         },
+         "", "toast: Your latest progress was lost: part of the saved game went missing."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -38,6 +38,7 @@
 #include "platform/screen/Screen.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/RunProgram.h"
 #include "support/ScratchDir.h"
@@ -358,25 +359,66 @@ TEST_F(Maps, AfterARightPickTheFigureStandsBesideTheTreasure) {
     beside();
 }
 
-TEST_F(Maps, AMalformedMapIsReportedWithItsFileAndLine) {
-    testsupport::ScratchDir dir;
-    std::filesystem::create_directories(dir.path() / "Maps");
-    std::ofstream(dir.File("Maps/Medieval.map")) << "world | Medieval\ngate | Start | 0 0 0\nlevel "
-                                                    "| Level 0 | 35 0 | sword | a b | no | 0\n";
-    Resources::SetRoot(dir.path().string());
-    std::vector<std::string> errors;
-    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
-        if (level == LogLevel::Error)
-            errors.push_back(line);
-    });
-    SceneManager::LoadScene("World_00");
-    Frames(25);
-    Log::RemoveSink(sink);
-    bool named = false;
-    for (const std::string& e : errors)
-        named = named || e.find("Maps/Medieval:3: bad position") != std::string::npos;
-    EXPECT_TRUE(named) << (errors.empty() ? "no error" : errors[0]);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "World_00");  // an empty map, no crash
+// A map that does not read leaves nothing to tap: the log names the file and line, and the screen
+// says so in the player's language, with the fault under it, instead of a tutorial asking for a
+// walk on an empty world.
+TEST_F(Maps, AnUnreadableMapIsSaidInTheLogAndOnTheScreen) {
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* what;
+        const char* map;  // nullptr: no map file at all
+        const char* fault;
+    };
+    const Row rows[] = {
+        {"a bad position",
+         "world | Medieval\ngate | Start | 0 0 0\nlevel | Level 0 | 35 0 | sword | a b | no | 0\n",
+         "Maps/Medieval:3: bad position"},
+        {"an edge to no node", "world | Medieval\ngate | Start | 0 0 0\nedge | Start | Nowhere\n",
+         "Maps/Medieval:3: an edge joins"},
+        {"no map file", nullptr, "Maps/Medieval: the world map is missing"},
+    };
+    const fs::path assets = fs::path(RUBBLEX_SOURCE_DIR) / "assets";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // The game's assets but for its maps.
+        testsupport::ScratchDir dir;
+        for (const fs::directory_entry& entry : fs::directory_iterator(assets)) {
+            if (entry.path().filename() != "Maps")
+                fs::create_symlink(entry.path(), dir.path() / entry.path().filename());
+        }
+        fs::create_directories(dir.path() / "Maps");
+        if (row.map)
+            std::ofstream(dir.File("Maps/Medieval.map")) << row.map;
+        Resources::SetRoot(dir.path().string());
+        std::vector<std::string> errors;
+        int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Error)
+                errors.push_back(line);
+        });
+        SceneManager::LoadScene("World_00");
+        Frames(90);  // past the second after which a fresh map asks for a walk
+        Log::RemoveSink(sink);
+        bool named = false;
+        for (const std::string& e : errors)
+            named = named || e.find(row.fault) != std::string::npos;
+        EXPECT_TRUE(named) << (errors.empty() ? "no error" : errors[0]);
+        ASSERT_EQ(SceneManager::GetActiveScene().name(), "World_00");  // no crash
+        GameObject* said = GameObject::Find("CommonUi/MapUnreadable");
+        ASSERT_NE(said, nullptr);
+        EXPECT_TRUE(said->activeInHierarchy());
+        auto* message = said->transform()->Find("Message")->gameObject()->GetComponent<Text>();
+        EXPECT_TRUE(message->text.starts_with("This world's map could not be read"))
+            << message->text;
+        auto* detail = said->transform()->Find("Detail")->gameObject()->GetComponent<Text>();
+        EXPECT_NE(detail->text.find(row.fault), std::string::npos) << detail->text;
+        ui = GameObject::FindObjectOfType<UiController>();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_FALSE(ui->transformTutorial->Find("TutorialMove")->gameObject()->activeSelf());
+    }
+    // A map that reads shows no such message.
+    Resources::SetRoot(assets.string());
+    Open("World_00");
+    EXPECT_EQ(GameObject::Find("CommonUi/MapUnreadable"), nullptr);
 }
 
 // From outside: a folder where only the ads consent and the intro are done, the "Move" tutorial
