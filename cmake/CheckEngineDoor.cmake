@@ -3,8 +3,8 @@
 # It reads the include lines of every source file under src/, tools/, tests/, bench/ and fuzz/
 # and fails, naming each file and line, when
 #   - code outside the engine (anything but src/platform and the tests, benchmarks and fuzz
-#     targets of platform modules) includes a header of a library the engine wraps: SDL2 and
-#     SDL2_mixer, OpenGL/EGL, SQLite, FreeType, HarfBuzz, stb, Bullet, Emscripten (the web
+#     targets of platform modules) includes a header of a library the engine wraps: SDL2,
+#     OpenGL/EGL, SQLite, FreeType, HarfBuzz, stb, Bullet, libmpg123, Emscripten (the web
 #     build's host), and Ogg Vorbis, which the engine decodes with libvorbisfile (tools/ may use
 #     Ogg Vorbis: the sound generator encodes with it);
 #   - an engine file outside a module's backends/ folder includes one (the module's public
@@ -25,7 +25,7 @@ if(NOT ROOT)
 endif()
 
 set(wrapped_regex
-    "^(SDL[A-Za-z0-9_]*\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|EGL/.*|KHR/.*|sqlite3.*\.h|ft2build\.h|freetype/.*|hb\.h|hb-.*\.h|harfbuzz/.*|fontconfig/.*|stb/.*|stb_.*\.h|bullet/.*|btBullet.*\.h|BulletCollision/.*|BulletDynamics/.*|BulletSoftBody/.*|LinearMath/.*|Bullet3[A-Za-z]*/.*|emscripten\.h|emscripten/.*)$")
+    "^(SDL[A-Za-z0-9_]*\.h|SDL2/.*|GL/.*|GLES[0-9]*/.*|EGL/.*|KHR/.*|sqlite3.*\.h|ft2build\.h|freetype/.*|hb\.h|hb-.*\.h|harfbuzz/.*|fontconfig/.*|stb/.*|stb_.*\.h|bullet/.*|btBullet.*\.h|BulletCollision/.*|BulletDynamics/.*|BulletSoftBody/.*|LinearMath/.*|Bullet3[A-Za-z]*/.*|mpg123\.h|fmt123\.h|emscripten\.h|emscripten/.*)$")
 
 # What the engine decodes but a tool may encode with.
 set(tool_regex "^(vorbis|ogg)/.*$")

@@ -6,8 +6,8 @@
 # through other headers, a path relative to a file, a macro. It fails, naming the file and each
 # header, when the file reaches
 #   - a header of a library the engine wraps (SDL2, OpenGL/EGL, SQLite, FreeType, HarfBuzz,
-#     fontconfig, stb, Bullet, Emscripten, Ogg Vorbis; tools may use Ogg Vorbis) and is no code
-#     of the engine's (src/platform and the tests, benchmarks and fuzz targets of its modules);
+#     fontconfig, stb, Bullet, libmpg123, Emscripten, Ogg Vorbis; tools may use Ogg Vorbis) and
+#     is no code of the engine's (src/platform and the tests, benchmarks and fuzz targets of its modules);
 #   - the backends/ of a platform module other than its own;
 #   - a header of a layer above its own, or platform/core/EngineInternal.h outside core and time
 #     (cmake/EngineDoorRules.cmake).
@@ -33,7 +33,7 @@ rubblex_door_module("${rel}" module)
 # A system header is known by its path past the last include folder ("SDL2/SDL.h",
 # "emscripten/html5.h", "bullet/LinearMath/btScalar.h").
 set(engine_regex
-    "^(SDL2|GL|GLES[0-9]*|EGL|KHR|freetype2?|harfbuzz|fontconfig|stb|bullet|emscripten)/|(^|/)(SDL[A-Za-z0-9_]*|sqlite3[A-Za-z0-9_]*|ft2build|hb|hb-[a-z0-9-]+|stb_[a-z0-9_]+|btBullet[A-Za-z]*|emscripten)\\.h$")
+    "^(SDL2|GL|GLES[0-9]*|EGL|KHR|freetype2?|harfbuzz|fontconfig|stb|bullet|emscripten)/|(^|/)(SDL[A-Za-z0-9_]*|sqlite3[A-Za-z0-9_]*|ft2build|hb|hb-[a-z0-9-]+|stb_[a-z0-9_]+|btBullet[A-Za-z]*|mpg123|fmt123|emscripten)\\.h$")
 set(tool_regex "^(vorbis|ogg)/")
 
 # "target: a b \<newline> c": one rule; an escaped space is part of a path.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries the game links (SDL2, SDL2_mixer, SQLite, FreeType, HarfBuzz, Ogg, Vorbis,
+# Builds the libraries the game links (SDL2, SQLite, FreeType, HarfBuzz, Ogg, Vorbis, mpg123,
 # Bullet) for WebAssembly from Debian's source packages, once, into a prefix outside the tree:
 #
 #   scripts/web-libs.sh CACHE     # the prefix is CACHE/prefix; CACHE/src holds the sources
@@ -121,12 +121,13 @@ if ! built bullet; then
   done_ bullet
 fi
 
-if ! built sdl2-mixer; then
-  unpack libsdl2-mixer
-  ecmake "$work/libsdl2-mixer" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VORBIS=OFF \
-    -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-    -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON \
-    -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_INSTALL=ON
-  pc SDL2_mixer 2.6.2 -lSDL2_mixer sdl2 "-I\${includedir}/SDL2"
-  done_ sdl2-mixer
+if ! built mpg123; then
+  unpack mpg123
+  # Its CMake port misses an include in one branch, and its type-size checks read a probe
+  # program, which a WebAssembly build cannot: the include and the sizes by hand.
+  printf 'include(CheckTypeSize)\n' >"$work/mpg123/check-type-size.cmake"
+  ecmake "$work/mpg123/ports/cmake" -DBUILD_PROGRAMS=OFF -DBUILD_LIBOUT123=OFF -DNETWORK=OFF \
+    -DNO_MESSAGES=ON -DCMAKE_PROJECT_INCLUDE="$work/mpg123/check-type-size.cmake" \
+    -DSIZEOF_LONG=4 -DHAVE_SIZEOF_LONG=TRUE -DSIZEOF_OFF_T=8 -DHAVE_SIZEOF_OFF_T=TRUE
+  done_ mpg123
 fi

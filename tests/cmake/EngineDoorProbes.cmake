@@ -13,6 +13,7 @@ set(probes
   "tests/game/map/ProbeTest.cpp|#include <EGL/egl.h>|only the engine (src/platform) includes"
   "src/framework/audio/Probe.cpp|#include <vorbis/vorbisfile.h>|only the engine (src/platform) includes"
   "src/platform/audio/AudioClip.cpp|#include <ogg/ogg.h>|belongs in src/platform/audio/backends/"
+  "src/platform/audio/WaveFile.cpp|#include <mpg123.h>|belongs in src/platform/audio/backends/"
   "src/game/progress/Probe.cpp|#include <btBulletDynamicsCommon.h>|only the engine (src/platform) includes"
   "src/content/scenes/Probe.cpp|#include <LinearMath/btVector3.h>|only the engine (src/platform) includes"
   "tests/game/progress/ProbeTest.cpp|#include <bullet/btBulletCollisionCommon.h>|only the engine (src/platform) includes"

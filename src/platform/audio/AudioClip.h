@@ -7,8 +7,7 @@
 //   Streamed     never decoded whole: each voice that plays it with sound reads the file piece
 //                by piece on the audio thread (Ogg Vorbis; other kinds fall back to OnFirstPlay)
 // With silent output nothing of an OnFirstPlay or Streamed clip is decoded: voices only need
-// its length. Files decoded through SDL_mixer come at the mixer's rate; Vorbis files and clips
-// made from samples keep their own rate, and the mixer resamples them.
+// its length. Every clip keeps the rate of its file or samples, and the mixer resamples it.
 #include <atomic>
 #include <memory>
 #include <string>

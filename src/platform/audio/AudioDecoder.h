@@ -3,7 +3,7 @@
 // (its channels, rate and length) without decoding it, the whole file decoded into memory, or a
 // stream that decodes it piece by piece. The kind of file is told from its first bytes, never
 // from its name. Ogg Vorbis files stream and tell their length from their headers; other kinds
-// (wave, mp3) are decoded whole, at the mixer's rate, even to learn their length.
+// (wave, mp3) are decoded whole, at their own rate, even to learn their length.
 #include <cstdint>
 #include <memory>
 #include <string>

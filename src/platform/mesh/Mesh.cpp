@@ -1,5 +1,6 @@
 #include "platform/mesh/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/math/Mathf.h"
@@ -11,10 +12,12 @@ Bounds Mesh::bounds() const {
         return releasedBounds_;
     if (vertices.empty())
         return {};
+    // Plain comparisons rather than Vector3::Min and Max (fmin and fmax calls): a landscape's
+    // chunks hold hundreds of thousands of vertices.
     Vector3 lo = vertices[0], hi = vertices[0];
     for (const Vector3& v : vertices) {
-        lo = Vector3::Min(lo, v);
-        hi = Vector3::Max(hi, v);
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
     }
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }

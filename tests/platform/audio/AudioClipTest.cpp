@@ -12,7 +12,7 @@
 using audiotest::AudioTest;
 using platform::AudioClip;
 
-TEST_F(AudioTest, AWaveFileDecodesAtTheMixerRate) {
+TEST_F(AudioTest, AWaveFileDecodesAtItsOwnRate) {
     testsupport::ScratchDir dir;
     std::vector<int16_t> left(11025), right(11025);
     for (size_t i = 0; i < left.size(); ++i) {
@@ -26,18 +26,18 @@ TEST_F(AudioTest, AWaveFileDecodesAtTheMixerRate) {
     ASSERT_NE(mono, nullptr);
     EXPECT_EQ(mono->name(), "tone");
     EXPECT_EQ(mono->channels(), 1);
-    EXPECT_EQ(mono->frequency(), 44100);
-    EXPECT_NEAR(mono->length(), 0.5f, 0.002f);
-    EXPECT_NEAR(mono->samples(), 22050, 8);
+    EXPECT_EQ(mono->frequency(), 22050);  // the mixer resamples it as it plays
+    EXPECT_FLOAT_EQ(mono->length(), 0.5f);
+    EXPECT_EQ(mono->samples(), 11025);
     const float peak = *std::max_element(mono->data().begin(), mono->data().end());
-    EXPECT_NEAR(peak, 16000.0f / 32768.0f, 0.02f);
+    EXPECT_NEAR(peak, 16000.0f / 32768.0f, 0.001f);
 
     auto stereo = AudioClip::Load(dir.File("Stereo Tone.wav"));
     ASSERT_NE(stereo, nullptr);
     EXPECT_EQ(stereo->name(), "Stereo Tone");
     EXPECT_EQ(stereo->channels(), 2);
     const auto& d = stereo->data();
-    EXPECT_NEAR(d[2000 * 2 + 1], -0.5f * d[2000 * 2], 0.01f) << "channels stay apart";
+    EXPECT_NEAR(d[2000 * 2 + 1], -0.5f * d[2000 * 2], 0.001f) << "channels stay apart";
 }
 
 TEST_F(AudioTest, AnMp3FileDecodes) {

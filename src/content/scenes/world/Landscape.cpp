@@ -218,6 +218,13 @@ class Builder {
         field.origin = {std::floor((startX - 90) / CELL) * CELL, 0, -72};
         field.Resize(static_cast<int>((endX - startX + 200) / CELL), static_cast<int>(252 / CELL));
         water.assign(field.height.size(), 0);
+        // Every pass over the columns asks how far each one lies from the paths: asked once.
+        pathDistance.resize(field.height.size());
+        for (int k = 0; k < field.nz; ++k)
+            for (int i = 0; i < field.nx; ++i) {
+                Vector3 c = Centre(i, k);
+                pathDistance[static_cast<size_t>(k) * field.nx + i] = paths.Distance(c.x, c.z);
+            }
     }
 
     void Build(platform::Transform* parent) {
@@ -254,6 +261,10 @@ class Builder {
         return field.origin + Vector3((i + 0.5f) * CELL, 0, (k + 0.5f) * CELL);
     }
     float At(float t) const { return startX + (endX - startX) * t; }
+    // The distance of column (i, k)'s centre from the paths.
+    float PathDistance(int i, int k) const {
+        return pathDistance[static_cast<size_t>(k) * field.nx + i];
+    }
     int GroundY(float x, float z) const {
         return static_cast<int>(std::lround(field.H(field.ColumnX(x), field.ColumnZ(z))));
     }
@@ -295,7 +306,7 @@ class Builder {
         reserved.push_back({cx, cz, hx, hz});  // a landmark stands on it: nothing else grows there
         Columns([&](int i, int k, Vector3 c) {
             if (std::abs(c.x - cx) <= hx && std::abs(c.z - cz) <= hz &&
-                paths.Distance(c.x, c.z) > FLAT_AROUND_PATH)
+                PathDistance(i, k) > FLAT_AROUND_PATH)
                 SetColumn(i, k, h, Vary(top, HashCell(i, k, 9), 8), side);
         });
     }
@@ -308,7 +319,7 @@ class Builder {
                       : theme == WorldTheme::Jungle ? 16
                                                     : 22;
         Columns([&](int i, int k, Vector3 c) {
-            float d = paths.Distance(c.x, c.z);
+            float d = PathDistance(i, k);
             uint32_t h = HashCell(i, k, static_cast<int>(seed));
             float height = 0;
             if (c.z < FRONT_Z) {
@@ -330,7 +341,7 @@ class Builder {
 
     void PathSurface() {
         Columns([&](int i, int k, Vector3 c) {
-            float d = paths.Distance(c.x, c.z);
+            float d = PathDistance(i, k);
             if (d > PATH_HALF_WIDTH + 0.6f)
                 return;
             uint32_t h = HashCell(i, k, 3);
@@ -394,7 +405,7 @@ class Builder {
             float mx = At(m[0]);
             Columns([&](int i, int k, Vector3 c) {
                 float e = std::hypot((c.x - mx) / m[2], (c.z - m[1]) / (m[2] * 0.6f));
-                if (e < 1 && paths.Distance(c.x, c.z) > FLAT_AROUND_PATH)
+                if (e < 1 && PathDistance(i, k) > FLAT_AROUND_PATH)
                     SetColumn(i, k, m[3] - (e > 0.8f ? 8 : 0),
                               Vary(Color32(196, 104, 64, 255), HashCell(i, k, 8), 8),
                               Color32(164, 72, 46, 255));
@@ -421,7 +432,7 @@ class Builder {
         float lx = At(0.27f);
         Columns([&](int i, int k, Vector3 c) {
             if (std::hypot((c.x - lx) / 34, (c.z - 46) / 18) < 1 &&
-                paths.Distance(c.x, c.z) > FLAT_AROUND_PATH - 4)
+                PathDistance(i, k) > FLAT_AROUND_PATH - 4)
                 Water(i, k, -2);
         });
         float tx = At(0.56f), tz = 70;
@@ -434,7 +445,7 @@ class Builder {
         float park = At(0.42f);
         Columns([&](int i, int k, Vector3 c) {
             if (std::abs(c.x - park) < 30 && c.z > 30 && c.z < 90 &&
-                paths.Distance(c.x, c.z) > FLAT_AROUND_PATH - 6)
+                PathDistance(i, k) > FLAT_AROUND_PATH - 6)
                 SetColumn(i, k, 0, Vary(colours.hill, HashCell(i, k, 6), 10), colours.groundSide);
             // Street markings in front.
             if (c.z < -20 && c.z > -26 && static_cast<int>(c.x / CELL) % 4 == 0)
@@ -464,7 +475,7 @@ class Builder {
     void Pirate() {
         // The sea everywhere but on the islands the path runs over.
         Columns([&](int i, int k, Vector3 c) {
-            float d = paths.Distance(c.x, c.z);
+            float d = PathDistance(i, k);
             float island = paths.NodeDistance(c.x, c.z);
             float shore = 11 + Noise(c.x, c.z, 10, seed) * 9;
             if (island < shore + 4 || (d < 8 && Noise(c.x, c.z, 25, seed + 3) > 0.45f)) {
@@ -511,7 +522,7 @@ class Builder {
     void Polar() {
         // Open water with ice floes in front.
         Columns([&](int i, int k, Vector3 c) {
-            if (c.z < -26 + Noise(c.x, c.z, 14, seed) * 6 && paths.Distance(c.x, c.z) > 14) {
+            if (c.z < -26 + Noise(c.x, c.z, 14, seed) * 6 && PathDistance(i, k) > 14) {
                 if (Noise(c.x, c.z, 7, seed + 5) > 0.62f)
                     SetColumn(i, k, -1, Vary(Color32(140, 190, 220, 255), HashCell(i, k, 3), 6),
                               Color32(96, 148, 196, 255));  // ice: cyan in the sun
@@ -762,6 +773,7 @@ class Builder {
     float startX, endX;
     HeightField field;
     std::vector<char> water;
+    std::vector<float> pathDistance;   // of each column's centre
     std::optional<Vector3> waterfall;  // where a river falls from the hills
     VoxelSet props;
     VoxelSet glow;

@@ -1,5 +1,7 @@
 #include "content/scenes/world/VoxelCells.h"
 
+#include <algorithm>
+
 namespace content {
 namespace {
 constexpr uint64_t AXIS = 0x1FFFFF;  // 21 bits a coordinate
@@ -27,14 +29,32 @@ uint64_t VoxelCells::KeyOf(uint64_t brickKey, int cell) {
     return x << 42 | y << 21 | z;
 }
 
+size_t VoxelCells::SlotOf(uint64_t brickKey) const {
+    const size_t mask = index.size() - 1;
+    size_t at = static_cast<size_t>((brickKey * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (index[at].key != EMPTY && index[at].key != brickKey)
+        at = (at + 1) & mask;
+    return at;
+}
+
+void VoxelCells::Grow() {
+    std::vector<Slot> old(std::max<size_t>(64, index.size() * 2));
+    old.swap(index);
+    for (const Slot& slot : old)
+        if (slot.key != EMPTY)
+            index[SlotOf(slot.key)] = slot;
+}
+
 const VoxelCells::Brick* VoxelCells::BrickOf(uint64_t key) const {
     uint64_t b = BrickKey(key);
     if (b != lastKey) {
-        auto it = index.find(b);
-        if (it == index.end())
+        if (index.empty())
+            return nullptr;
+        const Slot& slot = index[SlotOf(b)];
+        if (slot.key == EMPTY)
             return nullptr;
         lastKey = b;
-        lastBrick = it->second;
+        lastBrick = slot.brick;
     }
     return &bricks[lastBrick];
 }
@@ -50,7 +70,9 @@ VoxelCells::Brick* VoxelCells::BrickOf(uint64_t key, bool make) {
     bricks.push_back(brick);
     lastKey = b;
     lastBrick = static_cast<uint32_t>(bricks.size() - 1);
-    index.emplace(b, lastBrick);
+    if (2 * bricks.size() > index.size())
+        Grow();
+    index[SlotOf(b)] = {b, lastBrick};
     return &bricks.back();
 }
 
@@ -63,6 +85,34 @@ void VoxelCells::Set(uint64_t key, platform::Color32 color) {
         ++count;
     }
     brick->colors[cell] = color;
+}
+
+void VoxelCells::SetBox(uint64_t low, uint64_t high, platform::Color32 color) {
+    auto axis = [](uint64_t key, int shift) { return (key >> shift) & AXIS; };
+    const uint64_t lo[3] = {axis(low, 42), axis(low, 21), axis(low, 0)};
+    const uint64_t hi[3] = {axis(high, 42), axis(high, 21), axis(high, 0)};
+    // One lookup a brick rather than one a cell.
+    for (uint64_t bx = lo[0] >> SIDE_BITS; bx <= hi[0] >> SIDE_BITS; ++bx)
+        for (uint64_t by = lo[1] >> SIDE_BITS; by <= hi[1] >> SIDE_BITS; ++by)
+            for (uint64_t bz = lo[2] >> SIDE_BITS; bz <= hi[2] >> SIDE_BITS; ++bz) {
+                const uint64_t corner =
+                    (bx << SIDE_BITS) << 42 | (by << SIDE_BITS) << 21 | (bz << SIDE_BITS);
+                Brick* brick = BrickOf(corner, true);
+                for (uint64_t x = std::max(lo[0], bx << SIDE_BITS);
+                     x <= std::min(hi[0], (bx << SIDE_BITS) | LOCAL); ++x)
+                    for (uint64_t y = std::max(lo[1], by << SIDE_BITS);
+                         y <= std::min(hi[1], (by << SIDE_BITS) | LOCAL); ++y)
+                        for (uint64_t z = std::max(lo[2], bz << SIDE_BITS);
+                             z <= std::min(hi[2], (bz << SIDE_BITS) | LOCAL); ++z) {
+                            const int cell = CellIndex(x << 42 | y << 21 | z);
+                            const uint64_t bit = uint64_t{1} << cell;
+                            if (!(brick->filled[0] & bit)) {
+                                brick->filled[0] |= bit;
+                                ++count;
+                            }
+                            brick->colors[cell] = color;
+                        }
+            }
 }
 
 void VoxelCells::Erase(uint64_t key) {

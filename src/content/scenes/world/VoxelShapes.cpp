@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace content {
 namespace {
@@ -84,10 +87,8 @@ bool VoxelSet::Has(int x, int y, int z) const {
     return cells.Contains(Key(x, y, z));
 }
 void VoxelSet::Box(int x0, int y0, int z0, int x1, int y1, int z1, Color32 color) {
-    for (int x = x0; x < x1; ++x)
-        for (int y = y0; y < y1; ++y)
-            for (int z = z0; z < z1; ++z)
-                Set(x, y, z, color);
+    if (x0 < x1 && y0 < y1 && z0 < z1)
+        cells.SetBox(Key(x0, y0, z0), Key(x1 - 1, y1 - 1, z1 - 1), color);
 }
 
 int VoxelSet::MinX() const {
@@ -129,16 +130,19 @@ std::shared_ptr<platform::Texture2D> ColourAtlas::Texture() {
 // grid of its rows (b) and columns (a) and taken in row order, each growing along its row, then
 // over the rows after it.
 namespace {
-struct OpenFace {
-    int s, b, a;
-    Color32 color;
-    uint8_t corners;  // the light of its four corners, two bits each (OPEN_CORNERS: all open)
-    uint64_t order;   // slice, row and column in one number, for sorting
+// Corner light: 3 is a corner open to the air, 0 one shut in by both its neighbours.
+constexpr uint8_t OPEN_CORNERS = 0xFF;
+constexpr float CORNER_LIGHT[4] = {0.58f, 0.72f, 0.86f, 1.0f};
 
-    OpenFace(int s, int b, int a, Color32 color, uint8_t corners)
-        : s(s), b(b), a(a), color(color), corners(corners) {
+struct OpenFace {
+    int s = 0, b = 0, a = 0;
+    Color32 color;
+    uint8_t corners = OPEN_CORNERS;  // the light of its four corners, two bits each
+
+    // Slice, row and column in one number, for sorting.
+    uint64_t Order() const {
         auto part = [](int v) { return static_cast<uint64_t>(v + (1 << 20)) & 0x1FFFFF; };
-        order = part(s) << 42 | part(b) << 21 | part(a);
+        return part(s) << 42 | part(b) << 21 | part(a);
     }
 };
 
@@ -146,9 +150,6 @@ bool Same(Color32 x, Color32 y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
-// Corner light: 3 is a corner open to the air, 0 one shut in by both its neighbours.
-constexpr uint8_t OPEN_CORNERS = 0xFF;
-constexpr float CORNER_LIGHT[4] = {0.58f, 0.72f, 0.86f, 1.0f};
 int CornerLevel(uint8_t corners, int i) {
     return (corners >> (2 * i)) & 3;
 }
@@ -195,6 +196,50 @@ struct SliceGrid {
         return open[at] && Same(colors[at], c) && corners[at] == lit;
     }
 };
+
+// Faces sorted by slice, row and column (their `Order()`): two stable counting passes, by row and
+// column together, then by slice, for the few thousand places a chunk's slices have; a general
+// sort for far-flung sets.
+struct FaceSort {
+    std::vector<OpenFace> scratch;
+    std::vector<uint32_t> counts;
+};
+
+void SortFaces(std::vector<OpenFace>& faces, FaceSort& sorting) {
+    if (faces.size() < 2)
+        return;
+    constexpr int64_t MAX_PLACES = int64_t{1} << 18;
+    int lo[3] = {faces[0].s, faces[0].b, faces[0].a}, hi[3] = {lo[0], lo[1], lo[2]};
+    for (const OpenFace& f : faces) {
+        const int v[3] = {f.s, f.b, f.a};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], v[k]);
+            hi[k] = std::max(hi[k], v[k]);
+        }
+    }
+    const int64_t slices = int64_t{hi[0]} - lo[0] + 1, columns = int64_t{hi[2]} - lo[2] + 1;
+    const int64_t places = (int64_t{hi[1]} - lo[1] + 1) * columns;
+    if (slices > MAX_PLACES || places > MAX_PLACES) {
+        std::sort(faces.begin(), faces.end(),
+                  [](const OpenFace& p, const OpenFace& q) { return p.Order() < q.Order(); });
+        return;
+    }
+    auto pass = [&](int64_t range, auto key) {
+        sorting.counts.assign(static_cast<size_t>(range) + 1, 0);
+        for (const OpenFace& f : faces)
+            ++sorting.counts[key(f) + 1];
+        for (size_t i = 1; i < sorting.counts.size(); ++i)
+            sorting.counts[i] += sorting.counts[i - 1];
+        sorting.scratch.resize(faces.size());
+        for (const OpenFace& f : faces)
+            sorting.scratch[sorting.counts[key(f)]++] = f;
+        faces.swap(sorting.scratch);
+    };
+    pass(places, [&](const OpenFace& f) {
+        return static_cast<size_t>((f.b - lo[1]) * columns + (f.a - lo[2]));
+    });
+    pass(slices, [&](const OpenFace& f) { return static_cast<size_t>(f.s - lo[0]); });
+}
 
 // A slice's faces sorted by row and column; a slice whose grid would be huge is met in bands of
 // rows so that its grid stays small (only far-flung sets of voxels have such slices).
@@ -311,33 +356,83 @@ uint8_t CornersOf(const std::array<int, 3>& v, const Face& f, const Solid& solid
 }
 }  // namespace
 
-// A voxel with at least one open face: bit d of `open` is set when face FACES[d] is.
+// The open faces of some voxels, by direction (FACES[d]): each in its direction's slice, row and
+// column, and shaded as its direction shows; for an atlas's mesh (`solid` set) in its own colour
+// with the light of its corners.
 struct VoxelSet::Surface {
-    std::array<int, 3> v;
-    Color32 color;
-    uint8_t open;
+    struct Axes {
+        int n, a, b;  // the slice's axis and the axes of its columns and rows
+        float light;
+    };
+    static constexpr Axes AXES[] = {{2, 0, 1, 0.86f}, {2, 0, 1, 0.86f}, {0, 1, 2, 0.86f},
+                                    {0, 1, 2, 0.86f}, {1, 0, 2, 1.0f},  {1, 0, 2, 0.6f}};
+    std::vector<OpenFace> faces[std::size(FACES)];
+    // The last colour added, shaded for each light: neighbouring voxels mostly share one.
+    std::optional<Color32> lastColor;
+    Color32 shaded[std::size(FACES)];
+    Solid solid;  // which cells hold a voxel, for the corners of an atlas's faces
+
+    // Empties the lists (and keeps `solid`).
+    void Clear() {
+        for (std::vector<OpenFace>& f : faces)
+            f.clear();
+    }
+    // A voxel; bit d of `open` is set when face FACES[d] is open.
+    void Add(const std::array<int, 3>& v, Color32 color, uint8_t open) {
+        if (solid) {
+            for (size_t d = 0; d < std::size(FACES); ++d) {
+                if (open & (1u << d)) {
+                    const Axes& x = AXES[d];
+                    faces[d].push_back(
+                        {v[x.n], v[x.b], v[x.a], color, CornersOf(v, FACES[d], solid)});
+                }
+            }
+            return;
+        }
+        if (!lastColor || !Same(color, *lastColor)) {
+            lastColor = color;
+            for (size_t d = 0; d < std::size(FACES); ++d)
+                shaded[d] = Shade(color, AXES[d].light);
+        }
+        for (size_t d = 0; d < std::size(FACES); ++d) {
+            if (open & (1u << d)) {
+                const Axes& x = AXES[d];
+                faces[d].push_back({v[x.n], v[x.b], v[x.a], shaded[d], OPEN_CORNERS});
+            }
+        }
+    }
 };
 
-// Which cells of the set's box hold a voxel, one byte a cell: the neighbour tests of a big set's
-// meshes without a hash lookup each.
+// Which cells of the set's box hold a voxel, one bit a cell in rows along z: the neighbour tests
+// of a big set's meshes without a lookup each, 64 cells at a time, so the insides of solid
+// blocks cost next to nothing.
 struct VoxelSet::Occupancy {
-    static constexpr size_t MAX_CELLS = size_t{1} << 26;  // 64 MB at most
+    static constexpr size_t MAX_CELLS = size_t{1} << 26;  // 8 MB of bits at most
     std::array<int, 3> low{0, 0, 0}, size{0, 0, 0};
-    std::vector<uint8_t> cells;
+    int words = 0;  // a row's words
+    std::vector<uint64_t> bits;
+    // Which brick of the set lies at each place of the box's grid of bricks (NO_BRICK for none),
+    // so a voxel's colour needs no lookup.
+    static constexpr uint32_t NO_BRICK = ~uint32_t{0};
+    std::array<int, 3> brickSize{0, 0, 0};
+    std::vector<uint32_t> brickAt;
 
     // Empty (the set's own lookups serve) when the set is empty or its box too big.
     explicit Occupancy(const VoxelCells& set) {
-        if (set.empty())
-            return;
+        constexpr int SIDE = VoxelCells::SIDE;
         std::array<int, 3> high{INT_MIN, INT_MIN, INT_MIN};
         low = {INT_MAX, INT_MAX, INT_MAX};
-        for (const auto& cell : set) {
-            std::array<int, 3> v = Unkey(cell.first);
+        for (size_t b = 0; b < set.brickCount(); ++b) {
+            if (set.BrickCells(b) == 0)
+                continue;
+            std::array<int, 3> corner = Unkey(set.BrickCorner(b));
             for (int a = 0; a < 3; ++a) {
-                low[a] = std::min(low[a], v[a]);
-                high[a] = std::max(high[a], v[a]);
+                low[a] = std::min(low[a], corner[a]);
+                high[a] = std::max(high[a], corner[a] + SIDE - 1);
             }
         }
+        if (low[0] > high[0])
+            return;
         size_t volume = 1;
         for (int a = 0; a < 3; ++a) {
             size[a] = high[a] - low[a] + 1;
@@ -345,48 +440,142 @@ struct VoxelSet::Occupancy {
             if (volume > MAX_CELLS)
                 return;
         }
-        cells.assign(volume, 0);
-        for (const auto& cell : set)
-            cells[Index(Unkey(cell.first))] = 1;
-    }
-    bool Usable() const { return !cells.empty(); }
-    size_t Index(std::array<int, 3> v) const {
-        return (static_cast<size_t>(v[0] - low[0]) * size[1] + (v[1] - low[1])) * size[2] +
-               (v[2] - low[2]);
-    }
-    bool Has(int x, int y, int z) const {
-        std::array<int, 3> v{x, y, z};
+        words = (size[2] + 63) / 64;
+        bits.assign(static_cast<size_t>(size[0]) * size[1] * words, 0);
         for (int a = 0; a < 3; ++a)
-            if (v[a] < low[a] || v[a] >= low[a] + size[a])
-                return false;
-        return cells[Index(v)] != 0;
+            brickSize[a] = size[a] / SIDE;
+        brickAt.assign(static_cast<size_t>(brickSize[0]) * brickSize[1] * brickSize[2], NO_BRICK);
+        for (size_t b = 0; b < set.brickCount(); ++b) {
+            const uint64_t cells = set.BrickCells(b);
+            if (cells == 0)
+                continue;
+            std::array<int, 3> corner = Unkey(set.BrickCorner(b));
+            brickAt[BrickSlot(corner[0], corner[1], corner[2])] = static_cast<uint32_t>(b);
+            // Bricks and rows both start at a multiple of SIDE from `low`: a brick's four cells
+            // along z never straddle two words.
+            const int z = corner[2] - low[2];
+            for (int x = 0; x < SIDE; ++x)
+                for (int y = 0; y < SIDE; ++y) {
+                    const uint64_t column = (cells >> (x * 16 + y * 4)) & 0xF;
+                    if (column)
+                        Row(corner[0] + x, corner[1] + y)[z / 64] |= column << (z % 64);
+                }
+        }
+    }
+    bool Usable() const { return !bits.empty(); }
+    bool Has(int x, int y, int z) const {
+        const uint64_t* row = RowAt(x, y);
+        if (!row || z < low[2] || z >= low[2] + size[2])
+            return false;
+        const int at = z - low[2];
+        return (row[at / 64] >> (at % 64)) & 1;
+    }
+    size_t BrickSlot(int x, int y, int z) const {
+        constexpr int SIDE = VoxelCells::SIDE;
+        return (static_cast<size_t>((x - low[0]) / SIDE) * brickSize[1] + (y - low[1]) / SIDE) *
+                   brickSize[2] +
+               (z - low[2]) / SIDE;
+    }
+    // The colour of a voxel of the box.
+    Color32 ColorAt(const VoxelCells& set, int x, int y, int z) const {
+        constexpr int SIDE = VoxelCells::SIDE;
+        const int lx = (x - low[0]) % SIDE, ly = (y - low[1]) % SIDE, lz = (z - low[2]) % SIDE;
+        return set.BrickColor(brickAt[BrickSlot(x, y, z)], lx << 4 | ly << 2 | lz);
+    }
+    uint64_t* Row(int x, int y) {
+        return &bits[(static_cast<size_t>(x - low[0]) * size[1] + (y - low[1])) * words];
+    }
+    // The row at (x, y), nullptr outside the box.
+    const uint64_t* RowAt(int x, int y) const {
+        if (x < low[0] || x >= low[0] + size[0] || y < low[1] || y >= low[1] + size[1])
+            return nullptr;
+        return &bits[(static_cast<size_t>(x - low[0]) * size[1] + (y - low[1])) * words];
     }
     // The voxels with x in [x0, x1) and z in [z0, z1) that have an open face, in grid order.
-    void SurfaceOf(const VoxelCells& set, int x0, int x1, int z0, int z1,
-                   std::vector<Surface>& out) const {
-        out.clear();
+    void SurfaceOf(const VoxelCells& set, int x0, int x1, int z0, int z1, Surface& out) const {
+        out.Clear();
         x0 = std::max(x0, low[0]);
         x1 = std::min(x1, low[0] + size[0]);
-        z0 = std::max(z0, low[2]);
-        z1 = std::min(z1, low[2] + size[2]);
+        z0 = std::max(z0, low[2]) - low[2];
+        z1 = std::min(z1, low[2] + size[2]) - low[2];
+        if (x0 >= x1 || z0 >= z1)
+            return;
+        auto word = [](const uint64_t* row, int w, int words) {
+            return row && w >= 0 && w < words ? row[w] : uint64_t{0};
+        };
         for (int x = x0; x < x1; ++x) {
             for (int y = low[1]; y < low[1] + size[1]; ++y) {
-                for (int z = z0; z < z1; ++z) {
-                    if (!cells[Index({x, y, z})])
+                const uint64_t* row = RowAt(x, y);
+                const uint64_t* left = RowAt(x - 1, y);
+                const uint64_t* right = RowAt(x + 1, y);
+                const uint64_t* below = RowAt(x, y - 1);
+                const uint64_t* above = RowAt(x, y + 1);
+                for (int w = z0 / 64; w <= (z1 - 1) / 64; ++w) {
+                    uint64_t here = row[w];
+                    // The cells of the chunk's range of z in this word.
+                    const int from = std::max(z0 - w * 64, 0), to = std::min(z1 - w * 64, 64);
+                    here &= (to == 64 ? ~uint64_t{0} : (uint64_t{1} << to) - 1) &
+                            (~uint64_t{0} << from);
+                    if (!here)
                         continue;
-                    uint8_t open = 0;
-                    for (size_t d = 0; d < std::size(FACES); ++d) {
-                        const Face& f = FACES[d];
-                        if (!Has(x + f.dx, y + f.dy, z + f.dz))
-                            open |= static_cast<uint8_t>(1u << d);
+                    // Bit i of each: the neighbour of cell i in that direction holds a voxel.
+                    const uint64_t back = row[w] << 1 | word(row, w - 1, words) >> 63;
+                    const uint64_t front = row[w] >> 1 | word(row, w + 1, words) << 63;
+                    const uint64_t near[6] = {back,
+                                              front,
+                                              word(left, w, words),
+                                              word(right, w, words),
+                                              word(above, w, words),
+                                              word(below, w, words)};
+                    uint64_t closed = here;
+                    for (uint64_t n : near)
+                        closed &= n;
+                    for (uint64_t open = here & ~closed; open; open &= open - 1) {
+                        const int bit = __builtin_ctzll(open);
+                        uint8_t faces = 0;
+                        for (size_t d = 0; d < std::size(FACES); ++d)
+                            if (!((near[d] >> bit) & 1))
+                                faces |= static_cast<uint8_t>(1u << d);
+                        const int z = low[2] + w * 64 + bit;
+                        out.Add({x, y, z}, ColorAt(set, x, y, z), faces);
                     }
-                    if (open)
-                        out.push_back({{x, y, z}, *set.Find(Key(x, y, z)), open});
                 }
             }
         }
     }
 };
+
+namespace {
+// Runs job(box, surface) for every box < count, each with a surface of its thread's own to fill;
+// with `threads`, on up to four threads where the build has them (a page without threads runs
+// them one after another).
+template <class Surface, class Job>
+void ForEachBox(size_t count, bool threads, Job job) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        Surface surface;
+        for (size_t box = next++; box < count; box = next++)
+            job(box, surface);
+    };
+    std::vector<std::thread> helpers;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    const unsigned cores = std::thread::hardware_concurrency();
+    const size_t wanted = threads ? std::min<size_t>({3, cores > 1 ? cores - 1 : 0, count}) : 0;
+    for (size_t t = 0; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads: the ones there (and this one) do the rest
+        }
+    }
+#else
+    (void)threads;
+#endif
+    work();
+    for (std::thread& t : helpers)
+        t.join();
+}
+}  // namespace
 
 std::shared_ptr<Mesh> VoxelSet::BuildMesh(float scale, Vector3 origin, int xMin, int xMax, int zMin,
                                           int zMax, ColourAtlas* atlas) const {
@@ -410,17 +599,16 @@ std::vector<std::shared_ptr<Mesh>> VoxelSet::BuildMeshes(float scale, Vector3 or
     Occupancy occupied(cells);
     if (occupied.Usable()) {
         // Each box's part of the grid walked in memory order; only the voxels with an open
-        // face look up their colour.
-        std::vector<Surface> surface;
-        for (size_t j = 0; j < rows; ++j) {
-            for (size_t i = 0; i < columns; ++i) {
-                occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1],
-                                   surface);
-                meshes.push_back(MeshOfSurface(
-                    surface, scale, origin, atlas,
-                    [&occupied](int x, int y, int z) { return occupied.Has(x, y, z); }));
-            }
-        }
+        // face look up their colour. The boxes only read the set, so a few threads share them
+        // (not with an atlas, which each mesh adds colours to).
+        meshes.resize(columns * rows);
+        ForEachBox<Surface>(meshes.size(), atlas == nullptr, [&](size_t box, Surface& surface) {
+            const size_t i = box % columns, j = box / columns;
+            if (atlas)
+                surface.solid = [&occupied](int x, int y, int z) { return occupied.Has(x, y, z); };
+            occupied.SurfaceOf(cells, xEdges[i], xEdges[i + 1], zEdges[j], zEdges[j + 1], surface);
+            meshes[box] = MeshOfSurface(surface, scale, origin, atlas);
+        });
         return meshes;
     }
     std::vector<std::vector<Cell>> boxes(columns * rows);
@@ -446,7 +634,9 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
                                        ColourAtlas* atlas) const {
     // Which faces of each voxel are open, found in one walk: most voxels of a big set are
     // inside its solids and have none, and the walks of the six directions meet only the others.
-    std::vector<Surface> surface;
+    Surface surface;
+    if (atlas)
+        surface.solid = [this](int x, int y, int z) { return Has(x, y, z); };
     for (const auto& [key, color] : voxels) {
         std::array<int, 3> v = Unkey(key);
         uint8_t open = 0;
@@ -456,37 +646,22 @@ std::shared_ptr<Mesh> VoxelSet::MeshOf(const std::vector<Cell>& voxels, float sc
                 open |= static_cast<uint8_t>(1u << d);
         }
         if (open)
-            surface.push_back({v, color, open});
+            surface.Add(v, color, open);
     }
-    return MeshOfSurface(surface, scale, origin, atlas,
-                         [this](int x, int y, int z) { return Has(x, y, z); });
+    return MeshOfSurface(surface, scale, origin, atlas);
 }
 
-std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(const std::vector<Surface>& surface, float scale,
-                                              Vector3 origin, ColourAtlas* atlas,
-                                              const Solid& solid) {
+std::shared_ptr<Mesh> VoxelSet::MeshOfSurface(Surface& surface, float scale, Vector3 origin,
+                                              ColourAtlas* atlas) {
     auto mesh = std::make_shared<Mesh>();
-    std::vector<OpenFace> open;
+    FaceSort sorting;
     SliceGrid grid;
     for (size_t d = 0; d < std::size(FACES); ++d) {
         const Face& f = FACES[d];
-        int axisN = f.dx != 0 ? 0 : f.dy != 0 ? 1 : 2;
-        int axisA = axisN == 0 ? 1 : 0;
-        int axisB = axisN == 2 ? 1 : 2;
-        float light = f.dy > 0 ? 1.0f : f.dy < 0 ? 0.6f : 0.86f;
-        open.clear();
-        for (const Surface& cell : surface) {
-            if (!(cell.open & (1u << d)))
-                continue;
-            if (atlas)
-                open.emplace_back(cell.v[axisN], cell.v[axisB], cell.v[axisA], cell.color,
-                                  CornersOf(cell.v, f, solid));
-            else
-                open.emplace_back(cell.v[axisN], cell.v[axisB], cell.v[axisA],
-                                  Shade(cell.color, light), OPEN_CORNERS);
-        }
-        std::sort(open.begin(), open.end(),
-                  [](const OpenFace& p, const OpenFace& q) { return p.order < q.order; });
+        const int axisN = Surface::AXES[d].n, axisA = Surface::AXES[d].a,
+                  axisB = Surface::AXES[d].b;
+        std::vector<OpenFace>& open = surface.faces[d];
+        SortFaces(open, sorting);
         for (size_t i = 0; i < open.size();) {
             size_t j = i;
             while (j < open.size() && open[j].s == open[i].s)

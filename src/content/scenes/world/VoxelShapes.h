@@ -75,12 +75,12 @@ class VoxelSet {
     // The open faces of the given voxels of this set (their neighbours looked up in all of it).
     std::shared_ptr<platform::Mesh> MeshOf(const std::vector<Cell>& voxels, float scale,
                                            platform::Vector3 origin, ColourAtlas* atlas) const;
-    // The mesh of the open faces of the given voxels.
-    // `solid` tells which cells hold a voxel, for the corners' light of an atlas's mesh.
+    // Which cells hold a voxel: the corners' light of an atlas's mesh asks it.
     using Solid = std::function<bool(int, int, int)>;
-    static std::shared_ptr<platform::Mesh> MeshOfSurface(const std::vector<Surface>& surface,
-                                                         float scale, platform::Vector3 origin,
-                                                         ColourAtlas* atlas, const Solid& solid);
+    // The mesh of the open faces of the given voxels (sorted in place).
+    static std::shared_ptr<platform::Mesh> MeshOfSurface(Surface& surface, float scale,
+                                                         platform::Vector3 origin,
+                                                         ColourAtlas* atlas);
     VoxelCells cells;
 };
 

@@ -1,29 +1,38 @@
 // The program's decoder: Ogg Vorbis through libvorbisfile (probed from its headers, streamed),
-// every other kind through SDL_mixer (decoded whole at the mixer's rate).
+// wave files by our own reader and mp3 through libmpg123 (both decoded whole, at their own rate).
 #define OV_EXCLUDE_STATIC_CALLBACKS
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <mpg123.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "platform/audio/AudioDecoder.h"
-#include "platform/audio/backends/SdlAudio.h"
+#include "platform/audio/WaveFile.h"
 
 namespace platform {
 namespace {
 
-bool IsOgg(const std::string& path, std::string& error) {
+enum class FileKind { Ogg, Wave, Other };
+
+// The kind of a file from its first bytes; nullopt, with the reason, when it cannot be opened.
+std::optional<FileKind> KindOf(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "no such file or it cannot be opened";
-        return false;
+        return std::nullopt;
     }
-    char magic[4] = {};
-    in.read(magic, 4);
-    return in.gcount() == 4 && std::memcmp(magic, "OggS", 4) == 0;
+    uint8_t magic[12] = {};
+    in.read(reinterpret_cast<char*>(magic), sizeof magic);
+    const auto got = static_cast<size_t>(in.gcount());
+    if (got >= 4 && std::memcmp(magic, "OggS", 4) == 0)
+        return FileKind::Ogg;
+    if (got >= 4 && std::memcmp(magic, "RIFF", 4) == 0)  // a RIFF file not of WAVE is refused there
+        return FileKind::Wave;
+    return FileKind::Other;
 }
 
 std::string VorbisError(int code) {
@@ -103,59 +112,111 @@ class VorbisStream : public AudioStream {
     int64_t frames_ = 0;
 };
 
-// Wave, mp3 and whatever else SDL_mixer reads, as float stereo at the mixer's rate; a file whose
-// two channels come out equal (every mono file) is kept mono.
-bool DecodeWithMixer(const std::string& path, DecodedAudio& out, std::string& error) {
-    if (!sdlaudio::Open(false, error))
-        return false;
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) {
-        error = SDL_GetError();
+// Mp3 through libmpg123, decoded whole at the file's own rate as 16-bit samples.
+class Mpg123Handle {
+  public:
+    Mpg123Handle() : handle_(mpg123_new(nullptr, nullptr)) {}
+    ~Mpg123Handle() {
+        if (handle_) {
+            mpg123_close(handle_);
+            mpg123_delete(handle_);
+        }
+    }
+    Mpg123Handle(const Mpg123Handle&) = delete;
+    Mpg123Handle& operator=(const Mpg123Handle&) = delete;
+    mpg123_handle* get() const { return handle_; }
+
+  private:
+    mpg123_handle* handle_;
+};
+
+bool DecodeMp3(const std::string& path, DecodedAudio& out, std::string& error) {
+    Mpg123Handle mp3;
+    mpg123_handle* h = mp3.get();
+    if (!h) {
+        error = "the mp3 decoder cannot start";
         return false;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
-    if (!chunk) {
-        error = Mix_GetError();
+    mpg123_param(h, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    // Every rate the decoder knows, mono or stereo, always as 16-bit samples.
+    mpg123_format_none(h);
+    const long* rates = nullptr;
+    size_t count = 0;
+    mpg123_rates(&rates, &count);
+    for (size_t i = 0; i < count; ++i)
+        mpg123_format(h, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    if (mpg123_open(h, path.c_str()) != MPG123_OK ||
+        mpg123_getformat(h, &rate, &channels, &encoding) != MPG123_OK) {
+        error = std::string("not audio of a kind this game reads (") + mpg123_strerror(h) + ")";
         return false;
     }
-    size_t count = chunk->alen / sizeof(float);
-    count -= count % 2;
-    const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
-    bool mono = true;
-    for (size_t i = 0; i < count && mono; i += 2)
-        mono = samples[i] == samples[i + 1];
-    out.frequency = sdlaudio::RATE;
-    out.channels = mono ? 1 : 2;
-    out.samples.resize(mono ? count / 2 : count);
-    if (mono) {
-        for (size_t i = 0; i < count / 2; ++i)
-            out.samples[i] = samples[2 * i];
-    } else {
-        std::memcpy(out.samples.data(), samples, count * sizeof(float));
+    std::vector<int16_t> pcm;
+    std::vector<unsigned char> buffer(32768);
+    for (;;) {
+        size_t done = 0;
+        int code = mpg123_read(h, buffer.data(), buffer.size(), &done);
+        const auto* samples = reinterpret_cast<const int16_t*>(buffer.data());
+        pcm.insert(pcm.end(), samples, samples + done / sizeof(int16_t));
+        if (code == MPG123_DONE)
+            break;
+        if (code == MPG123_NEW_FORMAT) {
+            mpg123_getformat(h, &rate, &channels, &encoding);
+            continue;
+        }
+        if (code != MPG123_OK) {
+            error = std::string("a broken mp3 file (") + mpg123_strerror(h) + ")";
+            return false;
+        }
     }
-    Mix_FreeChunk(chunk);
-    if (out.samples.empty()) {
+    if (channels < 1 || channels > 2 || rate <= 0) {
+        error = std::to_string(channels) + " channels (1 or 2 are played)";
+        return false;
+    }
+    pcm.resize(pcm.size() - pcm.size() % static_cast<size_t>(channels));
+    if (pcm.empty()) {
         error = "no samples";
         return false;
     }
+    out.channels = channels;
+    out.frequency = static_cast<int>(rate);
+    out.samples.resize(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i)
+        out.samples[i] = pcm[i] / 32768.0f;
     return true;
+}
+
+// A wave or an mp3 file, decoded whole.
+bool DecodeWhole(const std::string& path, FileKind kind, DecodedAudio& out, std::string& error) {
+    if (kind != FileKind::Wave)
+        return DecodeMp3(path, out, error);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        error = "the file cannot be read";
+        return false;
+    }
+    return ParseWave(bytes.data(), bytes.size(), out, error);
 }
 
 class FileDecoder : public AudioDecoder {
   public:
     bool Probe(const std::string& path, AudioFileInfo& info, std::string& error) override {
         error.clear();
-        if (IsOgg(path, error)) {
+        std::optional<FileKind> kind = KindOf(path, error);
+        if (!kind)
+            return false;
+        if (*kind == FileKind::Ogg) {
             auto s = VorbisStream::Open(path, error);
             if (!s)
                 return false;
             info = {s->channels(), s->frequency(), s->frames(), true};
             return true;
         }
-        if (!error.empty())
-            return false;
         DecodedAudio decoded;
-        if (!DecodeWithMixer(path, decoded, error))
+        if (!DecodeWhole(path, *kind, decoded, error))
             return false;
         info = {decoded.channels, decoded.frequency,
                 static_cast<int64_t>(decoded.samples.size() / decoded.channels), false};
@@ -164,8 +225,11 @@ class FileDecoder : public AudioDecoder {
 
     bool Decode(const std::string& path, DecodedAudio& out, std::string& error) override {
         error.clear();
-        if (!IsOgg(path, error))
-            return error.empty() && DecodeWithMixer(path, out, error);
+        std::optional<FileKind> kind = KindOf(path, error);
+        if (!kind)
+            return false;
+        if (*kind != FileKind::Ogg)
+            return DecodeWhole(path, *kind, out, error);
         auto s = VorbisStream::Open(path, error);
         if (!s)
             return false;
@@ -183,9 +247,11 @@ class FileDecoder : public AudioDecoder {
 
     std::unique_ptr<AudioStream> OpenStream(const std::string& path, std::string& error) override {
         error.clear();
-        if (!IsOgg(path, error)) {
-            if (error.empty())
-                error = "only Ogg Vorbis files stream";
+        std::optional<FileKind> kind = KindOf(path, error);
+        if (!kind)
+            return nullptr;
+        if (*kind != FileKind::Ogg) {
+            error = "only Ogg Vorbis files stream";
             return nullptr;
         }
         return VorbisStream::Open(path, error);

@@ -1,24 +1,57 @@
-// The sound device through SDL: SDL_mixer opens it and plays nothing of its own; its music hook
-// is our mixer's render, on SDL's audio thread.
+// The sound device through SDL: float stereo at 44100 Hz in 1024-frame buffers, which SDL
+// converts to whatever the hardware wants; its callback, on SDL's audio thread, is our mixer's
+// render.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstring>
 #include <mutex>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/audio/backends/SdlAudio.h"
 
 namespace platform {
 namespace {
 
+constexpr int BUFFER_FRAMES = 1024;
+
 class SdlOutput : public AudioOutput {
   public:
-    SdlOutput() : driver_(sdlaudio::Driver()) { Mix_HookMusic(&SdlOutput::Fill, this); }
+    // Opens the device (SDL's own choice of driver, which SDL_AUDIODRIVER may name); nullptr,
+    // with the reason, when there is none or only the dummy driver.
+    static std::unique_ptr<SdlOutput> Open(std::string& error) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+            return nullptr;
+        }
+        const char* driver = SDL_GetCurrentAudioDriver();
+        if (driver && std::strcmp(driver, "dummy") == 0) {
+            error = "SDL's dummy driver";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        std::unique_ptr<SdlOutput> output(new SdlOutput(driver ? driver : "?"));
+        SDL_AudioSpec want{};
+        want.freq = AudioOutput::RATE;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = BUFFER_FRAMES;
+        want.callback = &SdlOutput::Fill;
+        want.userdata = output.get();
+        // No changes allowed: SDL converts, and our mixer stays float stereo at RATE.
+        output->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (output->device_ == 0) {
+            error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return nullptr;
+        }
+        SDL_PauseAudioDevice(output->device_, 0);
+        return output;
+    }
     ~SdlOutput() override {
-        Mix_HookMusic(nullptr, nullptr);
-        sdlaudio::Close();
+        if (device_ != 0) {
+            SDL_CloseAudioDevice(device_);
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
     bool live() const override { return true; }
     std::string name() const override { return driver_; }
@@ -33,8 +66,10 @@ class SdlOutput : public AudioOutput {
     }
 
   private:
+    explicit SdlOutput(std::string driver) : driver_(std::move(driver)) {}
+
     // The device thread: the whole stream is ours.
-    static void Fill(void* self, unsigned char* stream, int bytes) {
+    static void Fill(void* self, Uint8* stream, int bytes) {
         auto* output = static_cast<SdlOutput*>(self);
         std::lock_guard<std::mutex> hold(output->lock_);
         if (output->mixer_)
@@ -45,6 +80,7 @@ class SdlOutput : public AudioOutput {
     }
 
     std::string driver_;
+    SDL_AudioDeviceID device_ = 0;
     std::mutex lock_;  // held by the device thread while it renders
     AudioMixer* mixer_ = nullptr;
 };
@@ -52,14 +88,7 @@ class SdlOutput : public AudioOutput {
 }  // namespace
 
 std::unique_ptr<AudioOutput> MakeDeviceAudioOutput(std::string& error) {
-    if (!sdlaudio::Open(true, error))
-        return nullptr;
-    if (sdlaudio::Driver() == "dummy") {
-        error = "SDL's dummy driver";
-        sdlaudio::Close();
-        return nullptr;
-    }
-    return std::make_unique<SdlOutput>();
+    return SdlOutput::Open(error);
 }
 
 }  // namespace platform

@@ -1,10 +1,13 @@
-// The dynamics world on Bullet: one discrete world with a dynamic AABB tree broadphase and the
+// The dynamics world on Bullet: one discrete world with a sweep-and-prune broadphase and the
 // sequential impulse solver; bodies keep their own shapes.
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/physics/backends/DynamicsBackend.h"
 
 namespace platform {
@@ -24,13 +27,22 @@ Quaternion Us(const btQuaternion& q) {
 }  // namespace
 
 struct DynamicsBackend::Impl {
+    static constexpr float WORLD_EXTENT = 10000.0f;
+    static constexpr unsigned MAX_BODIES = 4096;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     // A sphere against a box by the closest point of the box, instead of the general convex
     // test (GJK) the default configuration gives the pair: balls among walls meet many boxes.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
-    btDbvtBroadphase broadphase;
+    // Sweep and prune: a few dozen bodies that move a little each step (the ball machine's balls
+    // among its walls) keep their sorted bounds with a few swaps, where an AABB tree is walked
+    // anew. Its box is only where bounds are kept exactly; a body beyond it still collides.
+    // Its room for bodies is made up front (Bullet's default, a million and a half, would take
+    // hundreds of megabytes); rays are the engine's own, so it keeps no tree for them.
+    bt32BitAxisSweep3 broadphase{btVector3(-WORLD_EXTENT, -WORLD_EXTENT, -WORLD_EXTENT),
+                                 btVector3(WORLD_EXTENT, WORLD_EXTENT, WORLD_EXTENT), MAX_BODIES,
+                                 nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -56,6 +68,9 @@ DynamicsBackend::DynamicsBackend(Vector3 gravity) : impl_(std::make_unique<Impl>
     impl_->world.setGravity(Bt(gravity));
     // Bounds are refreshed for bodies that move; still walls keep theirs.
     impl_->world.setForceUpdateAllAabbs(false);
+    // The solver takes every contact in one batch rather than island by island: the balls in a
+    // shaken globe touch each other in one island anyway, and the islands' sorting is saved.
+    impl_->world.getSimulationIslandManager()->setSplitIslands(false);
 }
 
 DynamicsBackend::~DynamicsBackend() {
@@ -70,6 +85,12 @@ void DynamicsBackend::Gravity(Vector3 gravity) {
 void DynamicsBackend::Add(int slot, const BodyDesc& d) {
     if (slot < 0)
         return;
+    if (impl_->world.getNumCollisionObjects() >= static_cast<int>(Impl::MAX_BODIES) - 1) {
+        // The broadphase is full: the body stays where it is, out of the world.
+        Log::Warning("physics: more than " + std::to_string(Impl::MAX_BODIES - 1) +
+                     " bodies; a new one stays still");
+        return;
+    }
     if (slot >= static_cast<int>(impl_->bodies.size()))
         impl_->bodies.resize(slot + 1);
     Impl::Body& b = impl_->bodies[slot];
@@ -114,6 +135,10 @@ void DynamicsBackend::Add(int slot, const BodyDesc& d) {
                          : std::min(d.halfExtents.x, std::min(d.halfExtents.y, d.halfExtents.z));
         body->setCcdMotionThreshold(size * 0.5f);
         body->setCcdSweptSphereRadius(size * 0.8f);
+    }
+    if (d.shape == BodyDesc::Shape::Sphere && d.center.sqrMagnitude() == 0.0f) {
+        // A ball's inertia is the same about every axis: it has no gyroscopic torque to solve.
+        body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     }
     b.shape = std::move(shape);
     impl_->world.addRigidBody(body);

@@ -209,7 +209,9 @@ TEST_F(Machine, BallsNeverLeaveTheGlobe) {
         uint64_t seed;
         int frames;
     };
-    const Shake shakes[] = {{"ten seconds", 5, 600}, {"a minute, another draw", 11, 3600}};
+    const Shake shakes[] = {{"ten seconds", 5, 600},
+                            {"a minute, another draw", 11, 3600},
+                            {"five minutes, a third draw", 23, 18000}};
     for (const Shake& shake : shakes) {
         SCOPED_TRACE(shake.name);
         TearDown();

@@ -72,3 +72,29 @@ TEST(VoxelCells, AnswersLikeAMapThroughSetsOverwritesAndErasures) {
         EXPECT_TRUE(Contents(cells).empty());
     }
 }
+
+TEST(VoxelCells, BoxesFillTheSameCellsAsSettingEachOne) {
+    // Boxes that straddle bricks, sit inside one, are one cell, and overlap earlier ones (the
+    // later colour wins), against a map filled cell by cell.
+    auto key = [](uint64_t x, uint64_t y, uint64_t z) { return x << 42 | y << 21 | z; };
+    struct Box {
+        uint64_t x0, y0, z0, x1, y1, z1;  // inclusive
+    };
+    const Box boxes[] = {
+        {1000, 5, 997, 1009, 7, 1003}, {1001, 6, 998, 1001, 6, 998}, {1004, 4, 1000, 1007, 7, 1003},
+        {2047, 0, 10, 2049, 8, 12},    {1000, 5, 997, 1000, 5, 997},
+    };
+    VoxelCells cells;
+    std::map<uint64_t, Color32> expected;
+    uint8_t n = 0;
+    for (const Box& b : boxes) {
+        const Color32 colour{++n, 0, 0, 255};
+        cells.SetBox(key(b.x0, b.y0, b.z0), key(b.x1, b.y1, b.z1), colour);
+        for (uint64_t x = b.x0; x <= b.x1; ++x)
+            for (uint64_t y = b.y0; y <= b.y1; ++y)
+                for (uint64_t z = b.z0; z <= b.z1; ++z)
+                    expected[key(x, y, z)] = colour;
+    }
+    EXPECT_EQ(cells.size(), expected.size());
+    EXPECT_TRUE(SameColours(Contents(cells), expected));
+}

@@ -44,6 +44,59 @@ TEST(VoxelShapes, ChunkMeshesMadeTogetherMatchEachChunkMadeAlone) {
     EXPECT_GT(whole->triangleCount(), 0u);
 }
 
+TEST(VoxelShapes, ChunkMeshesMatchAloneAcrossTheOccupancyWordsAndHollows) {
+    // The chunks' walk tests neighbours 64 cells of z at a time: sets that cross those words
+    // and chunk edges that fall inside them, solid blocks with hollows and tunnels, colours
+    // that change inside a block, and voxels alone at a word's first and last cell.
+    struct Case {
+        const char* name;
+        void (*fill)(VoxelSet&);
+        std::vector<int> xs, zs;
+    };
+    const Case cases[] = {
+        {"a long wall along z",
+         [](VoxelSet& v) { v.Box(0, 0, -70, 3, 4, 140, Color32(200, 40, 40, 255)); },
+         {-100000, 1, 100000},
+         {-100000, -5, 60, 64, 65, 100000}},
+        {"a block with a hollow and a tunnel",
+         [](VoxelSet& v) {
+             v.Box(-10, 0, -40, 30, 20, 90, Color32(40, 200, 40, 255));
+             v.Box(-10, 5, 10, 30, 7, 80, Color32(40, 40, 200, 255));  // a band of another colour
+             for (int z = -40; z < 90; ++z)
+                 v.Erase(5, 10, z);  // a tunnel through
+             v.Erase(12, 15, 63);    // a hollow cell at a word's edge
+             v.Erase(12, 15, 64);
+         },
+         {-100000, 0, 3, 29, 100000},
+         {-100000, 0, 63, 70, 100000}},
+        {"voxels alone at the words' ends",
+         [](VoxelSet& v) {
+             for (int z : {-64, -1, 0, 63, 64, 127, 128})
+                 v.Set(z & 7, z & 3, z, Color32(10, 20, 30, 255));
+         },
+         {-100000, 4, 100000},
+         {-100000, 0, 64, 100000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoxelSet set;
+        c.fill(set);
+        auto meshes = set.BuildMeshes(1.0f, {0, 0, 0}, c.xs, c.zs);
+        size_t faces = 0;
+        for (size_t j = 0; j + 1 < c.zs.size(); ++j) {
+            for (size_t i = 0; i + 1 < c.xs.size(); ++i) {
+                auto alone =
+                    set.BuildMesh(1.0f, {0, 0, 0}, c.xs[i], c.xs[i + 1], c.zs[j], c.zs[j + 1]);
+                const auto& together = meshes[j * (c.xs.size() - 1) + i];
+                ExpectSameMesh(*together, *alone,
+                               "chunk " + std::to_string(i) + "," + std::to_string(j));
+                faces += together->triangleCount();
+            }
+        }
+        EXPECT_GT(faces, 0u);
+    }
+}
+
 // With an atlas (the universe's islands) the light goes into the vertices: each face's side,
 // and each corner darker the more of the voxels that meet it in front of the face are there.
 namespace {
