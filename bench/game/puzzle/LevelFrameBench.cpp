@@ -20,6 +20,7 @@
 #include "platform/render/Render.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/Window.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 using namespace platform;
@@ -46,12 +47,9 @@ void BM_LevelFrame(benchmark::State& state) {
     Engine engine;
     AudioSystem::UseSilentOutput(true);
     Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-    std::string error;
-    auto window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
-    if (!window) {
-        state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    auto window = benchsupport::OpenOffscreenWindow(state);
+    if (!window)
         return;
-    }
     if (!OpenFirstLevel(state, state.range(0) == 1))
         return;
     engine.RunFrames(5);  // the scene loads, uploads and shader compiles out of the way

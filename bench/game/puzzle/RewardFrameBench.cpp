@@ -25,6 +25,7 @@
 #include "platform/render/Render.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/Window.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 using namespace platform;
@@ -51,12 +52,9 @@ void BM_LevelFrameWithCoinsInFlight(benchmark::State& state) {
     Prepare();
     std::unique_ptr<Window> window;
     if (state.range(0) == 1) {
-        std::string error;
-        window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
-        if (!window) {
-            state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+        window = benchsupport::OpenOffscreenWindow(state);
+        if (!window)
             return;
-        }
     }
     if (!OpenFirstLevel(state))
         return;

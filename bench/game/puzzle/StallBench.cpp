@@ -26,6 +26,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/Window.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 using namespace platform;
@@ -72,12 +73,9 @@ void Stall(benchmark::State& state, const std::vector<std::string>& before,
         Engine engine;
         AudioSystem::UseSilentOutput(true);
         Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-        std::string error;
-        auto window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
-        if (!window) {
-            state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+        auto window = benchsupport::OpenOffscreenWindow(state);
+        if (!window)
             return;
-        }
         if (!OpenFirstLevel(state, true))
             return;
         engine.RunFrames(60);

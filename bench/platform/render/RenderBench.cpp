@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Render.h"
 #include "platform/window/Window.h"
+#include "support/OffscreenWindow.h"
 
 #include <vector>
 
@@ -48,12 +49,9 @@ double ProcessCpuMs() {
 // Frames of whatever `build` puts in the scene.
 void RunFrames(benchmark::State& state, void (*build)()) {
     Engine engine;
-    std::string error;
-    auto window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
-    if (!window) {
-        state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    auto window = benchsupport::OpenOffscreenWindow(state);
+    if (!window)
         return;
-    }
     build();
     RenderPipeline& pipeline = RenderPipeline::Current();
     engine.RunFrames(3);  // uploads and shader compiles out of the way

@@ -17,6 +17,7 @@
 #include "platform/render/Render.h"
 #include "platform/resources/Resources.h"
 #include "platform/window/Window.h"
+#include "support/OffscreenWindow.h"
 
 namespace {
 using namespace platform;
@@ -25,12 +26,9 @@ void BM_WorldFrameWalking(benchmark::State& state) {
     Engine engine;
     AudioSystem::UseSilentOutput(true);
     Resources::SetRoot(RUBBLEX_SOURCE_DIR "/assets");
-    std::string error;
-    auto window = Window::Open({540, 960, WindowMode::Offscreen}, &error);
-    if (!window) {
-        state.SkipWithError(("no offscreen OpenGL: " + error).c_str());
+    auto window = benchsupport::OpenOffscreenWindow(state);
+    if (!window)
         return;
-    }
     content::CreateApplicationObject();
     auto* app = game::RubblexApp::Instance();
     app->EnsureInitialized();
