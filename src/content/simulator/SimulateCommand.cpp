@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <spawn.h>
@@ -24,6 +25,7 @@ extern char** environ;
 #include "framework/app/MireloApp.h"
 #include "framework/simulator/UiSimulatorScreenshotsController.h"
 #include "framework/text/MireloLanguageTools.h"
+#include "framework/tools/Conversions.h"
 #include "game/progress/RubblexApp.h"
 #include "platform/app/Runner.h"
 #include "platform/core/Engine.h"
@@ -265,12 +267,11 @@ const std::vector<SimulateOption>& SimulateOptions() {
           "how many screen sizes are played at once, each in a process of its own, 1 to 16 "
           "(default 3)"},
          [](const std::string& value, SimulateRequest& request) -> Error {
-             if (value.empty() || value.size() > 2 ||
-                 value.find_first_not_of("0123456789") != std::string::npos ||
-                 std::stoi(value) < 1 || std::stoi(value) > MAX_JOBS)
+             std::optional<int> jobs = framework::Conversions::ParseInt(value);
+             if (!jobs || *jobs < 1 || *jobs > MAX_JOBS)
                  return "--jobs takes a number of processes from 1 to " + std::to_string(MAX_JOBS) +
                         ", not " + platform::Log::Quote(value);
-             request.jobs = std::stoi(value);
+             request.jobs = *jobs;
              return std::nullopt;
          }},
         {{"assets", {"DIR"}, "the resource root (default: the assets folder of the game)"},
