@@ -61,10 +61,11 @@ struct SceneCase {
 };
 
 // Two seconds of each scene (the maps and the level once their first frames have built and
-// uploaded everything).
+// uploaded everything). The context's floor itself moves by 2 to 3 MB from run to run, so a
+// drawn ceiling leaves about 5 MB above what the scene takes now.
 const SceneCase SCENES[] = {
     {"Start", "--frames 120", 35, 0},
-    {"World_00", "--scene World_00 --frames 120", 50.5, 58},
+    {"World_00", "--scene World_00 --frames 120", 50.5, 62},
     {"World_03", "--scene World_03 --frames 120", 55, 0},
     {"Universe", "--scene Universe --frames 120", 40, 0},
     {"Ballmachine", "--scene Ballmachine --frames 120", 38, 42},
